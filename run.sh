@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the release build of Quorvane and starts the editor. Installs missing Debian packages.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/ensure-packages.sh $(cat scripts/packages-build.txt)
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "error: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start Quorvane from a desktop session." >&2
+    exit 1
+fi
+echo "==> Release build"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+echo "==> Starting build/release/ui/quorvane"
+exec build/release/ui/quorvane "$@"
