@@ -32,7 +32,9 @@ constexpr std::array<bool, 256> kCameraTable = BuildCameraTable();
 
 }  // namespace
 
-bool IsCameraChar(unsigned char byte) { return kCameraTable[byte]; }
+bool IsCameraChar(unsigned char byte) {
+    return kCameraTable[byte];
+}
 
 std::string StripSpecialChars(std::string_view text) {
     std::string out(text.size(), '\0');

@@ -3,7 +3,9 @@
 namespace quorvane {
 namespace {
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 sequence at the start of `s`, or 0 when there is none.
 std::size_t ValidSequenceLength(std::string_view s) {

@@ -16,17 +16,18 @@ namespace {
 
 // Keys of the plain one-line fields, in the order a line is tested against them.
 constexpr std::array kPlainKeyOrder{
-    PresetField::EventID,  PresetField::Headline, PresetField::ObjectName,
-    PresetField::City,     PresetField::State,    PresetField::Country,
-    PresetField::Category, PresetField::SuppCat,  PresetField::Byline,
-    PresetField::BylineTitle, PresetField::WriterEditor, PresetField::Credit,
+    PresetField::EventID, PresetField::Headline,    PresetField::ObjectName,   PresetField::City,
+    PresetField::State,   PresetField::Country,     PresetField::Category,     PresetField::SuppCat,
+    PresetField::Byline,  PresetField::BylineTitle, PresetField::WriterEditor, PresetField::Credit,
     PresetField::Source,
 };
 
 constexpr std::string_view kTitleKey = InfoOf(PresetField::ObjectName).key;
 constexpr std::string_view kCaptionKey = InfoOf(PresetField::Caption).key;
 
-bool EndsWithQuote(std::string_view s) { return !s.empty() && s.back() == '"'; }
+bool EndsWithQuote(std::string_view s) {
+    return !s.empty() && s.back() == '"';
+}
 
 std::string_view Rest(std::string_view s, std::size_t column) {
     return column - 1 < s.size() ? s.substr(column - 1) : std::string_view{};

@@ -39,9 +39,9 @@ void ParsePresetLines(const LineList& lines, PresetRecord& record);
 
 // Where a caption would not read back as it was written.
 enum class CaptionHazardKind {
-    EmptyFirstLine,        // multi-line caption whose first line is empty
-    EndsWithQuote,         // a line (not the last of a multi-line caption) ends with '"'
-    StartsWithKey,         // a continuation line begins with "#" or a key
+    EmptyFirstLine,  // multi-line caption whose first line is empty
+    EndsWithQuote,   // a line (not the last of a multi-line caption) ends with '"'
+    StartsWithKey,   // a continuation line begins with "#" or a key
 };
 
 struct CaptionHazard {

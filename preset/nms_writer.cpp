@@ -51,7 +51,7 @@ void AppendCaptionBlock(std::string& text, const PresetRecord& record) {
 
 // Closes fd when it goes out of scope unless Close() already did.
 class FileCloser {
-public:
+  public:
     explicit FileCloser(int fd) : fd_(fd) {}
     FileCloser(const FileCloser&) = delete;
     FileCloser& operator=(const FileCloser&) = delete;
@@ -66,7 +66,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 

@@ -81,7 +81,7 @@ std::vector<std::string> SplitCaptionText(std::string_view text);
 // Sixteen byte-string values, all empty when created. The caption is kept as one text whose
 // lines are joined by CR LF; SetCaptionLines and CaptionLines are the two views of it.
 class PresetRecord {
-public:
+  public:
     const std::string& Get(PresetField field) const {
         return values_[static_cast<std::size_t>(field)];
     }
@@ -89,13 +89,15 @@ public:
         values_[static_cast<std::size_t>(field)] = std::move(value);
     }
 
-    std::vector<std::string> CaptionLines() const { return SplitCaptionText(Get(PresetField::Caption)); }
+    std::vector<std::string> CaptionLines() const {
+        return SplitCaptionText(Get(PresetField::Caption));
+    }
     // Joins the lines with CR LF. Lines must not themselves hold CR or LF.
     void SetCaptionLines(const std::vector<std::string>& lines);
 
     friend bool operator==(const PresetRecord&, const PresetRecord&) = default;
 
-private:
+  private:
     std::array<std::string, kFieldCount> values_;
 };
 
