@@ -1,0 +1,221 @@
+#include "check.h"
+
+#include <algorithm>
+#include <array>
+
+#include "camera_filter.h"
+#include "display_text.h"
+#include "json_record.h"
+#include "preset_io.h"
+
+namespace quorvane::cli {
+namespace {
+
+struct LengthLimit {
+    PresetField field;
+    std::size_t maxCharacters;
+};
+
+// How many characters a camera shows of a value; fields not listed show kDefaultLimit.
+constexpr std::array<LengthLimit, 4> kLengthLimits{{
+    {PresetField::Profile, 18},
+    {PresetField::Caption, 2000},
+    {PresetField::EventID, 64},
+    {PresetField::Category, 3},
+}};
+constexpr std::size_t kDefaultLimit = 256;
+
+constexpr std::size_t LengthLimitOf(PresetField field) {
+    for (const LengthLimit& limit : kLengthLimits) {
+        if (limit.field == field) {
+            return limit.maxCharacters;
+        }
+    }
+    return kDefaultLimit;
+}
+
+constexpr std::string_view kUneditable = "uneditable-characters";
+constexpr std::string_view kTooLong = "too-long";
+constexpr std::string_view kUnmatchedLine = "unmatched-line";
+constexpr std::string_view kParseError = "parse-error";
+
+struct HazardText {
+    CaptionHazardKind kind;
+    std::string_view findingKind;
+    std::string_view message;  // follows "caption line N"
+};
+
+constexpr std::array<HazardText, 3> kHazardTexts{{
+    {CaptionHazardKind::EmptyFirstLine, "caption-empty-first-line",
+     " is empty, so the whole caption would read back empty"},
+    {CaptionHazardKind::EndsWithQuote, "caption-line-ends-with-quote",
+     " ends with a quotation mark, which would be lost on reading"},
+    {CaptionHazardKind::StartsWithKey, "caption-line-starts-with-key",
+     " begins with a key, so it would also be read as that key's line"},
+}};
+
+const HazardText& TextOf(CaptionHazardKind kind) {
+    return *std::find_if(kHazardTexts.begin(), kHazardTexts.end(),
+                         [kind](const HazardText& text) { return text.kind == kind; });
+}
+
+std::string CountOf(std::size_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+// Splits valid UTF-8 into its characters, one code point each.
+std::vector<std::string_view> SplitCharacters(std::string_view utf8) {
+    std::vector<std::string_view> characters;
+    while (!utf8.empty()) {
+        const auto lead = static_cast<unsigned char>(utf8[0]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters.push_back(utf8.substr(0, length));
+        utf8.remove_prefix(length);
+    }
+    return characters;
+}
+
+bool IsEditable(std::string_view character) {
+    return std::all_of(character.begin(), character.end(),
+                       [](char c) { return IsCameraChar(static_cast<unsigned char>(c)); });
+}
+
+// The value as a camera gets it: the caption's lines are separated by one LF, as in the file.
+std::string CameraValue(const PresetRecord& record, PresetField field) {
+    return field == PresetField::Caption ? CaptionWithLf(record) : record.Get(field);
+}
+
+class FindingList {
+  public:
+    explicit FindingList(std::string_view file) : file_(ToDisplayUtf8(file)) {}
+
+    void Add(std::optional<PresetField> field, std::string_view kind, std::string message,
+             std::optional<std::size_t> line = std::nullopt) {
+        findings_.push_back({file_, field, kind, std::move(message), line});
+    }
+    std::vector<Finding> Take() { return std::move(findings_); }
+
+  private:
+    std::string file_;
+    std::vector<Finding> findings_;
+};
+
+// Invalid bytes are counted as one character each: the display form maps each to one.
+void CheckCharacters(FindingList& list, PresetField field, std::string_view value) {
+    const std::string display = ToDisplayUtf8(value);
+    const std::vector<std::string_view> characters = SplitCharacters(display);
+    std::size_t uneditable = 0;
+    std::string distinct;
+    for (std::string_view character : characters) {
+        if (IsEditable(character)) {
+            continue;
+        }
+        ++uneditable;
+        if (distinct.find(character) == std::string::npos) {
+            distinct += character;
+        }
+    }
+    if (uneditable > 0) {
+        list.Add(field, kUneditable,
+                 CountOf(uneditable, "character") +
+                     " the camera cannot edit: " + QuoteForDisplay(distinct));
+    }
+    const std::size_t limit = LengthLimitOf(field);
+    if (characters.size() > limit) {
+        list.Add(field, kTooLong,
+                 CountOf(characters.size(), "character") + ", more than the " +
+                     std::to_string(limit) + " the camera shows");
+    }
+}
+
+void CheckCaptionReadBack(FindingList& list, const PresetRecord& record) {
+    for (const CaptionHazard& hazard : FindCaptionHazards(record)) {
+        const HazardText& text = TextOf(hazard.kind);
+        list.Add(PresetField::Caption, text.findingKind,
+                 "caption line " + std::to_string(hazard.line + 1) + std::string(text.message));
+    }
+}
+
+bool StartsCaption(std::string_view line) {
+    return line.starts_with(InfoOf(PresetField::Caption).key);
+}
+
+// Marks the lines a caption takes after its description line. The reader itself finds how far
+// each caption runs, reading from its description line up to the next one.
+std::vector<bool> FindCaptionContinuations(const LineList& lines) {
+    std::vector<bool> continuation(lines.size(), false);
+    for (std::size_t start = 0; start < lines.size(); ++start) {
+        if (!StartsCaption(lines[start])) {
+            continue;
+        }
+        std::size_t end = start + 1;
+        while (end < lines.size() && !StartsCaption(lines[end])) {
+            ++end;
+        }
+        const LineList part(lines.begin() + static_cast<std::ptrdiff_t>(start),
+                            lines.begin() + static_cast<std::ptrdiff_t>(end));
+        const std::size_t captionLines = ParseLines(part).record.CaptionLines().size();
+        for (std::size_t i = 1; i < captionLines; ++i) {
+            continuation[start + i] = true;
+        }
+    }
+    return continuation;
+}
+
+void CheckUnmatchedLines(FindingList& list, const LineList& lines) {
+    const std::vector<bool> continuation = FindCaptionContinuations(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (continuation[i] || lines[i] == kVersionLine || StartsWithAnyKey(lines[i])) {
+            continue;
+        }
+        list.Add(std::nullopt, kUnmatchedLine,
+                 "line " + std::to_string(i + 1) +
+                     " matches no key and is ignored: " + QuoteForDisplay(lines[i]),
+                 i + 1);
+    }
+}
+
+}  // namespace
+
+std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
+    FindingList list(file);
+    const ParsedPreset parsed = ParseLines(lines);
+    for (const FieldInfo& info : kFieldTable) {
+        CheckCharacters(list, info.field, CameraValue(parsed.record, info.field));
+        if (info.field == PresetField::Caption) {
+            CheckCaptionReadBack(list, parsed.record);
+        }
+    }
+    CheckUnmatchedLines(list, lines);
+    if (parsed.stop) {
+        list.Add(std::nullopt, kParseError, parsed.stop->what());
+    }
+    return list.Take();
+}
+
+std::string FormatFinding(const Finding& finding) {
+    std::string text = finding.file + ": ";
+    if (finding.field) {
+        text += std::string(InfoOf(*finding.field).name) + ": ";
+    }
+    return text + finding.message;
+}
+
+nlohmann::ordered_json FindingsToJson(const std::vector<Finding>& findings) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const Finding& finding : findings) {
+        nlohmann::ordered_json object;
+        object["file"] = finding.file;
+        object["field"] = finding.field ? nlohmann::ordered_json(InfoOf(*finding.field).name)
+                                        : nlohmann::ordered_json(nullptr);
+        object["kind"] = finding.kind;
+        object["message"] = finding.message;
+        if (finding.line) {
+            object["line"] = *finding.line;
+        }
+        array.push_back(std::move(object));
+    }
+    return array;
+}
+
+}  // namespace quorvane::cli

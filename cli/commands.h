@@ -1,0 +1,31 @@
+#pragma once
+// The verbs of quorvane-cli: read, format, write, clean, check and card.
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+namespace quorvane::cli {
+
+// Exit statuses besides 0: check found something; a request was refused or a read stopped
+// early; an error of a file, of the input or of the usage.
+inline constexpr int kExitFindings = 1;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitError = 2;
+
+// The arguments of the verb the command line chose, and that verb.
+struct Invocation {
+    std::string file;                // read, write, clean, card
+    std::vector<std::string> files;  // check
+    std::string output;              // clean -o
+    bool inPlace = false;            // clean --in-place
+    bool json = false;               // check --json
+    std::string cardDir;             // card
+    int (*verb)(const Invocation&) = nullptr;
+};
+
+// Registers the verbs on `app`; parsing then fills `invocation` and sets its verb. A verb
+// returns the exit status, or throws PresetError, UsageError or RefusalError.
+void AddCommands(CLI::App& app, Invocation& invocation);
+
+}  // namespace quorvane::cli

@@ -1,0 +1,63 @@
+#include "preset_io.h"
+
+#include <array>
+#include <cstdio>
+
+#include "nms_writer.h"
+
+namespace quorvane::cli {
+
+bool IsStdStream(std::string_view path) {
+    return path == "-";
+}
+
+std::string ReadStandardInput() {
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    std::size_t n;
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), stdin)) > 0) {
+        bytes.append(chunk.data(), n);
+    }
+    if (std::ferror(stdin)) {
+        throw FileOpenError("-");
+    }
+    return bytes;
+}
+
+void WriteStandardOutput(std::string_view bytes) {
+    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    if (written != bytes.size() || std::fflush(stdout) != 0) {
+        throw FileWriteError("-");
+    }
+}
+
+LineList LoadLines(const std::string& path) {
+    if (IsStdStream(path)) {
+        return SplitFileLines(ReadStandardInput());
+    }
+    return LoadPresetFromFile(path);
+}
+
+ParsedPreset ParseLines(const LineList& lines) {
+    ParsedPreset parsed;
+    try {
+        ParsePresetLines(lines, parsed.record);
+    } catch (const ListIndexError& error) {
+        parsed.stop = error;  // kept, not dropped: every caller reports or refuses on it
+    }
+    return parsed;
+}
+
+ParsedPreset ReadPreset(const std::string& path) {
+    return ParseLines(LoadLines(path));
+}
+
+void SaveRecord(const PresetRecord& record, const std::string& path) {
+    if (IsStdStream(path)) {
+        WriteStandardOutput(FormatPresetText(record));
+        return;
+    }
+    SavePresetToFile(record, path);
+}
+
+}  // namespace quorvane::cli

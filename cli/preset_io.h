@@ -1,0 +1,42 @@
+#pragma once
+// Reading and saving presets for the verbs, with "-" standing for standard input or output.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "nms_reader.h"
+#include "preset_error.h"
+#include "preset_record.h"
+
+namespace quorvane::cli {
+
+// A path of "-" means standard input or standard output.
+bool IsStdStream(std::string_view path);
+
+// All bytes of standard input. Throws FileOpenError("-") when it cannot be read.
+std::string ReadStandardInput();
+
+// Writes `bytes` to standard output and flushes. Throws FileWriteError("-") on failure.
+void WriteStandardOutput(std::string_view bytes);
+
+// The lines of the file at `path`, or of standard input for "-". Throws FileOpenError.
+LineList LoadLines(const std::string& path);
+
+// A parsed preset. When parsing stopped with the list error, `record` holds what was read up
+// to then and `stop` the error; callers decide whether a partial record may be used.
+struct ParsedPreset {
+    PresetRecord record;
+    std::optional<ListIndexError> stop;
+};
+
+ParsedPreset ParseLines(const LineList& lines);
+
+// The preset in the file at `path` ("-": standard input). Throws FileOpenError.
+ParsedPreset ReadPreset(const std::string& path);
+
+// Saves `record` to `path` with SavePresetToFile, or writes its text to standard output for
+// "-". Throws the writer's errors.
+void SaveRecord(const PresetRecord& record, const std::string& path);
+
+}  // namespace quorvane::cli

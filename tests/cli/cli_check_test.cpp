@@ -1,0 +1,190 @@
+// check: what a camera would stumble on, per file and field, as lines or as JSON.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_harness.h"
+#include "nms_writer.h"
+#include "preset_record.h"
+
+namespace quorvane::cli::testing {
+namespace {
+
+using nlohmann::json;
+
+struct FixtureCase {
+    const char* fixture;
+    std::vector<std::string> findings;  // each printed as "FILE: " + finding
+};
+
+TEST(CliCheck, ReportsEachKindOfFindingOnItsOwnLine) {
+    const FixtureCase kCases[] = {
+        {"check_clean.nms", {}},
+        {"check_uneditable.nms",
+         {"Headline: 3 characters the camera cannot edit: \"\xc3\xa9\xe2\x80\x99\"",
+          "City: 2 characters the camera cannot edit: \"\\t\xc3\x89\"",
+          "Category: 1 character the camera cannot edit: \"\xc3\x89\"",
+          "Source: 1 character the camera cannot edit: \"'\""}},
+        {"check_too_long.nms",
+         {"Profile: 19 characters, more than the 18 the camera shows",
+          "Category: 4 characters, more than the 3 the camera shows"}},
+        {"check_caption_hazards.nms",
+         {"Caption: caption line 1 is empty, so the whole caption would read back empty",
+          "Caption: caption line 2 ends with a quotation mark, which would be lost on reading",
+          "Caption: caption line 3 begins with a key, so it would also be read as that key's "
+          "line"}},
+        // The caption's own continuation line is not unmatched; a key after a space, another
+        // version and an empty line are.
+        {"check_unmatched.nms",
+         {"line 1 matches no key and is ignored: \"Hello there\"",
+          "line 3 matches no key and is ignored: \" 206,photoshop,Headline,indented\"",
+          "line 4 matches no key and is ignored: \"1,nikon,version,02.00\"",
+          "line 5 matches no key and is ignored: \"\""}},
+        // Every line after the description became a caption line, so none is unmatched.
+        {"check_runaway_caption.nms",
+         {"Caption: caption line 3 begins with a key, so it would also be read as that key's "
+          "line",
+          "List index (5) out of bounds"}},
+        {"description_last.nms", {"List index (3) out of bounds"}},
+    };
+    for (const FixtureCase& c : kCases) {
+        const std::string path = Fixture(c.fixture);
+        std::string expected;
+        for (const std::string& finding : c.findings) {
+            expected += path + ": " + finding + "\n";
+        }
+        const CliResult result = RunCli({"check", path});
+        EXPECT_EQ(result.out, expected) << c.fixture;
+        EXPECT_EQ(result.err, "") << c.fixture;
+        EXPECT_EQ(result.status, c.findings.empty() ? 0 : 1) << c.fixture;
+    }
+}
+
+TEST(CliCheck, JsonGivesFileFieldKindMessageAndLine) {
+    const std::string unmatched = Fixture("check_unmatched.nms");
+    const std::string uneditable = Fixture("check_uneditable.nms");
+    const CliResult result = RunCli({"check", "--json", unmatched, uneditable});
+    EXPECT_EQ(result.status, 1);
+    const json findings = json::parse(result.out);
+    ASSERT_EQ(findings.size(), 8u);
+
+    const json& first = findings[0];
+    EXPECT_EQ(first.at("file"), unmatched);
+    EXPECT_TRUE(first.at("field").is_null());
+    EXPECT_EQ(first.at("kind"), "unmatched-line");
+    EXPECT_EQ(first.at("message"), "line 1 matches no key and is ignored: \"Hello there\"");
+    EXPECT_EQ(first.at("line"), 1);
+    EXPECT_EQ(findings[3].at("line"), 5);
+
+    const json& headline = findings[4];
+    EXPECT_EQ(headline.at("file"), uneditable);
+    EXPECT_EQ(headline.at("field"), "Headline");
+    EXPECT_EQ(headline.at("kind"), "uneditable-characters");
+    EXPECT_FALSE(headline.contains("line"));
+}
+
+TEST(CliCheck, JsonKindsOfCaptionAndParseFindings) {
+    const CliResult hazards = RunCli({"check", "--json", Fixture("check_caption_hazards.nms")});
+    std::vector<std::string> kinds;
+    for (const json& finding : json::parse(hazards.out)) {
+        EXPECT_EQ(finding.at("field"), "Caption");
+        kinds.push_back(finding.at("kind"));
+    }
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"caption-empty-first-line", "caption-line-ends-with-quote",
+                                        "caption-line-starts-with-key"}));
+
+    const CliResult stopped = RunCli({"check", "--json", Fixture("description_last.nms")});
+    const json findings = json::parse(stopped.out);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].at("kind"), "parse-error");
+    EXPECT_TRUE(findings[0].at("field").is_null());
+}
+
+TEST(CliCheck, NothingFoundGivesEmptyOutputAndExitZero) {
+    const CliResult plain = RunCli({"check", Fixture("check_clean.nms"), Fixture("sample.nms")});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, "");
+    const CliResult asJson = RunCli({"check", "--json", Fixture("check_clean.nms")});
+    EXPECT_EQ(asJson.status, 0);
+    EXPECT_EQ(json::parse(asJson.out), json::array());
+}
+
+TEST(CliCheck, FindingsOfSeveralFilesInArgumentOrder) {
+    const std::string clean = Fixture("check_clean.nms");
+    const std::string tooLong = Fixture("check_too_long.nms");
+    const std::string stopped = Fixture("description_last.nms");
+    const CliResult result = RunCli({"check", stopped, clean, tooLong});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, stopped + ": List index (3) out of bounds\n" + tooLong +
+                              ": Profile: 19 characters, more than the 18 the camera shows\n" +
+                              tooLong +
+                              ": Category: 4 characters, more than the 3 the camera shows\n");
+}
+
+TEST(CliCheck, FileThatCannotBeOpenedPrintsNoFindingsAndExitsTwo) {
+    const ScratchDir scratch;
+    const std::string missing = scratch / "missing.nms";
+    const CliResult result = RunCli({"check", Fixture("check_too_long.nms"), missing});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Unable to open file \"" + missing + "\"\n");
+}
+
+TEST(CliCheck, DashChecksStandardInput) {
+    const CliResult result = RunCli({"check", "-"}, "0,nikon,profile,It's\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "-: Profile: 1 character the camera cannot edit: \"'\"\n");
+}
+
+struct LimitCase {
+    PresetField field;
+    std::size_t limit;
+};
+
+// `count` characters: a two-byte character, a stray byte (one character) and ASCII; in the
+// caption, a line break (one character, as in the file) instead of the stray byte.
+std::string ValueOfLength(PresetField field, std::size_t count) {
+    const std::string start = field == PresetField::Caption ? "\xc3\xa9\r\n" : "\xc3\xa9\xff";
+    return start + std::string(count - 2, 'a');
+}
+
+std::vector<std::string> TooLongMessages(const std::string& output) {
+    std::vector<std::string> messages;
+    for (const json& finding : json::parse(output)) {
+        if (finding.at("kind") == "too-long") {
+            messages.push_back(finding.at("message"));
+        }
+    }
+    return messages;
+}
+
+TEST(CliCheck, LengthLimitsCountCharactersNotBytes) {
+    constexpr LimitCase kCases[] = {
+        {PresetField::Profile, 18},   {PresetField::Caption, 2000},
+        {PresetField::EventID, 64},   {PresetField::Category, 3},
+        {PresetField::Headline, 256}, {PresetField::ProfileComment, 256},
+        {PresetField::Source, 256},
+    };
+    const ScratchDir scratch;
+    for (const LimitCase& c : kCases) {
+        const std::string name(InfoOf(c.field).name);
+        for (const std::size_t length : {c.limit, c.limit + 1}) {
+            PresetRecord record;
+            record.Set(c.field, ValueOfLength(c.field, length));
+            WriteBytes(scratch / "limit.nms", FormatPresetText(record));
+            const CliResult result = RunCli({"check", "--json", scratch / "limit.nms"});
+            const std::vector<std::string> expected =
+                length > c.limit
+                    ? std::vector<std::string>{std::to_string(length) +
+                                               " characters, more than the " +
+                                               std::to_string(c.limit) + " the camera shows"}
+                    : std::vector<std::string>{};
+            EXPECT_EQ(TooLongMessages(result.out), expected) << name << " of " << length;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::cli::testing

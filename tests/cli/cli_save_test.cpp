@@ -1,0 +1,224 @@
+// The verbs that save: write (JSON to a file), clean (filter a file) and card (onto a card).
+
+#include <gtest/gtest.h>
+
+#include "cli_harness.h"
+#include "nms_writer.h"
+#include "preset_record.h"
+
+namespace quorvane::cli::testing {
+namespace {
+
+constexpr const char* kTripJson = R"({"Profile": "Trip", "Caption": ["a", "b"], "City": "Lyon"})";
+
+PresetRecord TripRecord() {
+    PresetRecord record;
+    record.Set(PresetField::Profile, "Trip");
+    record.SetCaptionLines({"a", "b"});
+    record.Set(PresetField::City, "Lyon");
+    return record;
+}
+
+const std::string kPartialReadError =
+    "List index (3) out of bounds; the preset was read only in part and is not saved\n";
+
+TEST(CliWrite, SavesTheJsonPresetToFile) {
+    const ScratchDir scratch;
+    const CliResult result = RunCli({"write", scratch / "trip.nms"}, kTripJson);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadBytes(scratch / "trip.nms"), FormatPresetText(TripRecord()));
+}
+
+TEST(CliWrite, ReplacesALongerFileCompletely) {
+    const ScratchDir scratch;
+    WriteBytes(scratch / "trip.nms", std::string(4000, 'x'));
+    ASSERT_EQ(RunCli({"write", scratch / "trip.nms"}, kTripJson).status, 0);
+    EXPECT_EQ(ReadBytes(scratch / "trip.nms"), FormatPresetText(TripRecord()));
+}
+
+TEST(CliWrite, DashWritesStandardOutput) {
+    const CliResult result = RunCli({"write", "-"}, kTripJson);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, FormatPresetText(TripRecord()));
+}
+
+TEST(CliWrite, BadInputWritesNothing) {
+    const ScratchDir scratch;
+    WriteBytes(scratch / "kept.nms", "old contents\n");
+    for (const char* input : {"{", R"({"Nope": ""})", R"({"Profile": 7})"}) {
+        const CliResult existing = RunCli({"write", scratch / "kept.nms"}, input);
+        EXPECT_EQ(existing.status, 2) << input;
+        EXPECT_EQ(ReadBytes(scratch / "kept.nms"), "old contents\n") << input;
+
+        const CliResult fresh = RunCli({"write", scratch / "new.nms"}, input);
+        EXPECT_EQ(fresh.status, 2) << input;
+        EXPECT_FALSE(fs::exists(scratch / "new.nms")) << input;
+    }
+}
+
+TEST(CliWrite, UnwritablePathGivesTheOpenErrorAndExitsTwo) {
+    const ScratchDir scratch;
+    const std::string path = scratch / "no-such-folder/trip.nms";
+    const CliResult result = RunCli({"write", path}, kTripJson);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "Unable to open file \"" + path + "\"\n");
+}
+
+// Non-ASCII characters go whole, as do the tab, the apostrophe and the grave accent; Category
+// is left as it is.
+PresetRecord DirtyRecord() {
+    PresetRecord record;
+    record.Set(PresetField::Profile, "Caf\xc3\xa9 trip");
+    record.Set(PresetField::ProfileComment,
+               "\xc3\x9cn\xc3\xaf"
+               "c\xc3\xb6"
+               "d\xc3\xa9");
+    record.SetCaptionLines({"Line one", "Zeile zw\xc3\xb6lf"});
+    record.Set(PresetField::Headline, "It's `x`");
+    record.Set(PresetField::City, "Tab\tstop");
+    record.Set(PresetField::Category,
+               "\xc3\x89"
+               "CO");
+    record.Set(PresetField::Source, "\xe2\x82\xac\xe2\x82\xac");
+    record.Set(PresetField::Credit,
+               "\xe2\x80\x9c"
+               "Agence\xe2\x80\x9d");
+    return record;
+}
+
+PresetRecord CleanedRecord() {
+    PresetRecord record;
+    record.Set(PresetField::Profile, "Caf trip");
+    record.Set(PresetField::ProfileComment, "ncd");
+    record.SetCaptionLines({"Line one", "Zeile zwlf"});
+    record.Set(PresetField::Headline, "Its x");
+    record.Set(PresetField::City, "Tabstop");
+    record.Set(PresetField::Category,
+               "\xc3\x89"
+               "CO");
+    record.Set(PresetField::Credit, "Agence");
+    return record;
+}
+
+TEST(CliClean, SavesTheFilteredPresetToOutput) {
+    const ScratchDir scratch;
+    WriteBytes(scratch / "dirty.nms", FormatPresetText(DirtyRecord()));
+    const CliResult result = RunCli({"clean", scratch / "dirty.nms", "-o", scratch / "clean.nms"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadBytes(scratch / "clean.nms"), FormatPresetText(CleanedRecord()));
+    EXPECT_EQ(ReadBytes(scratch / "dirty.nms"), FormatPresetText(DirtyRecord()));
+}
+
+TEST(CliClean, InPlaceReplacesTheFile) {
+    const ScratchDir scratch;
+    WriteBytes(scratch / "dirty.nms", FormatPresetText(DirtyRecord()));
+    const CliResult result = RunCli({"clean", scratch / "dirty.nms", "--in-place"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(ReadBytes(scratch / "dirty.nms"), FormatPresetText(CleanedRecord()));
+}
+
+TEST(CliClean, DashesReadStandardInputAndWriteStandardOutput) {
+    const CliResult result = RunCli({"clean", "-", "-o", "-"}, FormatPresetText(DirtyRecord()));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, FormatPresetText(CleanedRecord()));
+}
+
+TEST(CliClean, PartialReadIsRefusedAndNothingWritten) {
+    const ScratchDir scratch;
+    const std::string partial = ReadBytes(Fixture("description_last.nms"));
+    WriteBytes(scratch / "partial.nms", partial);
+
+    const CliResult toOutput =
+        RunCli({"clean", scratch / "partial.nms", "-o", scratch / "out.nms"});
+    EXPECT_EQ(toOutput.status, 1);
+    EXPECT_EQ(toOutput.err, kPartialReadError);
+    EXPECT_FALSE(fs::exists(scratch / "out.nms"));
+
+    const CliResult inPlace = RunCli({"clean", scratch / "partial.nms", "--in-place"});
+    EXPECT_EQ(inPlace.status, 1);
+    EXPECT_EQ(ReadBytes(scratch / "partial.nms"), partial);
+}
+
+TEST(CliClean, FileThatCannotBeOpenedExitsTwo) {
+    const ScratchDir scratch;
+    const CliResult result = RunCli({"clean", scratch / "missing.nms", "-o", scratch / "out.nms"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "Unable to open file \"" + (scratch / "missing.nms") + "\"\n");
+    EXPECT_FALSE(fs::exists(scratch / "out.nms"));
+}
+
+TEST(CliCard, CreatesTheFoldersAndSavesUnderNikonIptc) {
+    for (const std::string suffix : {"", "/"}) {
+        const ScratchDir scratch;
+        const std::string card = scratch / "CARD" + suffix;
+        const std::string file = scratch / "CARD/NIKON/IPTC/NCIPTC01.NMS";
+        const CliResult result = RunCli({"card", card, Fixture("sample.nms")});
+        EXPECT_EQ(result.status, 0) << card;
+        EXPECT_EQ(result.err, "") << card;
+        EXPECT_EQ(result.out, "File saved as " + file + "\n");
+        EXPECT_EQ(ReadBytes(file), ReadBytes(Fixture("sample.nms")));
+    }
+}
+
+TEST(CliCard, ReplacesThePresetAlreadyOnTheCard) {
+    const ScratchDir scratch;
+    fs::create_directories(scratch / "NIKON/IPTC");
+    WriteBytes(scratch / "NIKON/IPTC/NCIPTC01.NMS", std::string(2000, '#'));
+    const CliResult result = RunCli({"card", scratch.path().string(), Fixture("sample.nms")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadBytes(scratch / "NIKON/IPTC/NCIPTC01.NMS"), ReadBytes(Fixture("sample.nms")));
+}
+
+TEST(CliCard, FileNamedNikonReportsTheFolderThenFailsTheWrite) {
+    const ScratchDir scratch;
+    WriteBytes(scratch / "NIKON", "a file, not a folder");
+    const CliResult result = RunCli({"card", scratch.path().string(), Fixture("sample.nms")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Failed to create directory : " + (scratch / "NIKON/IPTC") + "\n" +
+                              "Unable to open file \"" + (scratch / "NIKON/IPTC/NCIPTC01.NMS") +
+                              "\"\n");
+    EXPECT_EQ(ReadBytes(scratch / "NIKON"), "a file, not a folder");
+}
+
+TEST(CliCard, EmptyProfileNameIsRefused) {
+    for (const std::string input :
+         {"0,nikon,profile,\n203,photoshop,City,Lyon\n", "203,photoshop,City,Lyon\n"}) {
+        const ScratchDir scratch;
+        const CliResult result = RunCli({"card", scratch / "CARD", "-"}, input);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "You must enter a profile name.\n");
+        EXPECT_FALSE(fs::exists(scratch / "CARD"));
+    }
+}
+
+TEST(CliCard, ProfileOfOneSpaceIsAName) {
+    const ScratchDir scratch;
+    const CliResult result = RunCli({"card", scratch / "CARD", "-"}, "0,nikon,profile, \n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(fs::exists(scratch / "CARD/NIKON/IPTC/NCIPTC01.NMS"));
+}
+
+TEST(CliCard, PartialReadIsRefusedAndNothingCreated) {
+    const ScratchDir scratch;
+    const CliResult result = RunCli({"card", scratch / "CARD", Fixture("description_last.nms")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, kPartialReadError);
+    EXPECT_FALSE(fs::exists(scratch / "CARD"));
+}
+
+TEST(CliCard, PresetThatCannotBeOpenedExitsTwoAndCreatesNothing) {
+    const ScratchDir scratch;
+    const CliResult result = RunCli({"card", scratch / "CARD", scratch / "missing.nms"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "Unable to open file \"" + (scratch / "missing.nms") + "\"\n");
+    EXPECT_FALSE(fs::exists(scratch / "CARD"));
+}
+
+}  // namespace
+}  // namespace quorvane::cli::testing
