@@ -1,0 +1,421 @@
+#include "main.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <array>
+#include <climits>
+#include <string_view>
+
+#include "byte_text.h"
+#include "camera_filter.h"
+#include "card_path.h"
+#include "nms_reader.h"
+#include "nms_writer.h"
+#include "preset_error.h"
+#include "ui_main.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using quorvane::PresetField;
+
+// A message box of the commands. The first button is the default (Return), the second, if
+// any, the cancel button (Escape). A box without a title of its own takes the window's.
+struct MessageBoxSpec {
+    const char* name;
+    QMessageBox::Icon icon;
+    const char* title;
+    const char* text;
+    QMessageBox::StandardButton first;
+    QMessageBox::StandardButton second;
+};
+
+constexpr MessageBoxSpec kNewQuestion{
+    "NewQuestion",    QMessageBox::Question,
+    "New file",       "Are you sure you want to clear all fields and create new file?",
+    QMessageBox::Yes, QMessageBox::No};
+constexpr MessageBoxSpec kCleanQuestion{
+    "CleanQuestion",
+    QMessageBox::Question,
+    "Delete special characters",
+    "Click OK to remove all characters that cannot be edited in camera. (See readme.txt for "
+    "details)",
+    QMessageBox::Ok,
+    QMessageBox::Cancel};
+constexpr MessageBoxSpec kMissingNameNotice{
+    "MissingNameNotice", QMessageBox::Information, nullptr, "You must enter a profile name.",
+    QMessageBox::Ok,     QMessageBox::NoButton};
+constexpr MessageBoxSpec kFolderFailureNotice{
+    "FolderFailureNotice",           QMessageBox::NoIcon, nullptr,
+    "Failed to create directory : ", QMessageBox::Ok,     QMessageBox::NoButton};
+constexpr MessageBoxSpec kSavedNotice{"SavedNotice",    QMessageBox::NoIcon, nullptr,
+                                      "File saved as ", QMessageBox::Ok,     QMessageBox::NoButton};
+constexpr MessageBoxSpec kAboutBox{
+    "AboutBox",
+    QMessageBox::NoIcon,
+    "Quorvane ver. 1.0 for Mac",
+    "A free, portable Mac program for editing Nikon IPTC preset files (.NMS).\n"
+    "\n"
+    "Version 1.0\n"
+    "\n"
+    "Copyright \u00a9 2026 The Quorvane developers.",
+    QMessageBox::Ok,
+    QMessageBox::NoButton};
+
+// Shows `spec` modally, its text followed by `detail`; returns the button that closed it.
+QMessageBox::StandardButton ShowBox(QWidget* window, const MessageBoxSpec& spec,
+                                    const QString& detail = {}) {
+    const QString title = spec.title != nullptr ? QString(spec.title) : window->windowTitle();
+    QMessageBox box(spec.icon, title, spec.text + detail, spec.first | spec.second, window);
+    box.setObjectName(spec.name);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(spec.first);
+    if (spec.second != QMessageBox::NoButton) {
+        box.setEscapeButton(spec.second);
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+constexpr std::array<const char*, 6> kImageFiles{
+    ":/toolbar/clear.png", ":/toolbar/save.png",       ":/toolbar/open.png",
+    ":/toolbar/about.png", ":/toolbar/savetocard.png", ":/toolbar/clean.png",
+};
+
+struct ToolbarButton {
+    std::string_view name;
+    int image;  // index into ImageList1
+    void (TForm1::*click)();
+};
+
+constexpr std::array<ToolbarButton, 6> kToolbarButtons{{
+    {"btnClear", 0, &TForm1::btnClearClick},
+    {"btnSave", 1, &TForm1::btnSaveClick},
+    {"btnOpen", 2, &TForm1::btnOpenClick},
+    {"btnSaveToCard", 4, &TForm1::btnSaveToCardClick},
+    {"btnClean", 5, &TForm1::btnCleanClick},
+    {"btnAbout", 3, &TForm1::btnAboutClick},
+}};
+
+// Widgets that keep their distance to the right edge and so grow with the window.
+constexpr std::array<std::string_view, 16> kAnchoredWidgets{
+    "ToolBar1",        "editProfile",      "editProfileComment", "MemoCaption",
+    "editEventID",     "editHeadline",     "editObjectName",     "editCity",
+    "editState",       "editCountry",      "editSuppCat",        "editByline",
+    "editBylineTitle", "editWriterEditor", "editCredit",         "editSource",
+};
+
+constexpr const char* kPresetFilter = "Nikon IPTC Preset file (*.NMS)";
+
+QString ObjectName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The memo's text with its line breaks as LF. Unlike toPlainText() this keeps no-break
+// spaces, which are part of the value as typed.
+QString MemoText(const QPlainTextEdit* memo) {
+    QString text = memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+QString FieldText(const QWidget* widget) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return MemoText(memo);
+    }
+    return qobject_cast<const QComboBox*>(widget)->currentText();
+}
+
+void SetFieldText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        memo->setPlainText(text);
+    } else {
+        qobject_cast<QComboBox*>(widget)->setEditText(text);
+    }
+}
+
+QList<QLineEdit*> SingleLineEdits(const QWidget* window) {
+    return window->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    Form1 = this;
+    ui_->setupUi(this);
+    for (const char* file : kImageFiles) {
+        ImageList1.append(QIcon(file));
+    }
+    ConnectToolbar();
+    CreateDialogs();
+    WatchFields();
+    RememberAnchors();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::FormCreate() {
+    ClearAllFields();
+    setCursor(Qt::ArrowCursor);
+    setMinimumHeight(height());
+    setMinimumWidth(width());
+}
+
+void TForm1::FormShow() {
+    NameNewPreset();
+}
+
+void TForm1::NameNewPreset() {
+    ui_->editProfile->setText("No name");
+    ui_->editProfile->selectAll();
+    ui_->editProfile->setFocus();
+}
+
+void TForm1::ConnectToolbar() {
+    for (const ToolbarButton& entry : kToolbarButtons) {
+        auto* button = findChild<QToolButton*>(ObjectName(entry.name));
+        button->setIcon(ImageList1.at(entry.image));
+        connect(button, &QToolButton::clicked, this, entry.click);
+    }
+}
+
+void TForm1::CreateDialogs() {
+    using Memory = PresetFileDialog::Memory;
+    SaveDialog1 = new PresetFileDialog(this, "Save file as", Memory::FollowsFile);
+    SaveDialog1->setObjectName("SaveDialog1");
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setNameFilter(kPresetFilter);
+    SaveDialog1->SetFileName("NCIPTC01");
+    SaveDialog1->SetDefaultExt(".NMS");
+
+    OpenDialog1 = new PresetFileDialog(this, "Open existing file", Memory::FollowsFile);
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilter(kPresetFilter);
+
+    SelectDirectoryDialog1 =
+        new PresetFileDialog(this, "Select Memory Card", Memory::KeepsStartFolder);
+    SelectDirectoryDialog1->setObjectName("SelectDirectoryDialog1");
+    SelectDirectoryDialog1->setFileMode(QFileDialog::Directory);
+    SelectDirectoryDialog1->setOption(QFileDialog::ShowDirsOnly);
+}
+
+void TForm1::WatchFields() {
+    for (QLineEdit* edit : SingleLineEdits(this)) {
+        edit->installEventFilter(this);
+    }
+    // Typed text stays as typed: no completion from the list, no length limit.
+    ui_->editCategory->setCompleter(nullptr);
+    ui_->editCategory->lineEdit()->setMaxLength(INT_MAX);
+    ui_->editCategory->installEventFilter(this);
+}
+
+void TForm1::RememberAnchors() {
+    designWidth_ = width();
+    for (std::string_view name : kAnchoredWidgets) {
+        auto* widget = findChild<QWidget*>(ObjectName(name));
+        anchored_.push_back({widget, widget->width()});
+    }
+}
+
+void TForm1::PlaceOnDesktop() {
+    const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
+    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window system's own show events (say, after un-minimising) are not a new show.
+    if (event->spontaneous()) {
+        return;
+    }
+    if (!placed_) {
+        PlaceOnDesktop();
+        placed_ = true;
+    }
+    FormShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int grown = event->size().width() - designWidth_;
+    for (const Anchored& anchored : anchored_) {
+        anchored.widget->resize(anchored.designWidth + grown, anchored.widget->height());
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->editCategory) {
+        return UpperCaseTyped(event);
+    }
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        // After the click has placed the cursor, or the selection would be undone at once.
+        QTimer::singleShot(0, qobject_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Typed characters reach the category box in upper case; text set by the program does not
+// pass here and stays as it is.
+bool TForm1::UpperCaseTyped(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString upper = key->text().toUpper();
+        if (upper == key->text()) {
+            return false;
+        }
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), upper, key->isAutoRepeat(),
+                        key->count());
+        QCoreApplication::sendEvent(ui_->editCategory, &typed);
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString upper = input->commitString().toUpper();
+        if (upper == input->commitString()) {
+            return false;
+        }
+        QInputMethodEvent typed(input->preeditString(), input->attributes());
+        typed.setCommitString(upper, input->replacementStart(), input->replacementLength());
+        QCoreApplication::sendEvent(ui_->editCategory, &typed);
+        return true;
+    }
+    return false;
+}
+
+void TForm1::ClearAllFields() {
+    ui_->MemoCaption->setPlainText(QString());
+    ui_->editCategory->setEditText(QString());
+    for (QLineEdit* edit : SingleLineEdits(this)) {
+        edit->setText(QString());
+    }
+}
+
+quorvane::PresetRecord TForm1::ReadAllFields() const {
+    quorvane::PresetRecord record;
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        const std::string value = ToBytes(FieldText(findChild<QWidget*>(ObjectName(info.widget))));
+        if (info.field == PresetField::Caption) {
+            record.SetCaptionLines(quorvane::SplitCaptionText(value));
+        } else {
+            record.Set(info.field, value);
+        }
+    }
+    return record;
+}
+
+void TForm1::FillAllFields(const quorvane::PresetRecord& record) {
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        SetFieldText(findChild<QWidget*>(ObjectName(info.widget)),
+                     ToQString(record.Get(info.field)));
+    }
+}
+
+void TForm1::SaveFieldsToFile(const QString& path) {
+    quorvane::SavePresetToFile(ReadAllFields(), ToBytes(path));
+    ShowBox(this, kSavedNotice, path);
+}
+
+void TForm1::CleanAllFields() {
+    const auto clean = [](const QString& text) {
+        return ToQString(quorvane::StripSpecialChars(ToBytes(text)));
+    };
+    ui_->MemoCaption->setPlainText(clean(MemoText(ui_->MemoCaption)));
+    for (QLineEdit* edit : SingleLineEdits(this)) {
+        edit->setText(clean(edit->text()));
+    }
+}
+
+bool TForm1::ProfileNameMissing() {
+    if (!ui_->editProfile->text().isEmpty()) {
+        return false;
+    }
+    ShowBox(this, kMissingNameNotice);
+    return true;
+}
+
+void TForm1::btnClearClick() {
+    if (ShowBox(this, kNewQuestion) != QMessageBox::Yes) {
+        return;
+    }
+    ClearAllFields();
+    NameNewPreset();
+}
+
+void TForm1::btnSaveClick() {
+    if (ProfileNameMissing() || !SaveDialog1->Execute()) {
+        return;
+    }
+    SaveFieldsToFile(SaveDialog1->FileName());
+}
+
+void TForm1::btnOpenClick() {
+    if (!OpenDialog1->Execute()) {
+        return;
+    }
+    const QString path = OpenDialog1->FileName();
+    // Read first: a file that cannot be read leaves the window as it was.
+    const quorvane::LineList lines = quorvane::LoadPresetFromFile(ToBytes(path));
+    SaveDialog1->SetInitialDir(FolderPart(path));
+    ClearAllFields();
+    quorvane::PresetRecord record;
+    try {
+        quorvane::ParsePresetLines(lines, record);
+    } catch (const quorvane::ListIndexError&) {
+        // The fields show what was read before the error; the report follows.
+        FillAllFields(record);
+        throw;
+    }
+    FillAllFields(record);
+}
+
+void TForm1::btnSaveToCardClick() {
+    if (ProfileNameMissing() || !SelectDirectoryDialog1->Execute()) {
+        return;
+    }
+    const std::string card = ToBytes(SelectDirectoryDialog1->FileName());
+    const std::string folder = quorvane::CardFolderPath(card);
+    if (!quorvane::CreateFolderPath(folder)) {
+        // Told, but not stopped: the write then reports what is really wrong.
+        ShowBox(this, kFolderFailureNotice, ToQString(folder));
+    }
+    SaveFieldsToFile(ToQString(quorvane::CardFilePath(card)));
+}
+
+void TForm1::btnCleanClick() {
+    if (ShowBox(this, kCleanQuestion) != QMessageBox::Ok) {
+        return;
+    }
+    CleanAllFields();
+}
+
+void TForm1::btnAboutClick() {
+    ShowBox(this, kAboutBox);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The editor's one window: sixteen fields for the preset being edited, the toolbar with its six
+// commands, and the dialogs those commands run. The layout lives in resources/main.ui.
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "file_dialog.h"
+#include "preset_record.h"
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Sets Form1 to the new window before building it from its description.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Empties all sixteen fields; nothing else changes.
+    void ClearAllFields();
+    // The preset as the fields show it, nothing trimmed or converted.
+    quorvane::PresetRecord ReadAllFields() const;
+    // Puts every value of `record` into its field; the category box takes it unchanged.
+    void FillAllFields(const quorvane::PresetRecord& record);
+    // Writes the fields to `path`, then confirms; a file error propagates to the error report.
+    void SaveFieldsToFile(const QString& path);
+    // Removes from the memo and the single-line edits every character a camera cannot edit.
+    void CleanAllFields();
+
+    void btnClearClick();
+    void btnSaveClick();
+    void btnOpenClick();
+    void btnSaveToCardClick();
+    void btnCleanClick();
+    void btnAboutClick();
+
+    // The toolbar images in index order: clear, save, open, about, savetocard, clean.
+    QList<QIcon> ImageList1;
+    PresetFileDialog* SaveDialog1;
+    PresetFileDialog* OpenDialog1;
+    PresetFileDialog* SelectDirectoryDialog1;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Anchored {
+        QWidget* widget;
+        int designWidth;
+    };
+
+    void FormCreate();
+    void FormShow();
+    void NameNewPreset();
+    void ConnectToolbar();
+    void CreateDialogs();
+    void WatchFields();
+    void RememberAnchors();
+    void PlaceOnDesktop();
+    bool UpperCaseTyped(QEvent* event);
+    bool ProfileNameMissing();
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    std::vector<Anchored> anchored_;
+    int designWidth_ = 0;
+    bool placed_ = false;
+};
+
+// The one main window, set as soon as its construction starts.
+extern TForm1* Form1;
