@@ -2,12 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "preset_error.h"
 
@@ -37,64 +42,112 @@ std::string_view WithoutClosingQuote(std::string_view s) {
     return EndsWithQuote(s) ? s.substr(0, s.size() - 1) : s;
 }
 
-// A multi-line caption not yet turned into text: its first line, then lines[from, to).
-struct PendingCaption {
-    std::string_view first;
-    std::size_t from = 0;
-    std::size_t to = 0;
+// Bytes that some key begins with; a line starting with any other byte sets no field, so the
+// key tests can be skipped for it (most caption lines).
+constexpr std::array<bool, 256> BuildKeyStarts() {
+    std::array<bool, 256> starts{};
+    for (const FieldInfo& info : kFieldTable) {
+        starts[static_cast<unsigned char>(info.key.front())] = true;
+    }
+    return starts;
+}
+
+constexpr std::array<bool, 256> kKeyStarts = BuildKeyStarts();
+
+bool MayBeginWithKey(std::string_view s) {
+    return !s.empty() && kKeyStarts[static_cast<unsigned char>(s.front())];
+}
+
+bool IsTitleLine(std::string_view s) {
+    return s.starts_with(kTitleKey);
+}
+
+// Index of the last line that begins with the title key, or lines.size(). Searched from the end,
+// where the writer puts the title line, so an ordinary file costs a dozen lines.
+std::size_t FindLastTitleLine(const LineList& lines) {
+    for (std::size_t j = lines.size(); j-- > 0;) {
+        if (IsTitleLine(lines[j])) {
+            return j;
+        }
+    }
+    return lines.size();
+}
+
+// Bytes that lines[from, to) take in a caption: each line and the CR LF before it.
+std::size_t CaptionBytes(const LineList& lines, std::size_t from, std::size_t to) {
+    std::size_t bytes = 0;
+    for (std::size_t j = from; j < to; ++j) {
+        bytes += 2 + lines[j].size();
+    }
+    return bytes;
+}
+
+// A buffer of many megabytes is filled once from start to end; asking for huge pages spares the
+// kernel a page fault for every 4 KiB. Only a hint: where it is refused nothing changes.
+void AdviseHugePages(const char* data, std::size_t size) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    if (size < 4 * kHugePage) {
+        return;
+    }
+    const auto first = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (first + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (first + size) & ~(kHugePage - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+}
+
+// The caption being read, built line by line as the parse passes its lines, so they are read
+// once. A later description line always replaces it, so each line is appended at most once,
+// and only the surviving caption is handed to the record, at the end.
+class CaptionText {
+  public:
+    bool open() const { return open_; }
+
+    // `capacity` is what the whole caption may need; the buffer is kept from one caption to the
+    // next, so a run of description lines does not allocate again.
+    void Open(std::string_view first, std::size_t capacity) {
+        text_.clear();
+        if (capacity > text_.capacity()) {
+            text_.reserve(capacity);
+            AdviseHugePages(text_.data(), text_.capacity());
+        }
+        text_ += first;
+        active_ = true;
+        open_ = true;
+    }
+    void Append(std::string_view line) {
+        text_.append("\r\n", 2);
+        text_ += WithoutClosingQuote(line);
+    }
+    void Close() { open_ = false; }
+    // A one-line caption took its place in the record.
+    void Drop() { active_ = open_ = false; }
+
+    void MoveInto(PresetRecord& record) {
+        if (!active_) {
+            return;
+        }
+        if (text_.capacity() / 2 > text_.size()) {
+            text_.shrink_to_fit();  // reserved for a longer caption than it turned out to be
+        }
+        record.Set(PresetField::Caption, std::move(text_));
+        Drop();
+    }
+
+  private:
+    std::string text_;
+    bool active_ = false;  // holds the caption the record is to get
+    bool open_ = false;    // still takes lines, up to the next title line
 };
 
-std::string JoinCaption(const LineList& lines, const PendingCaption& pending) {
-    std::size_t size = pending.first.size();
-    for (std::size_t j = pending.from; j < pending.to; ++j) {
-        size += 2 + lines[j].size();
-    }
-    std::string text;
-    text.reserve(size);
-    text += pending.first;
-    for (std::size_t j = pending.from; j < pending.to; ++j) {
-        text += "\r\n";
-        text += WithoutClosingQuote(lines[j]);
-    }
-    return text;
-}
-
-// next[j] is the first index >= j whose line begins with the title key, or lines.size().
-std::vector<std::size_t> FindNextTitleLines(const LineList& lines) {
-    std::vector<std::size_t> next(lines.size() + 1, lines.size());
-    for (std::size_t j = lines.size(); j-- > 0;) {
-        next[j] = lines[j].starts_with(kTitleKey) ? j : next[j + 1];
-    }
-    return next;
-}
-
-LineList ReadAllLines(int fd, const std::string& path) {
-    std::string bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
-    }
-    std::array<char, 1 << 16> chunk;
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            throw FileOpenError(path);
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(chunk.data(), static_cast<std::size_t>(n));
-    }
-    return SplitFileLines(bytes);
-}
-
-}  // namespace
-
-LineList SplitFileLines(std::string_view bytes) {
+// Splits like SplitFileLines; `lfCount` (the LFs in `bytes`) sizes the list once.
+LineList SplitLines(std::string_view bytes, std::size_t lfCount) {
     LineList lines;
+    if (bytes.empty()) {
+        return lines;
+    }
+    lines.reserve(lfCount + 1);
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     // Positions of the next LF and CR, each searched again only once passed, so that a file
@@ -126,6 +179,90 @@ LineList SplitFileLines(std::string_view bytes) {
     return lines;
 }
 
+// Counted in blocks of 64 bytes into a byte-wide sum, a loop compilers turn into vector code;
+// std::count and memchr are several times slower at this.
+std::size_t CountLf(std::string_view bytes) {
+    constexpr std::size_t kBlock = 64;
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+        unsigned char inBlock = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            inBlock += bytes[i + k] == '\n' ? 1 : 0;
+        }
+        count += inBlock;
+    }
+    for (; i < bytes.size(); ++i) {
+        count += bytes[i] == '\n' ? 1 : 0;
+    }
+    return count;
+}
+
+// The file's bytes in one buffer of the file's size, read straight into it, in slices whose
+// LFs are counted while they are still in the cache.
+class FileBytes {
+  public:
+    std::string_view view() const { return {data_.get(), size_}; }
+    std::size_t lfCount() const { return lfCount_; }
+
+    void ReadAll(int fd, const std::string& path, std::size_t expected) {
+        Grow(expected > 0 ? expected + 1 : kSlice);
+        for (;;) {
+            if (size_ == capacity_) {
+                Grow(2 * capacity_);
+            }
+            const std::size_t want = std::min(kSlice, capacity_ - size_);
+            const ssize_t n = ::read(fd, data_.get() + size_, want);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                throw FileOpenError(path);
+            }
+            if (n == 0) {
+                return;
+            }
+            lfCount_ += CountLf({data_.get() + size_, static_cast<std::size_t>(n)});
+            size_ += static_cast<std::size_t>(n);
+        }
+    }
+
+  private:
+    static constexpr std::size_t kSlice = std::size_t{1} << 20;
+
+    void Grow(std::size_t capacity) {
+        std::unique_ptr<char[]> data(new char[capacity]);
+        AdviseHugePages(data.get(), capacity);
+        if (size_ > 0) {
+            std::memcpy(data.get(), data_.get(), size_);
+        }
+        data_ = std::move(data);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    std::size_t lfCount_ = 0;
+};
+
+LineList ReadAllLines(int fd, const std::string& path) {
+    struct stat st {};
+    std::size_t expected = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        expected = static_cast<std::size_t>(st.st_size);
+    }
+    FileBytes bytes;
+    bytes.ReadAll(fd, path, expected);
+    return SplitLines(bytes.view(), bytes.lfCount());
+}
+
+}  // namespace
+
+LineList SplitFileLines(std::string_view bytes) {
+    return SplitLines(bytes, CountLf(bytes));
+}
+
 LineList LoadPresetFromFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -143,18 +280,23 @@ LineList LoadPresetFromFile(const std::string& path) {
 
 void ParsePresetLines(const LineList& lines, PresetRecord& record) {
     const std::size_t count = lines.size();
-    const std::vector<std::size_t> nextTitle = FindNextTitleLines(lines);
-    // The last multi-line caption is kept as a range and turned into text once, at the end.
-    std::optional<PendingCaption> pending;
-    const auto settle = [&] {
-        if (pending) {
-            record.Set(PresetField::Caption, JoinCaption(lines, *pending));
-            pending.reset();
-        }
-    };
+    CaptionText caption;
+    std::optional<std::size_t> lastTitle;
+    // Enough for any caption that a title line closes: all lines up to the last title line.
+    std::optional<std::size_t> closedCapacity;
 
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view s = lines[i];
+        if (caption.open()) {
+            if (IsTitleLine(s)) {
+                caption.Close();
+            } else if (!s.starts_with(kCaptionKey)) {  // a description line replaces it anyway
+                caption.Append(s);
+            }
+        }
+        if (!MayBeginWithKey(s)) {
+            continue;
+        }
         if (s.starts_with('#')) {
             record.Set(PresetField::ProfileComment, std::string(Rest(s, 2)));
         }
@@ -163,21 +305,34 @@ void ParsePresetLines(const LineList& lines, PresetRecord& record) {
         }
         if (s.starts_with(kCaptionKey)) {
             if (i + 1 == count) {
-                settle();
+                caption.MoveInto(record);
                 throw ListIndexError(count);
             }
             if (EndsWithQuote(s)) {
-                pending.reset();
+                caption.Drop();
                 record.Set(PresetField::Caption, std::string(Rest(s.substr(0, s.size() - 1), 21)));
-            } else if (lines[i + 1].starts_with(kTitleKey)) {
-                pending.reset();
+            } else if (IsTitleLine(lines[i + 1])) {
+                caption.Drop();
                 record.Set(PresetField::Caption, std::string(Rest(s, 20)));
             } else {
-                pending = PendingCaption{Rest(s, 21), i + 1, nextTitle[i + 1]};
-                if (pending->to == count) {
-                    settle();
+                if (!lastTitle) {
+                    lastTitle = FindLastTitleLine(lines);
+                }
+                const std::string_view first = Rest(s, 21);
+                // Line i + 1 is no title line, so the closing one must come after it. Without
+                // one, every following line joins the caption and the list runs out.
+                if (*lastTitle == count || *lastTitle <= i + 1) {
+                    caption.Open(first, first.size() + CaptionBytes(lines, i + 1, count));
+                    for (std::size_t j = i + 1; j < count; ++j) {
+                        caption.Append(lines[j]);
+                    }
+                    caption.MoveInto(record);
                     throw ListIndexError(count);
                 }
+                if (!closedCapacity) {
+                    closedCapacity = first.size() + CaptionBytes(lines, i + 1, *lastTitle);
+                }
+                caption.Open(first, *closedCapacity);
             }
             continue;
         }
@@ -189,7 +344,7 @@ void ParsePresetLines(const LineList& lines, PresetRecord& record) {
             }
         }
     }
-    settle();
+    caption.MoveInto(record);
 }
 
 std::vector<CaptionHazard> FindCaptionHazards(const PresetRecord& record) {
