@@ -36,7 +36,7 @@ using quorvane::PresetField;
 
 // A message box of the commands. The first button is the default (Return), the second, if
 // any, the cancel button (Escape). A box without a title of its own takes the window's.
-struct MessageBoxSpec {
+struct BoxDesign {
     const char* name;
     QMessageBox::Icon icon;
     const char* title;
@@ -45,48 +45,72 @@ struct MessageBoxSpec {
     QMessageBox::StandardButton second;
 };
 
-constexpr MessageBoxSpec kNewQuestion{
-    "NewQuestion",    QMessageBox::Question,
-    "New file",       "Are you sure you want to clear all fields and create new file?",
-    QMessageBox::Yes, QMessageBox::No};
-constexpr MessageBoxSpec kCleanQuestion{
-    "CleanQuestion",
-    QMessageBox::Question,
-    "Delete special characters",
-    "Click OK to remove all characters that cannot be edited in camera. (See readme.txt for "
-    "details)",
-    QMessageBox::Ok,
-    QMessageBox::Cancel};
-constexpr MessageBoxSpec kMissingNameNotice{
-    "MissingNameNotice", QMessageBox::Information, nullptr, "You must enter a profile name.",
-    QMessageBox::Ok,     QMessageBox::NoButton};
-constexpr MessageBoxSpec kFolderFailureNotice{
-    "FolderFailureNotice",           QMessageBox::NoIcon, nullptr,
-    "Failed to create directory : ", QMessageBox::Ok,     QMessageBox::NoButton};
-constexpr MessageBoxSpec kSavedNotice{"SavedNotice",    QMessageBox::NoIcon, nullptr,
-                                      "File saved as ", QMessageBox::Ok,     QMessageBox::NoButton};
-constexpr MessageBoxSpec kAboutBox{
-    "AboutBox",
-    QMessageBox::NoIcon,
-    "Quorvane ver. 1.0 for Mac",
-    "A free, portable Mac program for editing Nikon IPTC preset files (.NMS).\n"
-    "\n"
-    "Version 1.0\n"
-    "\n"
-    "Copyright \u00a9 2026 The Quorvane developers.",
-    QMessageBox::Ok,
-    QMessageBox::NoButton};
+constexpr BoxDesign kNewQuestion{
+    .name = "NewQuestion",
+    .icon = QMessageBox::Question,
+    .title = "New file",
+    .text = "Are you sure you want to clear all fields and create new file?",
+    .first = QMessageBox::Yes,
+    .second = QMessageBox::No,
+};
+constexpr BoxDesign kCleanQuestion{
+    .name = "CleanQuestion",
+    .icon = QMessageBox::Question,
+    .title = "Delete special characters",
+    .text =
+        "Click OK to remove all characters that cannot be edited in camera. (See readme.txt "
+        "for details)",
+    .first = QMessageBox::Ok,
+    .second = QMessageBox::Cancel,
+};
+constexpr BoxDesign kMissingNameNotice{
+    .name = "MissingNameNotice",
+    .icon = QMessageBox::Information,
+    .title = nullptr,
+    .text = "You must enter a profile name.",
+    .first = QMessageBox::Ok,
+    .second = QMessageBox::NoButton,
+};
+constexpr BoxDesign kFolderFailureNotice{
+    .name = "FolderFailureNotice",
+    .icon = QMessageBox::NoIcon,
+    .title = nullptr,
+    .text = "Failed to create directory : ",
+    .first = QMessageBox::Ok,
+    .second = QMessageBox::NoButton,
+};
+constexpr BoxDesign kSavedNotice{
+    .name = "SavedNotice",
+    .icon = QMessageBox::NoIcon,
+    .title = nullptr,
+    .text = "File saved as ",
+    .first = QMessageBox::Ok,
+    .second = QMessageBox::NoButton,
+};
+constexpr BoxDesign kAboutBox{
+    .name = "AboutBox",
+    .icon = QMessageBox::NoIcon,
+    .title = "Quorvane ver. 1.0 for Mac",
+    .text =
+        "A free, portable Mac program for editing Nikon IPTC preset files (.NMS).\n"
+        "\n"
+        "Version 1.0\n"
+        "\n"
+        "Copyright \u00a9 2026 The Quorvane developers.",
+    .first = QMessageBox::Ok,
+    .second = QMessageBox::NoButton,
+};
 
-// Shows `spec` modally, its text followed by `detail`; returns the button that closed it.
-QMessageBox::StandardButton ShowBox(QWidget* window, const MessageBoxSpec& spec,
+// Shows `design` modally, its text followed by `detail`; returns the button that closed it.
+QMessageBox::StandardButton ShowBox(QWidget* window, const BoxDesign& design,
                                     const QString& detail = {}) {
-    const QString title = spec.title != nullptr ? QString(spec.title) : window->windowTitle();
-    QMessageBox box(spec.icon, title, spec.text + detail, spec.first | spec.second, window);
-    box.setObjectName(spec.name);
+    const QString title = design.title != nullptr ? QString(design.title) : window->windowTitle();
+    QMessageBox box(design.icon, title, design.text + detail, design.first | design.second, window);
+    box.setObjectName(design.name);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(spec.first);
-    if (spec.second != QMessageBox::NoButton) {
-        box.setEscapeButton(spec.second);
+    box.setDefaultButton(design.first);
+    if (design.second != QMessageBox::NoButton) {
+        box.setEscapeButton(design.second);
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -1,0 +1,504 @@
+// The six toolbar commands driven through the real buttons: their questions and notices, what
+// they do to the fields and files, and the errors they pass on to the standard error report.
+
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "form_test_support.h"
+
+using namespace quorvane::uitest;
+using quorvane::PresetField;
+using quorvane::PresetRecord;
+
+namespace {
+
+constexpr const char* kReportChoices =
+    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+
+QString Value(const TForm1& form, PresetField field) {
+    return QString::fromStdString(form.ReadAllFields().Get(field));
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void boxesAskAsDesigned_data();
+    void boxesAskAsDesigned();
+    void newAsksBeforeClearing_data();
+    void newAsksBeforeClearing();
+    void openFillsEveryField();
+    void openShowsValuesAsRead_data();
+    void openShowsValuesAsRead();
+    void openReplacesAllFields_data();
+    void openReplacesAllFields();
+    void openOfUnreadableFileChangesNothing();
+    void openStoppedByListErrorShowsWhatWasRead();
+    void saveNeedsAProfileName_data();
+    void saveNeedsAProfileName();
+    void saveWritesTheFieldsAndConfirms();
+    void saveErrorsReachTheReport_data();
+    void saveErrorsReachTheReport();
+    void saveToCardWritesIntoNikonIptc_data();
+    void saveToCardWritesIntoNikonIptc();
+    void saveToCardWhereNikonIsAFile();
+    void cleanRemovesWhatCamerasCannotEdit_data();
+    void cleanRemovesWhatCamerasCannotEdit();
+    void aboutChangesNothing();
+};
+
+// Each box's kind, title, text and buttons, read off the box while it is up.
+void CommandsTest::boxesAskAsDesigned_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("escape");
+
+    QTest::newRow("new") << "btnClear"
+                         << "x"
+                         << "NewQuestion" << int(QMessageBox::Question) << "New file"
+                         << "Are you sure you want to clear all fields and create new file?"
+                         << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
+                         << int(QMessageBox::No);
+    QTest::newRow("clean") << "btnClean"
+                           << "x"
+                           << "CleanQuestion" << int(QMessageBox::Question)
+                           << "Delete special characters"
+                           << "Click OK to remove all characters that cannot be edited in "
+                              "camera. (See readme.txt for details)"
+                           << int(QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Ok)
+                           << int(QMessageBox::Cancel);
+    QTest::newRow("missing name") << "btnSave"
+                                  << ""
+                                  << "MissingNameNotice" << int(QMessageBox::Information)
+                                  << "Quorvane"
+                                  << "You must enter a profile name." << int(QMessageBox::Ok)
+                                  << int(QMessageBox::Ok) << int(QMessageBox::NoButton);
+    QTest::newRow("about") << "btnAbout"
+                           << "x"
+                           << "AboutBox" << int(QMessageBox::NoIcon) << "Quorvane ver. 1.0 for Mac"
+                           << QString::fromUtf8(
+                                  "A free, portable Mac program for editing Nikon IPTC preset "
+                                  "files (.NMS).\n\nVersion 1.0\n\nCopyright \xc2\xa9 2026 The "
+                                  "Quorvane developers.")
+                           << int(QMessageBox::Ok) << int(QMessageBox::Ok)
+                           << int(QMessageBox::NoButton);
+}
+
+void CommandsTest::boxesAskAsDesigned() {
+    QFETCH(QString, button);
+    QFETCH(QString, profile);
+    QFETCH(QString, name);
+    QFETCH(int, icon);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, buttons);
+    QFETCH(int, first);
+    QFETCH(int, escape);
+    auto form = ShowForm();
+    Child<QLineEdit>(form.get(), "editProfile")->setText(profile);
+
+    int shownIcon = -1;
+    int shownButtons = 0;
+    int shownDefault = 0;
+    int shownEscape = 0;
+    ModalScript script;
+    script.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        shownIcon = box->icon();
+        shownButtons = box->standardButtons();
+        shownDefault = box->standardButton(box->defaultButton());
+        shownEscape = box->standardButton(box->escapeButton());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ClickButton(form.get(), button);
+
+    QCOMPARE(script.names(), QStringList{name});
+    QCOMPARE(script.seen()[0].title, title);
+    QCOMPARE(script.seen()[0].text, text);
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(shownDefault, first);
+    QCOMPARE(shownEscape, escape);
+}
+
+void CommandsTest::newAsksBeforeClearing_data() {
+    QTest::addColumn<ModalScript::Step>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Yes") << Press(QMessageBox::Yes) << true;
+    QTest::newRow("Return, the default") << PressKey(Qt::Key_Return) << true;
+    QTest::newRow("No") << Press(QMessageBox::No) << false;
+    QTest::newRow("Escape") << PressKey(Qt::Key_Escape) << false;
+}
+
+void CommandsTest::newAsksBeforeClearing() {
+    QFETCH(ModalScript::Step, answer);
+    QFETCH(bool, cleared);
+    auto form = ShowForm();
+    FillWithNames(*form);
+    Child(form.get(), "editCity")->setFocus();
+    const PresetRecord before = form->ReadAllFields();
+
+    ModalScript script;
+    script.Then(answer);
+    ClickButton(form.get(), "btnClear");
+    QCOMPARE(script.names(), QStringList{"NewQuestion"});
+
+    if (!cleared) {
+        QVERIFY(form->ReadAllFields() == before);
+        return;
+    }
+    PresetRecord expected;
+    expected.Set(PresetField::Profile, "No name");
+    QVERIFY(form->ReadAllFields() == expected);
+    QCOMPARE(Child<QLineEdit>(form.get(), "editProfile")->selectedText(), QString("No name"));
+    QCOMPARE(form->focusWidget(), Child(form.get(), "editProfile"));
+}
+
+void CommandsTest::openFillsEveryField() {
+    auto form = ShowForm();
+    QWidget* city = Child(form.get(), "editCity");
+    city->setFocus();
+    ModalScript script;
+    script.Then(Choose(DataFile("trip.nms")));
+    ClickButton(form.get(), "btnOpen");
+    QCOMPARE(script.names(), QStringList{"OpenDialog1"});
+
+    QCOMPARE(Value(*form, PresetField::Profile), QString("Trip 2012"));
+    QCOMPARE(Value(*form, PresetField::ProfileComment), QString("Summer trip, day 1"));
+    QCOMPARE(Child<QPlainTextEdit>(form.get(), "MemoCaption")->toPlainText(),
+             QString::fromUtf8("Boats leave the harbour at 6 am\nsecond line, with \"quotes\" "
+                               "inside\nthird line"));
+    QCOMPARE(Value(*form, PresetField::City), QString::fromUtf8("Z\xc3\xbcrich"));
+    QCOMPARE(Value(*form, PresetField::Category), QString("eco"));
+    QCOMPARE(Value(*form, PresetField::EventID), QString("Lake festival"));
+    QCOMPARE(form->focusWidget(), city);
+    QCOMPARE(form->SaveDialog1->InitialDir(), QString(QUORVANE_UI_TEST_DATA "/"));
+}
+
+// Values reach the widgets byte for byte where they are UTF-8, whatever their length.
+void CommandsTest::openShowsValuesAsRead_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("stray byte shown as Latin-1")
+        << QByteArray("0,nikon,profile,Caf\xe9\n") << "editProfile"
+        << QString::fromUtf8("Caf\xc3\xa9");
+    QTest::newRow("no length limit in an edit")
+        << "0,nikon,profile," + QByteArray(40000, 'x') + "\n"
+        << "editProfile" << QString(40000, 'x');
+    QTest::newRow("no length limit in the category box")
+        << "202,photoshop,Category," + QByteArray(33000, 'y') + "\n"
+        << "editCategory" << QString(33000, 'y');
+    QTest::newRow("CR LF file, caption lines")
+        << QByteArray("101,dc,description,\"one\r\ntwo\"\r\n102,dc,title,\r\n") << "MemoCaption"
+        << "one\ntwo";
+    QTest::newRow("caption empty line kept")
+        << QByteArray("101,dc,description,\"one\n\nthree\"\n102,dc,title,\n") << "MemoCaption"
+        << "one\n\nthree";
+}
+
+void CommandsTest::openShowsValuesAsRead() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, widget);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("value.NMS");
+    QVERIFY(WriteFile(path, file));
+    auto form = ShowForm();
+    ModalScript script;
+    script.Then(Choose(path));
+    ClickButton(form.get(), "btnOpen");
+
+    QWidget* target = Child(form.get(), widget);
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        text = edit->text();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(target)) {
+        text = memo->toPlainText();
+    } else {
+        text = qobject_cast<QComboBox*>(target)->currentText();
+    }
+    QCOMPARE(text, shown);
+}
+
+void CommandsTest::openReplacesAllFields_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("byline");
+    QTest::newRow("no profile line") << "no_profile.nms"
+                                     << "Someone";
+    QTest::newRow("empty file") << "empty.nms"
+                                << "";
+}
+
+// Open asks nothing and never writes "No name": a missing line leaves its field empty.
+void CommandsTest::openReplacesAllFields() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, byline);
+    auto form = ShowForm();
+    FillWithNames(*form);
+    ModalScript script;
+    script.Then(Choose(DataFile(fixture)));
+    ClickButton(form.get(), "btnOpen");
+    QCOMPARE(script.names(), QStringList{"OpenDialog1"});
+
+    PresetRecord expected = form->ReadAllFields();
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        expected.Set(info.field, "");
+    }
+    expected.Set(PresetField::Byline, byline.toStdString());
+    if (!byline.isEmpty()) {
+        expected.Set(PresetField::ObjectName, "Untitled");
+    }
+    QVERIFY(form->ReadAllFields() == expected);
+}
+
+void CommandsTest::openOfUnreadableFileChangesNothing() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("locked.NMS");
+    QVERIFY(QFile::copy(DataFile("trip.nms"), path));
+    ExclusiveLock lock(path);
+    QVERIFY(lock.locked());
+    auto form = ShowForm();
+    FillWithNames(*form);
+    const PresetRecord before = form->ReadAllFields();
+    form->SaveDialog1->SetInitialDir("/somewhere/else/");
+
+    ModalScript script;
+    script.Then(Choose(path)).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnOpen");
+
+    QCOMPARE(script.names(), QStringList({"OpenDialog1", "ErrorReport"}));
+    QCOMPARE(script.seen()[1].title, QString("Quorvane"));
+    QCOMPARE(script.seen()[1].text, "Unable to open file \"" + path + "\"." + kReportChoices);
+    QVERIFY(form->ReadAllFields() == before);
+    QCOMPARE(form->SaveDialog1->InitialDir(), QString("/somewhere/else/"));
+    QVERIFY(form->isVisible());
+}
+
+void CommandsTest::openStoppedByListErrorShowsWhatWasRead() {
+    auto form = ShowForm();
+    FillWithNames(*form);
+    ModalScript script;
+    script.Then(Choose(DataFile("caption_at_end.nms"))).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnOpen");
+
+    // The fixture's four lines end with the description line.
+    QCOMPARE(script.names(), QStringList({"OpenDialog1", "ErrorReport"}));
+    QCOMPARE(script.seen()[1].text, QString("List index (4) out of bounds.") + kReportChoices);
+    PresetRecord expected;
+    expected.Set(PresetField::ProfileComment, "Cut short");
+    expected.Set(PresetField::Profile, "Short");
+    expected.Set(PresetField::Byline, "Ben");
+    QVERIFY(form->ReadAllFields() == expected);
+    QCOMPARE(form->SaveDialog1->InitialDir(), QString(QUORVANE_UI_TEST_DATA "/"));
+}
+
+void CommandsTest::saveNeedsAProfileName_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("save as, empty") << "btnSave"
+                                    << ""
+                                    << "MissingNameNotice";
+    QTest::newRow("save as, one space") << "btnSave"
+                                        << " "
+                                        << "SaveDialog1";
+    QTest::newRow("card, empty") << "btnSaveToCard"
+                                 << ""
+                                 << "MissingNameNotice";
+    QTest::newRow("card, one space") << "btnSaveToCard"
+                                     << " "
+                                     << "SelectDirectoryDialog1";
+}
+
+void CommandsTest::saveNeedsAProfileName() {
+    QFETCH(QString, button);
+    QFETCH(QString, profile);
+    QFETCH(QString, shown);
+    auto form = ShowForm();
+    Child<QLineEdit>(form.get(), "editProfile")->setText(profile);
+    ModalScript script;
+    script.Then(Cancel());
+    ClickButton(form.get(), button);
+    QCOMPARE(script.names(), QStringList{shown});
+}
+
+void CommandsTest::saveWritesTheFieldsAndConfirms() {
+    QTemporaryDir folder;
+    auto form = ShowForm();
+    ModalScript script;
+    script.Then(Choose(DataFile("trip.nms")));
+    ClickButton(form.get(), "btnOpen");
+    const PresetRecord opened = form->ReadAllFields();
+
+    script.Then(Choose(folder.filePath("copy"))).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnSave");
+
+    const QString saved = folder.filePath("copy.NMS");
+    QCOMPARE(script.names(), QStringList({"OpenDialog1", "SaveDialog1", "SavedNotice"}));
+    QCOMPARE(script.seen()[2].title, QString("Quorvane"));
+    QCOMPARE(script.seen()[2].text, "File saved as " + saved);
+    QCOMPARE(ReadFile(saved), ReadFile(DataFile("trip.nms")));
+    QVERIFY(form->ReadAllFields() == opened);
+}
+
+void CommandsTest::saveErrorsReachTheReport_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("folder missing") << "missing/trip.NMS" << false;
+    QTest::newRow("file locked by another program") << "taken.NMS" << true;
+}
+
+void CommandsTest::saveErrorsReachTheReport() {
+    QFETCH(QString, name);
+    QFETCH(bool, locked);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    std::unique_ptr<ExclusiveLock> lock;
+    if (locked) {
+        QVERIFY(WriteFile(path, "kept\n"));
+        lock = std::make_unique<ExclusiveLock>(path);
+        QVERIFY(lock->locked());
+    }
+    auto form = ShowForm();
+    FillWithNames(*form);
+    const PresetRecord before = form->ReadAllFields();
+
+    ModalScript script;
+    // An existing file is replaced only after Qt's own question.
+    script.Then(Choose(path));
+    if (locked) {
+        script.Then(Press(QMessageBox::Yes));
+    }
+    script.Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnSave");
+
+    QCOMPARE(script.names().last(), QString("ErrorReport"));
+    QVERIFY(!script.names().contains("SavedNotice"));
+    QCOMPARE(script.seen().last().text, "Unable to open file \"" + path + "\"." + kReportChoices);
+    QVERIFY(form->ReadAllFields() == before);
+    QCOMPARE(QFile::exists(path), locked);
+    if (locked) {
+        QCOMPARE(ReadFile(path), QByteArray("kept\n"));
+    }
+}
+
+void CommandsTest::saveToCardWritesIntoNikonIptc_data() {
+    QTest::addColumn<bool>("folderThere");
+    QTest::newRow("fresh card") << false;
+    QTest::newRow("NIKON/IPTC there, old preset replaced") << true;
+}
+
+void CommandsTest::saveToCardWritesIntoNikonIptc() {
+    QFETCH(bool, folderThere);
+    QTemporaryDir card;
+    const QString target = card.path() + "/NIKON/IPTC/NCIPTC01.NMS";
+    if (folderThere) {
+        QVERIFY(QDir(card.path()).mkpath("NIKON/IPTC"));
+        QVERIFY(WriteFile(target, QByteArray(2000, 'o')));
+    }
+    auto form = ShowForm();
+    ModalScript script;
+    script.Then(Choose(DataFile("trip.nms")));
+    ClickButton(form.get(), "btnOpen");
+
+    script.Then(Choose(card.path())).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnSaveToCard");
+
+    QCOMPARE(script.names(), QStringList({"OpenDialog1", "SelectDirectoryDialog1", "SavedNotice"}));
+    QCOMPARE(script.seen()[1].title, QString("Select Memory Card"));
+    QCOMPARE(script.seen()[2].text, "File saved as " + target);
+    QCOMPARE(ReadFile(target), ReadFile(DataFile("trip.nms")));
+}
+
+// The notice does not stop the command; the write then fails and is reported.
+void CommandsTest::saveToCardWhereNikonIsAFile() {
+    QTemporaryDir card;
+    QVERIFY(WriteFile(card.filePath("NIKON"), "not a folder\n"));
+    auto form = ShowForm();
+    ModalScript script;
+    script.Then(Choose(card.path())).Then(Press(QMessageBox::Ok)).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnSaveToCard");
+
+    const QString folder = card.path() + "/NIKON/IPTC";
+    QCOMPARE(script.names(),
+             QStringList({"SelectDirectoryDialog1", "FolderFailureNotice", "ErrorReport"}));
+    QCOMPARE(script.seen()[1].title, QString("Quorvane"));
+    QCOMPARE(script.seen()[1].text, "Failed to create directory : " + folder);
+    QCOMPARE(script.seen()[2].text,
+             "Unable to open file \"" + folder + "/NCIPTC01.NMS\"." + kReportChoices);
+    QCOMPARE(ReadFile(card.filePath("NIKON")), QByteArray("not a folder\n"));
+}
+
+void CommandsTest::cleanRemovesWhatCamerasCannotEdit_data() {
+    QTest::addColumn<PresetField>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("accent") << PresetField::Headline << QString::fromUtf8("Caf\xc3\xa9 at 7")
+                            << "Caf at 7";
+    QTest::newRow("tab") << PresetField::City << "Tab\tstop"
+                         << "Tabstop";
+    QTest::newRow("apostrophe") << PresetField::Profile << "It's"
+                                << "Its";
+    QTest::newRow("grave accents") << PresetField::Source << "`x`"
+                                   << "x";
+    QTest::newRow("quotation marks pass") << PresetField::Credit << "\"5% & 1$\""
+                                          << "\"5% & 1$\"";
+    QTest::newRow("caption keeps its lines")
+        << PresetField::Caption << QString::fromUtf8("Line one\r\nZeile zw\xc3\xb6lf")
+        << "Line one\r\nZeile zwlf";
+    QTest::newRow("nothing left") << PresetField::ProfileComment
+                                  << QString::fromUtf8("\xc3\xa9\xc3\xa9") << "";
+    QTest::newRow("category untouched") << PresetField::Category
+                                        << QString::fromUtf8(
+                                               "\xc3\x89"
+                                               "CO's")
+                                        << QString::fromUtf8(
+                                               "\xc3\x89"
+                                               "CO's");
+}
+
+void CommandsTest::cleanRemovesWhatCamerasCannotEdit() {
+    QFETCH(PresetField, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, cleaned);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        auto form = ShowForm();
+        PresetRecord record;
+        record.Set(field, typed.toStdString());
+        form->FillAllFields(record);
+        ModalScript script;
+        script.Then(Press(answer));
+        ClickButton(form.get(), "btnClean");
+        QCOMPARE(script.names(), QStringList{"CleanQuestion"});
+        QCOMPARE(Value(*form, field), answer == QMessageBox::Ok ? cleaned : typed);
+    }
+}
+
+void CommandsTest::aboutChangesNothing() {
+    auto form = ShowForm();
+    FillWithNames(*form);
+    const PresetRecord before = form->ReadAllFields();
+    ModalScript script;
+    script.Then(PressKey(Qt::Key_Return));
+    ClickButton(form.get(), "btnAbout");
+    QCOMPARE(script.names(), QStringList{"AboutBox"});
+    QVERIFY(form->ReadAllFields() == before);
+}
+
+int main(int argc, char** argv) {
+    return RunUiTest<CommandsTest>(argc, argv);
+}
+
+#include "commands_test.moc"

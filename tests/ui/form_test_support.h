@@ -1,0 +1,228 @@
+#pragma once
+// Helpers shared by the window tests: a fresh main window, fixture and scratch files, and a
+// script that answers the modal boxes and dialogs a command opens, the way a user would.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "error_report.h"
+#include "main.h"
+
+namespace quorvane::uitest {
+
+inline QString DataFile(const QString& name) {
+    return QStringLiteral(QUORVANE_UI_TEST_DATA "/") + name;
+}
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An exclusive advisory lock on a file, as another program holding it open would have. flock
+// locks belong to an open file description, so the editor's own open of the same file conflicts.
+class ExclusiveLock {
+  public:
+    explicit ExclusiveLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR)) {
+        locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+    ~ExclusiveLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    bool locked() const { return locked_; }
+
+  private:
+    int fd_;
+    bool locked_ = false;
+};
+
+template <class Widget = QWidget>
+Widget* Child(QWidget* window, const QString& name) {
+    return window->findChild<Widget*>(name);
+}
+
+// A shown, active main window, as right after start-up.
+inline std::unique_ptr<TForm1> ShowForm() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) {
+        qWarning("the main window did not become active");
+    }
+    return form;
+}
+
+// Sets every field to a text of its own, so a test can see which ones a command changed.
+inline void FillWithNames(TForm1& form) {
+    PresetRecord record;
+    for (const FieldInfo& info : kFieldTable) {
+        record.Set(info.field, "old " + std::string(info.name));
+    }
+    form.FillAllFields(record);
+}
+
+inline void ClickButton(QWidget* window, const QString& name) {
+    QTest::mouseClick(Child<QToolButton>(window, name), Qt::LeftButton);
+}
+
+// What a modal widget showed when it appeared.
+struct Seen {
+    QString name;      // objectName
+    QString title;     // window title
+    QString text;      // message box text
+    QString folder;    // file dialog: the folder it opened in
+    QString proposed;  // file dialog: the name in its name box
+};
+
+// Answers modal widgets in the order they appear, one step each. A modal widget that appears
+// when no step is left is cancelled, so a wrong turn fails the test instead of hanging it.
+class ModalScript : public QObject {
+  public:
+    using Step = std::function<void(QWidget*)>;
+
+    ModalScript() {
+        connect(&timer_, &QTimer::timeout, this, &ModalScript::Poll);
+        timer_.start(10);
+    }
+
+    ModalScript& Then(Step step) {
+        steps_.push_back(std::move(step));
+        return *this;
+    }
+
+    const QList<Seen>& seen() const { return seen_; }
+    QStringList names() const {
+        QStringList list;
+        for (const Seen& entry : seen_) {
+            list << entry.name;
+        }
+        return list;
+    }
+    bool finished() const { return steps_.empty(); }
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == current_) {
+            return;
+        }
+        current_ = modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            connect(
+                dialog, &QDialog::finished, this, [this] { current_ = nullptr; },
+                Qt::SingleShotConnection);
+        }
+        seen_.append(Describe(modal));
+        Step step = [](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); };
+        if (!steps_.empty()) {
+            step = std::move(steps_.front());
+            steps_.pop_front();
+        }
+        // Acted on from an event of its own: a step may open a further modal widget, and this
+        // timer does not fire again while its own slot is still running.
+        QPointer<QWidget> target(modal);
+        QTimer::singleShot(0, this, [target, step] {
+            if (target) {
+                step(target);
+            }
+        });
+    }
+
+    static Seen Describe(QWidget* modal) {
+        Seen entry{modal->objectName(), modal->windowTitle(), {}, {}, {}};
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            entry.text = box->text();
+        }
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            entry.folder = dialog->directory().absolutePath();
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) {
+                entry.proposed = name->text();
+            }
+        }
+        return entry;
+    }
+
+    QTimer timer_;
+    std::deque<Step> steps_;
+    QPointer<QWidget> current_;
+    QList<Seen> seen_;
+};
+
+// Steps.
+
+// Clicks a message box button. Anything else that shows up instead is cancelled, which the
+// test then sees in ModalScript::names().
+inline ModalScript::Step Press(QMessageBox::StandardButton which) {
+    return [which](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr || box->button(which) == nullptr) {
+            qobject_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        QTest::mouseClick(box->button(which), Qt::LeftButton);
+    };
+}
+
+inline ModalScript::Step PressKey(Qt::Key key) {
+    return [key](QWidget* modal) { QTest::keyClick(modal, key); };
+}
+
+// Types `path` into the file dialog's name box and presses Return.
+inline ModalScript::Step Choose(const QString& path) {
+    return [path](QWidget* modal) {
+        auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+        if (name == nullptr) {
+            qobject_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+// Keeps whatever name the dialog proposes and presses Return.
+inline ModalScript::Step Confirm() {
+    return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); };
+}
+
+inline ModalScript::Step Cancel() {
+    return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); };
+}
+
+// Runs a test class inside the editor's own application object, so errors that leave a
+// handler reach the standard error report as they do in the program.
+template <class TestClass>
+int RunUiTest(int argc, char** argv) {
+    QuorvaneApplication application(argc, argv);
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace quorvane::uitest
