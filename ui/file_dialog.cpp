@@ -1,5 +1,7 @@
 #include "file_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -46,6 +48,13 @@ void PresetFileDialog::accept() {
         return;
     }
     QFileDialog::accept();
+}
+
+void PresetFileDialog::done(int result) {
+    for (QCompleter* completer : findChildren<QCompleter*>()) {
+        completer->popup()->hide();
+    }
+    QFileDialog::done(result);
 }
 
 bool PresetFileDialog::ConfirmReplacingExtended() {

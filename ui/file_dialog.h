@@ -32,6 +32,8 @@ class PresetFileDialog : public QFileDialog {
     // Asks before replacing a file that only the default extension makes the target; Qt's
     // own question covers the name exactly as typed.
     void accept() override;
+    // Closes the name box's completion list with the dialog; typed fast, it can outlive it.
+    void done(int result) override;
 
   private:
     bool ConfirmReplacingExtended();

@@ -23,7 +23,6 @@ QIcon ApplicationIcon() {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Quorvane");
     QuorvaneApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName("Quorvane");
     QGuiApplication::setDesktopFileName("quorvane");
     QApplication::setWindowIcon(ApplicationIcon());
     TForm1 window;

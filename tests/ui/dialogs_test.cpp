@@ -2,6 +2,7 @@
 // replace question, and which files the open dialog lists.
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QListView>
 #include <QSortFilterProxyModel>
@@ -38,6 +39,7 @@ class DialogsTest : public QObject {
     void saveDialogFollowsOpenedAndSavedFiles();
     void openDialogListsPresetsInAnyCase();
     void openDialogStartsAtTheLastFile();
+    void completionListClosesWithTheDialog();
     void cardDialogAlwaysStartsAtTheSamePlace();
 };
 
@@ -204,6 +206,25 @@ void DialogsTest::openDialogStartsAtTheLastFile() {
     ClickButton(form.get(), "btnOpen");
     QCOMPARE(script.names(), QStringList({"OpenDialog1", "OpenDialog1"}));
     QCOMPARE(script.seen()[1].folder, folder.path());
+}
+
+void DialogsTest::completionListClosesWithTheDialog() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(DataFile("trip.nms"), folder.filePath("trip.NMS")));
+    auto form = ShowForm();
+    QPointer<QWidget> list;
+    ModalScript script;
+    script.Then([&](QWidget* modal) {
+        auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+        QTest::keyClicks(name, folder.filePath("tr"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (name->completer()->complete(), name->completer()->popup()->isVisible()), 5000);
+        list = name->completer()->popup();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    ClickButton(form.get(), "btnOpen");
+    QVERIFY(list != nullptr);
+    QVERIFY(!list->isVisible());
 }
 
 void DialogsTest::cardDialogAlwaysStartsAtTheSamePlace() {
