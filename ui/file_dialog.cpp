@@ -6,6 +6,52 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace {
+
+// Asks before replacing a file that only the default extension makes the target (Qt's own
+// question covers the name exactly as typed), and closes the name box's completion list with
+// the dialog: typed fast, it can outlive it.
+class ConfirmingFileDialog : public QFileDialog {
+  public:
+    ConfirmingFileDialog(QWidget* parent, const QString& title, const PresetFileDialog& owner)
+        : QFileDialog(parent, title), owner_(owner) {}
+
+  protected:
+    void accept() override {
+        if (acceptMode() == QFileDialog::AcceptSave && !ConfirmReplacingExtended()) {
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+    void done(int result) override {
+        for (QCompleter* completer : findChildren<QCompleter*>()) {
+            completer->popup()->hide();
+        }
+        QFileDialog::done(result);
+    }
+
+  private:
+    bool ConfirmReplacingExtended() {
+        const QString typed = selectedFiles().value(0);
+        const QString target = owner_.WithDefaultExt(typed);
+        if (target == typed || !QFileInfo::exists(target)) {
+            return true;
+        }
+        // QFileDialog's own words, so its translations apply.
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("%1 already exists.\nDo you want to replace it?").arg(NamePart(target)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName("ReplaceQuestion");
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    const PresetFileDialog& owner_;
+};
+
+}  // namespace
+
 QString FolderPart(const QString& path) {
     return path.left(path.lastIndexOf(u'/') + 1);
 }
@@ -14,60 +60,53 @@ QString NamePart(const QString& path) {
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-PresetFileDialog::PresetFileDialog(QWidget* parent, const QString& title, Memory memory)
-    : QFileDialog(parent, title), memory_(memory) {
-    setOption(QFileDialog::DontUseNativeDialog);
-    platformDir_ = directory().absolutePath();
+PresetFileDialog::PresetFileDialog(QWidget* window, const FileDialogDesign& design)
+    : QObject(window),
+      design_(design),
+      fileName_(design.fileName),
+      platformDir_(QDir::currentPath()) {
+    setObjectName(design.name);
+}
+
+QFileDialog* PresetFileDialog::Dialog() {
+    if (dialog_ != nullptr) {
+        return dialog_;
+    }
+    dialog_ = new ConfirmingFileDialog(qobject_cast<QWidget*>(parent()), design_.title, *this);
+    dialog_->setObjectName(design_.name);
+    dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    dialog_->setAcceptMode(design_.acceptMode);
+    dialog_->setFileMode(design_.fileMode);
+    if (design_.nameFilter != nullptr) {
+        dialog_->setNameFilter(design_.nameFilter);
+    } else {
+        dialog_->setOption(QFileDialog::ShowDirsOnly);
+    }
+    return dialog_;
 }
 
 bool PresetFileDialog::Execute() {
+    QFileDialog* dialog = Dialog();
     const bool startHere = !initialDir_.isEmpty() && QFileInfo(initialDir_).isDir();
-    setDirectory(startHere ? initialDir_ : platformDir_);
-    if (memory_ == Memory::FollowsFile && !fileName_.isEmpty()) {
-        selectFile(NamePart(fileName_));
+    dialog->setDirectory(startHere ? initialDir_ : platformDir_);
+    const bool remembers = design_.memory == DialogMemory::FollowsFile;
+    if (remembers && !fileName_.isEmpty()) {
+        dialog->selectFile(NamePart(fileName_));
     }
-    const bool confirmed = exec() == QDialog::Accepted;
+    const bool confirmed = dialog->exec() == QDialog::Accepted;
     if (confirmed) {
-        fileName_ = WithDefaultExt(selectedFiles().value(0));
+        fileName_ = WithDefaultExt(dialog->selectedFiles().value(0));
     }
-    if (memory_ == Memory::FollowsFile && !FolderPart(fileName_).isEmpty()) {
+    if (remembers && !FolderPart(fileName_).isEmpty()) {
         initialDir_ = FolderPart(fileName_);
     }
     return confirmed;
 }
 
 QString PresetFileDialog::WithDefaultExt(const QString& path) const {
-    if (defaultExt_.isEmpty() || NamePart(path).contains(u'.') || QFileInfo::exists(path)) {
+    const QString extension(design_.defaultExt);
+    if (extension.isEmpty() || NamePart(path).contains(u'.') || QFileInfo::exists(path)) {
         return path;
     }
-    return path + defaultExt_;
-}
-
-void PresetFileDialog::accept() {
-    if (acceptMode() == QFileDialog::AcceptSave && !ConfirmReplacingExtended()) {
-        return;
-    }
-    QFileDialog::accept();
-}
-
-void PresetFileDialog::done(int result) {
-    for (QCompleter* completer : findChildren<QCompleter*>()) {
-        completer->popup()->hide();
-    }
-    QFileDialog::done(result);
-}
-
-bool PresetFileDialog::ConfirmReplacingExtended() {
-    const QString typed = selectedFiles().value(0);
-    const QString target = WithDefaultExt(typed);
-    if (target == typed || !QFileInfo::exists(target)) {
-        return true;
-    }
-    // Worded like Qt's own question, which the user sees for names typed in full.
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    tr("%1 already exists.\nDo you want to replace it?").arg(NamePart(target)),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName("ReplaceQuestion");
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return path + extension;
 }

@@ -1,47 +1,52 @@
 #pragma once
-// A non-native file dialog that keeps a current file name and a start folder between runs, the
-// way the editor's save, open and card dialogs remember (or deliberately forget) them.
+// The editor's file and folder dialogs: non-native Qt dialogs that keep a current file name and
+// a start folder between runs, the way the save, open and card dialogs remember (or
+// deliberately forget) them.
 
 #include <QFileDialog>
+#include <QObject>
 #include <QString>
 
-class PresetFileDialog : public QFileDialog {
-    Q_OBJECT
+// Whether a run moves the start folder to the folder of the chosen file.
+enum class DialogMemory { FollowsFile, KeepsStartFolder };
 
+struct FileDialogDesign {
+    const char* name;  // object name of the Qt dialog
+    const char* title;
+    QFileDialog::AcceptMode acceptMode;
+    QFileDialog::FileMode fileMode;
+    const char* nameFilter;  // nullptr: folders only
+    const char* fileName;    // the first name proposed
+    const char* defaultExt;  // appended by WithDefaultExt; "" for none
+    DialogMemory memory;
+};
+
+class PresetFileDialog : public QObject {
   public:
-    // Whether a run moves the start folder to the folder of the chosen file.
-    enum class Memory { FollowsFile, KeepsStartFolder };
-
-    PresetFileDialog(QWidget* parent, const QString& title, Memory memory);
+    PresetFileDialog(QWidget* window, const FileDialogDesign& design);
 
     // Shows the dialog modally in its start folder, proposing the name part of the current
-    // file name. True when the user confirmed; FileName() is then the chosen path.
+    // file name. True when the user confirmed; FileName() is then the chosen path. The Qt
+    // dialog is built on the first run and kept: building all three with the window would
+    // cost more than the window itself.
     bool Execute();
 
     const QString& FileName() const { return fileName_; }
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& InitialDir() const { return initialDir_; }
     void SetInitialDir(const QString& folder) { initialDir_ = folder; }
-    // Appended to a confirmed name that has no extension when no file of that name exists.
-    void SetDefaultExt(const QString& extension) { defaultExt_ = extension; }
 
-    // `path` with the default extension applied by the rule above.
+    // `path` with the default extension appended when its name has no extension and no file
+    // of exactly that name exists.
     QString WithDefaultExt(const QString& path) const;
 
-  protected:
-    // Asks before replacing a file that only the default extension makes the target; Qt's
-    // own question covers the name exactly as typed.
-    void accept() override;
-    // Closes the name box's completion list with the dialog; typed fast, it can outlive it.
-    void done(int result) override;
-
   private:
-    bool ConfirmReplacingExtended();
+    QFileDialog* Dialog();
 
-    Memory memory_;
+    FileDialogDesign design_;
+    QFileDialog* dialog_ = nullptr;
     QString fileName_;
     QString initialDir_;
-    QString defaultExt_;
     QString platformDir_;
 };
 

@@ -145,6 +145,38 @@ constexpr std::array<std::string_view, 16> kAnchoredWidgets{
 
 constexpr const char* kPresetFilter = "Nikon IPTC Preset file (*.NMS)";
 
+constexpr FileDialogDesign kSaveDialog{
+    .name = "SaveDialog1",
+    .title = "Save file as",
+    .acceptMode = QFileDialog::AcceptSave,
+    .fileMode = QFileDialog::AnyFile,
+    .nameFilter = kPresetFilter,
+    .fileName = "NCIPTC01",
+    .defaultExt = ".NMS",
+    .memory = DialogMemory::FollowsFile,
+};
+// Only existing files can be picked, so a default extension would never apply.
+constexpr FileDialogDesign kOpenDialog{
+    .name = "OpenDialog1",
+    .title = "Open existing file",
+    .acceptMode = QFileDialog::AcceptOpen,
+    .fileMode = QFileDialog::ExistingFile,
+    .nameFilter = kPresetFilter,
+    .fileName = "",
+    .defaultExt = "",
+    .memory = DialogMemory::FollowsFile,
+};
+constexpr FileDialogDesign kSelectDirectoryDialog{
+    .name = "SelectDirectoryDialog1",
+    .title = "Select Memory Card",
+    .acceptMode = QFileDialog::AcceptOpen,
+    .fileMode = QFileDialog::Directory,
+    .nameFilter = nullptr,
+    .fileName = "",
+    .defaultExt = "",
+    .memory = DialogMemory::KeepsStartFolder,
+};
+
 QString ObjectName(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
@@ -229,25 +261,9 @@ void TForm1::ConnectToolbar() {
 }
 
 void TForm1::CreateDialogs() {
-    using Memory = PresetFileDialog::Memory;
-    SaveDialog1 = new PresetFileDialog(this, "Save file as", Memory::FollowsFile);
-    SaveDialog1->setObjectName("SaveDialog1");
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setNameFilter(kPresetFilter);
-    SaveDialog1->SetFileName("NCIPTC01");
-    SaveDialog1->SetDefaultExt(".NMS");
-
-    OpenDialog1 = new PresetFileDialog(this, "Open existing file", Memory::FollowsFile);
-    OpenDialog1->setObjectName("OpenDialog1");
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilter(kPresetFilter);
-
-    SelectDirectoryDialog1 =
-        new PresetFileDialog(this, "Select Memory Card", Memory::KeepsStartFolder);
-    SelectDirectoryDialog1->setObjectName("SelectDirectoryDialog1");
-    SelectDirectoryDialog1->setFileMode(QFileDialog::Directory);
-    SelectDirectoryDialog1->setOption(QFileDialog::ShowDirsOnly);
+    SaveDialog1 = new PresetFileDialog(this, kSaveDialog);
+    OpenDialog1 = new PresetFileDialog(this, kOpenDialog);
+    SelectDirectoryDialog1 = new PresetFileDialog(this, kSelectDirectoryDialog);
 }
 
 void TForm1::WatchFields() {

@@ -65,7 +65,7 @@ void DialogsTest::saveDialogProposesTheLastName() {
     QCOMPARE(script.names().mid(2), QStringList({"NewQuestion", "SaveDialog1"}));
     QCOMPARE(script.seen()[3].proposed, QString("NCIPTC01.NMS"));
     QCOMPARE(script.seen()[3].folder, folder.path());
-    QCOMPARE(form->SaveDialog1->selectedNameFilter(), QString("Nikon IPTC Preset file (*.NMS)"));
+    QCOMPARE(script.seen()[3].filter, QString("Nikon IPTC Preset file (*.NMS)"));
 }
 
 // ".NMS" is added only to a name without any extension that does not exist as it is, and
@@ -193,6 +193,7 @@ void DialogsTest::openDialogListsPresetsInAnyCase() {
     QVERIFY(script.finished());
     QCOMPARE(listed, QStringList({"a.nms", "b.NMS", "c.Nms", "sub"}));
     QCOMPARE(script.seen()[0].title, QString("Open existing file"));
+    QCOMPARE(script.seen()[0].filter, QString("Nikon IPTC Preset file (*.NMS)"));
     QCOMPARE(script.seen()[0].proposed, QString());
 }
 

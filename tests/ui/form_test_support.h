@@ -98,6 +98,7 @@ struct Seen {
     QString text;      // message box text
     QString folder;    // file dialog: the folder it opened in
     QString proposed;  // file dialog: the name in its name box
+    QString filter;    // file dialog: the name filter in use
 };
 
 // Answers modal widgets in the order they appear, one step each. A modal widget that appears
@@ -155,12 +156,13 @@ class ModalScript : public QObject {
     }
 
     static Seen Describe(QWidget* modal) {
-        Seen entry{modal->objectName(), modal->windowTitle(), {}, {}, {}};
+        Seen entry{modal->objectName(), modal->windowTitle(), {}, {}, {}, {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             entry.text = box->text();
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             entry.folder = dialog->directory().absolutePath();
+            entry.filter = dialog->selectedNameFilter();
             if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) {
                 entry.proposed = name->text();
             }
