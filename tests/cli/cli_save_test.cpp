@@ -67,10 +67,10 @@ TEST(CliWrite, UnwritablePathGivesTheOpenErrorAndExitsTwo) {
 }
 
 // Non-ASCII characters go whole, as do the tab, the apostrophe and the grave accent; Category
-// is left as it is.
+// is left as it is. The digit zero stays: years and numbers must survive.
 PresetRecord DirtyRecord() {
     PresetRecord record;
-    record.Set(PresetField::Profile, "Caf\xc3\xa9 trip");
+    record.Set(PresetField::Profile, "Caf\xc3\xa9 2012 trip");
     record.Set(PresetField::ProfileComment,
                "\xc3\x9cn\xc3\xaf"
                "c\xc3\xb6"
@@ -90,7 +90,7 @@ PresetRecord DirtyRecord() {
 
 PresetRecord CleanedRecord() {
     PresetRecord record;
-    record.Set(PresetField::Profile, "Caf trip");
+    record.Set(PresetField::Profile, "Caf 2012 trip");
     record.Set(PresetField::ProfileComment, "ncd");
     record.SetCaptionLines({"Line one", "Zeile zwlf"});
     record.Set(PresetField::Headline, "Its x");
