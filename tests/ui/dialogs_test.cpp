@@ -122,7 +122,7 @@ void DialogsTest::saveDialogAppendsTheExtension() {
     }
     if (replace == QMessageBox::No) {
         // Still open after No; the user gives up.
-        script.Then(Cancel());
+        script.ThenAgain(Cancel());
     }
     script.Then(Press(QMessageBox::Ok));
     ClickButton(form.get(), "btnSave");

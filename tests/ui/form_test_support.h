@@ -113,7 +113,13 @@ class ModalScript : public QObject {
     }
 
     ModalScript& Then(Step step) {
-        steps_.push_back(std::move(step));
+        steps_.push_back({std::move(step), false});
+        return *this;
+    }
+    // A further step for the dialog answered last, once it is back in front (say after the
+    // user said No to a box it asked).
+    ModalScript& ThenAgain(Step step) {
+        steps_.push_back({std::move(step), true});
         return *this;
     }
 
@@ -130,19 +136,27 @@ class ModalScript : public QObject {
   private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == current_) {
+        // A dialog already answered stays modal until it has finished, also while a box it
+        // opened itself is closing; it is not met again as a new one.
+        if (modal == nullptr) {
             return;
         }
-        current_ = modal;
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            connect(
-                dialog, &QDialog::finished, this, [this] { current_ = nullptr; },
-                Qt::SingleShotConnection);
+        const bool again = answered_.contains(modal);
+        if (again && (steps_.empty() || !steps_.front().again)) {
+            return;
+        }
+        if (!again) {
+            answered_.append(modal);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                connect(
+                    dialog, &QDialog::finished, this,
+                    [this, dialog] { answered_.removeAll(dialog); }, Qt::SingleShotConnection);
+            }
         }
         seen_.append(Describe(modal));
         Step step = [](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); };
         if (!steps_.empty()) {
-            step = std::move(steps_.front());
+            step = std::move(steps_.front().step);
             steps_.pop_front();
         }
         // Acted on from an event of its own: a step may open a further modal widget, and this
@@ -170,9 +184,14 @@ class ModalScript : public QObject {
         return entry;
     }
 
+    struct Planned {
+        Step step;
+        bool again;
+    };
+
     QTimer timer_;
-    std::deque<Step> steps_;
-    QPointer<QWidget> current_;
+    std::deque<Planned> steps_;
+    QList<QPointer<QWidget>> answered_;
     QList<Seen> seen_;
 };
 
