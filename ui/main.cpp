@@ -219,6 +219,7 @@ QList<QLineEdit*> SingleLineEdits(const QWidget* window) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     Form1 = this;
     ui_->setupUi(this);
+    FitLabelsToText();
     for (const char* file : kImageFiles) {
         ImageList1.append(QIcon(file));
     }
@@ -250,6 +251,14 @@ void TForm1::NameNewPreset() {
     ui_->editProfile->setText("No name");
     ui_->editProfile->selectAll();
     ui_->editProfile->setFocus();
+}
+
+// Labels are as wide as their text in whatever font the desktop uses, as they are in the
+// design's; the description's widths are those of the design font.
+void TForm1::FitLabelsToText() {
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        label->resize(label->sizeHint().width(), label->height());
+    }
 }
 
 void TForm1::ConnectToolbar() {

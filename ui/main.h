@@ -62,6 +62,7 @@ class TForm1 : public QWidget {
     void FormCreate();
     void FormShow();
     void NameNewPreset();
+    void FitLabelsToText();
     void ConnectToolbar();
     void CreateDialogs();
     void WatchFields();

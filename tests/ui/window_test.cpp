@@ -90,6 +90,8 @@ class WindowTest : public QObject {
     void fieldsGrowWithTheWindow_data();
     void fieldsGrowWithTheWindow();
     void labelsNameTheirFields();
+    void labelsShowTheirWholeText_data();
+    void labelsShowTheirWholeText();
     void hiddenLabelStaysHidden();
     void tabVisitsTheFieldsInOrderSelectingAll();
     void clickSelectsTheWholeText_data();
@@ -180,6 +182,28 @@ void WindowTest::labelsNameTheirFields() {
         QCOMPARE(label->x(), 32);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(label->isVisible());
+    }
+}
+
+void WindowTest::labelsShowTheirWholeText_data() {
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("desktop font") << 0;
+    QTest::newRow("large font") << 16;
+}
+
+void WindowTest::labelsShowTheirWholeText() {
+    QFETCH(int, pointSize);
+    const QFont desktopFont = QApplication::font();
+    if (pointSize > 0) {
+        QFont large = desktopFont;
+        large.setPointSize(pointSize);
+        QApplication::setFont(large);
+    }
+    auto form = ShowForm();
+    QApplication::setFont(desktopFont);
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(label->contentsRect().width() >= textWidth, qPrintable(label->objectName()));
     }
 }
 
