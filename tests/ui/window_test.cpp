@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QToolBar>
 
+#include "application_icon.h"
 #include "form_test_support.h"
 
 using namespace quorvane::uitest;
@@ -102,6 +103,7 @@ class WindowTest : public QObject {
     void categoryBoxOffersTheCodes();
     void categoryBoxKeepsProgramText();
     void toolbarItemsStandInOrder();
+    void applicationIconComesInNineSizes();
     void onlyTheButtonsHaveHints();
     void hasNoShortcuts();
 };
@@ -380,6 +382,17 @@ void WindowTest::toolbarItemsStandInOrder() {
     }
     QCOMPARE(Child<QToolButton>(toolbar, "btnAbout")->icon().cacheKey(),
              form->ImageList1.at(3).cacheKey());
+}
+
+void WindowTest::applicationIconComesInNineSizes() {
+    QList<QSize> expected;
+    for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256}) {
+        expected << QSize(size, size);
+    }
+    QList<QSize> sizes = ApplicationIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(),
+              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, expected);
 }
 
 void WindowTest::onlyTheButtonsHaveHints() {
