@@ -8,33 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "test_support.h"
+
 namespace quorvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the temp folder, removed with all it holds.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvane-card-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using ScratchFolder = testing::ScratchDir;
 
 struct SeparatorCase {
     const char* path;

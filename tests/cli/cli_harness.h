@@ -14,49 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "../test_support.h"
+
 extern char** environ;
 
 namespace quorvane::cli::testing {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-inline void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using quorvane::testing::ReadBytes;
+using quorvane::testing::ScratchDir;
+using quorvane::testing::WriteBytes;
 
 inline std::string Fixture(const std::string& name) {
-    return std::string(QUORVANE_CLI_DATA) + "/" + name;
+    return quorvane::testing::DataFile("cli/" + name);
 }
-
-// A fresh folder under the temp folder, removed with all it holds.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "quorvane-cli-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    ~ScratchDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
 
 struct CliResult {
     int status = -1;  // exit status, or 128 + signal number
