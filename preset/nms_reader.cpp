@@ -104,19 +104,21 @@ class CaptionText {
   public:
     bool open() const { return open_; }
 
-    // `capacity` is what the whole caption may need; the buffer is kept from one caption to the
-    // next, so a run of description lines does not allocate again.
+    // `capacity` is what the whole caption may need. It is reserved only once a second line
+    // comes, and then kept from one caption to the next, so a run of description lines does
+    // not allocate at all.
     void Open(std::string_view first, std::size_t capacity) {
         text_.clear();
-        if (capacity > text_.capacity()) {
-            text_.reserve(capacity);
-            AdviseHugePages(text_.data(), text_.capacity());
-        }
         text_ += first;
+        capacity_ = capacity;
         active_ = true;
         open_ = true;
     }
     void Append(std::string_view line) {
+        if (text_.capacity() < capacity_) {
+            text_.reserve(capacity_);
+            AdviseHugePages(text_.data(), text_.capacity());
+        }
         text_.append("\r\n", 2);
         text_ += WithoutClosingQuote(line);
     }
@@ -137,6 +139,7 @@ class CaptionText {
 
   private:
     std::string text_;
+    std::size_t capacity_ = 0;
     bool active_ = false;  // holds the caption the record is to get
     bool open_ = false;    // still takes lines, up to the next title line
 };
@@ -287,14 +290,17 @@ void ParsePresetLines(const LineList& lines, PresetRecord& record) {
 
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view s = lines[i];
-        if (caption.open()) {
-            if (IsTitleLine(s)) {
+        const bool keyed = MayBeginWithKey(s);
+        const bool description = keyed && s.starts_with(kCaptionKey);
+        // A description line is not appended: it replaces the open caption anyway.
+        if (caption.open() && !description) {
+            if (keyed && IsTitleLine(s)) {
                 caption.Close();
-            } else if (!s.starts_with(kCaptionKey)) {  // a description line replaces it anyway
+            } else {
                 caption.Append(s);
             }
         }
-        if (!MayBeginWithKey(s)) {
+        if (!keyed) {
             continue;
         }
         if (s.starts_with('#')) {
@@ -303,7 +309,7 @@ void ParsePresetLines(const LineList& lines, PresetRecord& record) {
         if (s.starts_with(InfoOf(PresetField::Profile).key)) {
             record.Set(PresetField::Profile, std::string(Rest(s, 17)));
         }
-        if (s.starts_with(kCaptionKey)) {
+        if (description) {
             if (i + 1 == count) {
                 caption.MoveInto(record);
                 throw ListIndexError(count);
