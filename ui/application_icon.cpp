@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr std::array<int, 9> kIconSizes{16, 24, 32, 48, 64, 72, 96, 128, 256};
+// The sizes window managers draw a window's own icon at: title bar, task bar, switcher. Every
+// size is sent to the X server as the window maps, and the four larger ones (72 to 256) would
+// slow the start-up by a tenth; launchers and menus take those from the installed icon theme.
+constexpr std::array<int, 5> kIconSizes{16, 24, 32, 48, 64};
 
 }  // namespace
 

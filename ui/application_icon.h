@@ -1,5 +1,6 @@
 #pragma once
-// The application icon in the nine sizes compiled into the editor.
+// The window icon, in the five sizes 16 to 64 compiled into the editor. All nine sizes up to 256
+// are installed in the icon theme for the desktop's launchers.
 
 #include <QIcon>
 

@@ -6,7 +6,7 @@
 //   startup_compare bare     a plain QWidget with the same widgets from resources/main.ui,
 //                            no handlers, dialogs or icon, ending at the same point
 //
-// startup_compare.sh times the two with hyperfine.
+// startup_compare.sh times the two, started in turns.
 
 #include <QApplication>
 #include <QTest>

@@ -103,7 +103,7 @@ class WindowTest : public QObject {
     void categoryBoxOffersTheCodes();
     void categoryBoxKeepsProgramText();
     void toolbarItemsStandInOrder();
-    void applicationIconComesInNineSizes();
+    void windowIconComesInSizes16To64();
     void onlyTheButtonsHaveHints();
     void hasNoShortcuts();
 };
@@ -384,9 +384,9 @@ void WindowTest::toolbarItemsStandInOrder() {
              form->ImageList1.at(3).cacheKey());
 }
 
-void WindowTest::applicationIconComesInNineSizes() {
+void WindowTest::windowIconComesInSizes16To64() {
     QList<QSize> expected;
-    for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         expected << QSize(size, size);
     }
     QList<QSize> sizes = ApplicationIcon().availableSizes();
