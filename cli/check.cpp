@@ -152,9 +152,8 @@ std::vector<bool> FindCaptionContinuations(const LineList& lines) {
         while (end < lines.size() && !StartsCaption(lines[end])) {
             ++end;
         }
-        const LineList part(lines.begin() + static_cast<std::ptrdiff_t>(start),
-                            lines.begin() + static_cast<std::ptrdiff_t>(end));
-        const std::size_t captionLines = ParseLines(part).record.CaptionLines().size();
+        const std::size_t captionLines =
+            ParseLines(lines.Slice(start, end)).record.CaptionLines().size();
         for (std::size_t i = 1; i < captionLines; ++i) {
             continuation[start + i] = true;
         }

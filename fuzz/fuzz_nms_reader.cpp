@@ -40,12 +40,12 @@ std::string NormalizeBreaks(std::string_view bytes) {
 void CheckLines(std::string_view bytes, const LineList& lines) {
     Require(lines.empty() == bytes.empty(), "only an empty file gives no lines");
     std::string joined;
-    for (const std::string& line : lines) {
-        Require(!HoldsLineBreak(line), "no line holds CR or LF");
-        if (&line != &lines.front()) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Require(!HoldsLineBreak(lines[i]), "no line holds CR or LF");
+        if (i > 0) {
             joined += '\n';
         }
-        joined += line;
+        joined += lines[i];
     }
     Require(joined == NormalizeBreaks(bytes), "the lines are the bytes between the breaks");
 }

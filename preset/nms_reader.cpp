@@ -144,44 +144,6 @@ class CaptionText {
     bool open_ = false;    // still takes lines, up to the next title line
 };
 
-// Splits like SplitFileLines; `lfCount` (the LFs in `bytes`) sizes the list once.
-LineList SplitLines(std::string_view bytes, std::size_t lfCount) {
-    LineList lines;
-    if (bytes.empty()) {
-        return lines;
-    }
-    lines.reserve(lfCount + 1);
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    // Positions of the next LF and CR, each searched again only once passed, so that a file
-    // with only one kind of break is still scanned once.
-    const char* nextLf = nullptr;
-    const char* nextCr = nullptr;
-    const auto find = [end](const char* from, char c) {
-        const void* p = std::memchr(from, c, static_cast<std::size_t>(end - from));
-        return p ? static_cast<const char*>(p) : end;
-    };
-    const char* cur = begin;
-    while (cur < end) {
-        if (nextLf == nullptr || nextLf < cur) {
-            nextLf = find(cur, '\n');
-        }
-        if (nextCr == nullptr || nextCr < cur) {
-            nextCr = find(cur, '\r');
-        }
-        const char* brk = nextLf < nextCr ? nextLf : nextCr;
-        lines.emplace_back(cur, brk);
-        if (brk == end) {
-            break;
-        }
-        cur = brk + 1;
-        if (*brk == '\r' && cur < end && *cur == '\n') {
-            ++cur;
-        }
-    }
-    return lines;
-}
-
 // Counted in blocks of 64 bytes into a byte-wide sum, a loop compilers turn into vector code;
 // std::count and memchr are several times slower at this.
 std::size_t CountLf(std::string_view bytes) {
@@ -205,8 +167,10 @@ std::size_t CountLf(std::string_view bytes) {
 // LFs are counted while they are still in the cache.
 class FileBytes {
   public:
-    std::string_view view() const { return {data_.get(), size_}; }
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
     std::size_t lfCount() const { return lfCount_; }
+    std::unique_ptr<char[]> Release() { return std::move(data_); }
 
     void ReadAll(int fd, const std::string& path, std::size_t expected) {
         Grow(expected > 0 ? expected + 1 : kSlice);
@@ -249,21 +213,123 @@ class FileBytes {
     std::size_t lfCount_ = 0;
 };
 
-LineList ReadAllLines(int fd, const std::string& path) {
-    struct stat st {};
-    std::size_t expected = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        expected = static_cast<std::size_t>(st.st_size);
-    }
-    FileBytes bytes;
-    bytes.ReadAll(fd, path, expected);
-    return SplitLines(bytes.view(), bytes.lfCount());
-}
-
 }  // namespace
 
+LineList::LineList(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) {
+        push_back(line);
+    }
+}
+
+LineList::LineList(std::size_t count, std::string_view line) {
+    Reserve(count * line.size());
+    spans_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        push_back(line);
+    }
+}
+
+LineList::LineList(const LineList& other) : spans_(other.spans_) {
+    Reserve(other.used_);
+    if (other.used_ > 0) {
+        std::memcpy(bytes_.get(), other.bytes_.get(), other.used_);
+    }
+    used_ = other.used_;
+}
+
+LineList& LineList::operator=(const LineList& other) {
+    if (this != &other) {
+        LineList copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void LineList::Reserve(std::size_t bytes) {
+    if (bytes <= capacity_) {
+        return;
+    }
+    std::unique_ptr<char[]> grown(new char[bytes]);
+    if (used_ > 0) {
+        std::memcpy(grown.get(), bytes_.get(), used_);
+    }
+    bytes_ = std::move(grown);
+    capacity_ = bytes;
+}
+
+void LineList::push_back(std::string_view line) {
+    if (used_ + line.size() > capacity_) {
+        Reserve(std::max(used_ + line.size(), 2 * capacity_));
+    }
+    if (!line.empty()) {
+        std::memcpy(bytes_.get() + used_, line.data(), line.size());
+    }
+    spans_.push_back({used_, line.size()});
+    used_ += line.size();
+}
+
+LineList LineList::Slice(std::size_t from, std::size_t to) const {
+    LineList part;
+    for (std::size_t i = from; i < to; ++i) {
+        part.push_back((*this)[i]);
+    }
+    return part;
+}
+
+bool operator==(const LineList& a, const LineList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+LineList LineList::SplitOwnedBytes(std::unique_ptr<char[]> bytes, std::size_t used,
+                                   std::size_t capacity, std::size_t lfCount) {
+    LineList lines;
+    lines.bytes_ = std::move(bytes);
+    lines.used_ = used;
+    lines.capacity_ = capacity;
+    if (used == 0) {
+        return lines;
+    }
+    lines.spans_.reserve(lfCount + 1);
+    AdviseHugePages(reinterpret_cast<const char*>(lines.spans_.data()),
+                    lines.spans_.capacity() * sizeof(Span));
+    const char* const begin = lines.bytes_.get();
+    const char* const end = begin + used;
+    // Positions of the next LF and CR, each searched again only once passed, so that a file
+    // with only one kind of break is still scanned once.
+    const char* nextLf = nullptr;
+    const char* nextCr = nullptr;
+    const auto find = [end](const char* from, char c) {
+        const void* p = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return p ? static_cast<const char*>(p) : end;
+    };
+    const char* cur = begin;
+    while (cur < end) {
+        if (nextLf == nullptr || nextLf < cur) {
+            nextLf = find(cur, '\n');
+        }
+        if (nextCr == nullptr || nextCr < cur) {
+            nextCr = find(cur, '\r');
+        }
+        const char* brk = nextLf < nextCr ? nextLf : nextCr;
+        lines.spans_.push_back(
+            {static_cast<std::size_t>(cur - begin), static_cast<std::size_t>(brk - cur)});
+        if (brk == end) {
+            break;
+        }
+        cur = brk + 1;
+        if (*brk == '\r' && cur < end && *cur == '\n') {
+            ++cur;
+        }
+    }
+    return lines;
+}
+
 LineList SplitFileLines(std::string_view bytes) {
-    return SplitLines(bytes, CountLf(bytes));
+    std::unique_ptr<char[]> copy(new char[bytes.size()]);
+    if (!bytes.empty()) {
+        std::memcpy(copy.get(), bytes.data(), bytes.size());
+    }
+    return LineList::SplitOwnedBytes(std::move(copy), bytes.size(), bytes.size(), CountLf(bytes));
 }
 
 LineList LoadPresetFromFile(const std::string& path) {
@@ -278,7 +344,17 @@ LineList LoadPresetFromFile(const std::string& path) {
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
         throw FileOpenError(path);
     }
-    return ReadAllLines(fd, path);
+    struct stat st {};
+    std::size_t expected = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        expected = static_cast<std::size_t>(st.st_size);
+    }
+    FileBytes bytes;
+    bytes.ReadAll(fd, path, expected);
+    const std::size_t size = bytes.size();
+    const std::size_t capacity = bytes.capacity();
+    const std::size_t lfCount = bytes.lfCount();
+    return LineList::SplitOwnedBytes(bytes.Release(), size, capacity, lfCount);
 }
 
 void ParsePresetLines(const LineList& lines, PresetRecord& record) {

@@ -3,6 +3,9 @@
 // over. Only the caption spans lines and carries quotation marks.
 
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +14,88 @@
 
 namespace quorvane {
 
-using LineList = std::vector<std::string>;
+// The lines of a file, without their breaks. The bytes are held once, in one buffer, and each
+// line is a span of it: a file of a million lines costs two allocations, not a million.
+// Lines are handed out as views that stay valid as long as the list is neither changed nor
+// destroyed; moving the list keeps them valid.
+class LineList {
+  public:
+    class const_iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        std::string_view operator*() const { return (*list_)[index_]; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++index_;
+            return before;
+        }
+        friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+      private:
+        friend class LineList;
+        const_iterator(const LineList* list, std::size_t index) : list_(list), index_(index) {}
+        const LineList* list_ = nullptr;
+        std::size_t index_ = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = std::string_view;
+
+    LineList() = default;
+    LineList(std::initializer_list<std::string_view> lines);
+    // `count` copies of `line`.
+    LineList(std::size_t count, std::string_view line);
+    LineList(const LineList& other);
+    LineList& operator=(const LineList& other);
+    LineList(LineList&&) noexcept = default;
+    LineList& operator=(LineList&&) noexcept = default;
+    ~LineList() = default;
+
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
+    std::string_view operator[](std::size_t i) const {
+        return {bytes_.get() + spans_[i].begin, spans_[i].size};
+    }
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    // Appends a copy of `line`, which may hold any byte; the list does not check for breaks.
+    void push_back(std::string_view line);
+    // Copies of lines [from, to).
+    LineList Slice(std::size_t from, std::size_t to) const;
+
+    friend bool operator==(const LineList& a, const LineList& b);
+
+  private:
+    friend LineList SplitFileLines(std::string_view bytes);
+    friend LineList LoadPresetFromFile(const std::string& path);
+
+    struct Span {
+        std::size_t begin;
+        std::size_t size;
+    };
+
+    // Takes `bytes` (the `used` first of `capacity`) and splits them; `lfCount` sizes the table.
+    static LineList SplitOwnedBytes(std::unique_ptr<char[]> bytes, std::size_t used,
+                                    std::size_t capacity, std::size_t lfCount);
+    void Reserve(std::size_t bytes);
+
+    std::unique_ptr<char[]> bytes_;
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
+    std::vector<Span> spans_;
+};
 
 // Splits file bytes into lines. A line ends at LF, at CR, or at a CR LF pair (one break); LF CR
 // is two breaks. A break at the very end starts no further line; an empty input gives no lines.

@@ -226,9 +226,9 @@ TEST(ParsePresetLines, MatchesTheStepByStepProcedure) {
                                              "1,nikon,version,01.00"};
     std::mt19937 rng(2012);
     for (int round = 0; round < 20000; ++round) {
-        LineList lines(rng() % 9);
-        for (std::string& line : lines) {
-            line = pieces[rng() % pieces.size()];
+        LineList lines;
+        for (std::size_t n = rng() % 9; n > 0; --n) {
+            lines.push_back(pieces[rng() % pieces.size()]);
         }
         const testing::ReferenceResult want = testing::ParseStepByStep(lines);
         PresetRecord got;

@@ -25,7 +25,7 @@ inline ReferenceResult ParseStepByStep(const LineList& lines) {
     const auto endsQuote = [](const std::string& s) { return !s.empty() && s.back() == '"'; };
     const auto isTitle = [](const std::string& s) { return s.rfind("102,dc,title,", 0) == 0; };
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string& s = lines[i];
+        const std::string s(lines[i]);
         if (s.rfind('#', 0) == 0) {
             r.Set(PresetField::ProfileComment, rest(s, 2));
         }
@@ -37,7 +37,7 @@ inline ReferenceResult ParseStepByStep(const LineList& lines) {
                 result.error = i + 1;
                 return result;
             }
-            const std::string& next = lines[i + 1];
+            const std::string next(lines[i + 1]);
             if (endsQuote(s) || isTitle(next)) {
                 r.Set(PresetField::Caption,
                       endsQuote(s) ? rest(s.substr(0, s.size() - 1), 21) : rest(s, 20));
@@ -45,7 +45,7 @@ inline ReferenceResult ParseStepByStep(const LineList& lines) {
                 std::string caption = rest(s, 21);
                 r.Set(PresetField::Caption, caption);
                 for (std::size_t j = i + 1;; ++j) {
-                    std::string l = lines[j];
+                    std::string l(lines[j]);
                     if (endsQuote(l)) {
                         l.pop_back();
                     }
@@ -55,7 +55,7 @@ inline ReferenceResult ParseStepByStep(const LineList& lines) {
                         result.error = j + 1;
                         return result;
                     }
-                    if (isTitle(lines[j + 1])) {
+                    if (isTitle(std::string(lines[j + 1]))) {
                         break;
                     }
                 }
