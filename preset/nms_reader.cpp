@@ -1,6 +1,7 @@
 #include "nms_reader.h"
 
 #include <fcntl.h>
+#include <linux/mman.h>  // MADV_COLLAPSE, newer than the C library
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "preset_error.h"
 
@@ -82,18 +84,35 @@ std::size_t CaptionBytes(const LineList& lines, std::size_t from, std::size_t to
     return bytes;
 }
 
-// A buffer of many megabytes is filled once from start to end; asking for huge pages spares the
-// kernel a page fault for every 4 KiB. Only a hint: where it is refused nothing changes.
-void AdviseHugePages(const char* data, std::size_t size) {
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kPage = 4096;
+
+// Buffers of many megabytes are filled once from start to end, and on a virtual machine every
+// 4 KiB page fault is dear (about 10 us here). A huge page can back only a 2 MiB stretch that
+// is aligned and wholly inside one mapping. Asking the allocator for a whole number of huge
+// pages less one page (its header goes in that page) makes its mapping a whole number of huge
+// pages, which Linux places on a 2 MiB boundary. Small buffers are left as they are.
+std::size_t HugePageCapacity(std::size_t bytes) {
+    if (bytes < 4 * kHugePage) {
+        return bytes;
+    }
+    return (bytes + kPage + kHugePage - 1) / kHugePage * kHugePage - kPage;
+}
+
+// Asks for huge pages over the pages that `data` touches. The allocator has already written
+// its header into the first page, which keeps the first 2 MiB stretch on small pages unless it
+// is collapsed into a huge page now. Only hints: where refused, nothing changes.
+void AdviseHugePages(const void* data, std::size_t size) {
     if (size < 4 * kHugePage) {
         return;
     }
     const auto first = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t begin = (first + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (first + size) & ~(kHugePage - 1);
-    if (end > begin) {
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    const std::uintptr_t begin = first & ~std::uintptr_t{kPage - 1};
+    const std::uintptr_t end = (first + size + kPage - 1) & ~std::uintptr_t{kPage - 1};
+    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    if ((first & (kHugePage - 1)) < kPage) {
+        // The stretch begins in the buffer's own first page, so it is all ours to collapse.
+        ::madvise(reinterpret_cast<void*>(begin), kHugePage, MADV_COLLAPSE);
     }
 }
 
@@ -116,7 +135,7 @@ class CaptionText {
     }
     void Append(std::string_view line) {
         if (text_.capacity() < capacity_) {
-            text_.reserve(capacity_);
+            text_.reserve(HugePageCapacity(capacity_ + 1) - 1);
             AdviseHugePages(text_.data(), text_.capacity());
         }
         text_.append("\r\n", 2);
@@ -144,74 +163,116 @@ class CaptionText {
     bool open_ = false;    // still takes lines, up to the next title line
 };
 
-// Counted in blocks of 64 bytes into a byte-wide sum, a loop compilers turn into vector code;
-// std::count and memchr are several times slower at this.
-std::size_t CountLf(std::string_view bytes) {
-    constexpr std::size_t kBlock = 64;
-    std::size_t count = 0;
-    std::size_t i = 0;
-    for (; i + kBlock <= bytes.size(); i += kBlock) {
-        unsigned char inBlock = 0;
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            inBlock += bytes[i + k] == '\n' ? 1 : 0;
-        }
-        count += inBlock;
-    }
-    for (; i < bytes.size(); ++i) {
-        count += bytes[i] == '\n' ? 1 : 0;
-    }
-    return count;
-}
+}  // namespace
 
-// The file's bytes in one buffer of the file's size, read straight into it, in slices whose
-// LFs are counted while they are still in the cache.
-class FileBytes {
+// Builds a line list from bytes that arrive slice by slice, splitting each slice as soon as it
+// is in the buffer, while it is still in the cache.
+class LineListBuilder {
   public:
-    std::size_t size() const { return size_; }
-    std::size_t capacity() const { return capacity_; }
-    std::size_t lfCount() const { return lfCount_; }
-    std::unique_ptr<char[]> Release() { return std::move(data_); }
+    // `expected` is the size the bytes will likely have; more may come.
+    explicit LineListBuilder(std::size_t expected) { lines_.Reserve(expected); }
 
-    void ReadAll(int fd, const std::string& path, std::size_t expected) {
-        Grow(expected > 0 ? expected + 1 : kSlice);
-        for (;;) {
-            if (size_ == capacity_) {
-                Grow(2 * capacity_);
-            }
-            const std::size_t want = std::min(kSlice, capacity_ - size_);
-            const ssize_t n = ::read(fd, data_.get() + size_, want);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                throw FileOpenError(path);
-            }
-            if (n == 0) {
-                return;
-            }
-            lfCount_ += CountLf({data_.get() + size_, static_cast<std::size_t>(n)});
-            size_ += static_cast<std::size_t>(n);
+    // Where the next bytes go and how many fit there, at most `most`. The buffer grows only
+    // when it is full, so an expected size that was right is never exceeded.
+    std::span<char> Room(std::size_t most) {
+        if (lines_.used_ == lines_.capacity_) {
+            lines_.Reserve(2 * lines_.capacity_);
         }
+        return {lines_.bytes_.get() + lines_.used_,
+                std::min(most, lines_.capacity_ - lines_.used_)};
+    }
+
+    void Commit(std::size_t count) {
+        const std::size_t from = lines_.used_;
+        lines_.used_ += count;
+        if (from == 0) {
+            ReserveSpansLike(count);
+        }
+        Split(from);
+    }
+
+    LineList Finish() && {
+        if (lineStart_ < lines_.used_) {
+            AddLine(lines_.used_);
+        }
+        return std::move(lines_);
     }
 
   private:
-    static constexpr std::size_t kSlice = std::size_t{1} << 20;
-
-    void Grow(std::size_t capacity) {
-        std::unique_ptr<char[]> data(new char[capacity]);
-        AdviseHugePages(data.get(), capacity);
-        if (size_ > 0) {
-            std::memcpy(data.get(), data_.get(), size_);
-        }
-        data_ = std::move(data);
-        capacity_ = capacity;
+    // Sizes the line table for the whole expected buffer at the density of its first slice.
+    void ReserveSpansLike(std::size_t firstSlice) {
+        const char* const data = lines_.bytes_.get();
+        const auto breaks = static_cast<std::size_t>(std::count(data, data + firstSlice, '\n'));
+        const std::size_t slices = lines_.capacity_ / std::max<std::size_t>(firstSlice, 1) + 1;
+        ReserveSpans((breaks + 1) * slices);
     }
 
-    std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
-    std::size_t lfCount_ = 0;
+    void ReserveSpans(std::size_t count) {
+        constexpr std::size_t kSpan = sizeof(LineList::Span);
+        lines_.spans_.reserve(HugePageCapacity(count * kSpan) / kSpan);
+        AdviseHugePages(lines_.spans_.data(), lines_.spans_.capacity() * kSpan);
+    }
+
+    void AddLine(std::size_t end) {
+        if (lines_.spans_.size() == lines_.spans_.capacity()) {
+            ReserveSpans(2 * lines_.spans_.capacity() + 16);
+        }
+        lines_.spans_.push_back({lineStart_, end - lineStart_});
+    }
+
+    // Splits the new bytes [from, used_). A CR at their very end may be the first half of a
+    // CR LF whose LF is still to come.
+    void Split(std::size_t from) {
+        const char* const base = lines_.bytes_.get();
+        const char* const end = base + lines_.used_;
+        const char* cur = base + from;
+        if (afterCr_ && cur < end) {
+            afterCr_ = false;
+            if (*cur == '\n') {
+                lineStart_ = static_cast<std::size_t>(++cur - base);
+            }
+        }
+        // Positions of the next LF and CR, each searched again only once passed, so that bytes
+        // with only one kind of break are still scanned once.
+        const auto find = [end](const char* at, char c) {
+            const void* p = std::memchr(at, c, static_cast<std::size_t>(end - at));
+            return p ? static_cast<const char*>(p) : end;
+        };
+        const char* nextLf = find(cur, '\n');
+        const char* nextCr = find(cur, '\r');
+        while (cur < end) {
+            if (nextLf < cur) {
+                nextLf = find(cur, '\n');
+            }
+            if (nextCr < cur) {
+                nextCr = find(cur, '\r');
+            }
+            const char* const brk = std::min(nextLf, nextCr);
+            if (brk == end) {
+                break;
+            }
+            AddLine(static_cast<std::size_t>(brk - base));
+            cur = brk + 1;
+            if (*brk == '\r') {
+                if (cur == end) {
+                    afterCr_ = true;
+                } else if (*cur == '\n') {
+                    ++cur;
+                }
+            }
+            lineStart_ = static_cast<std::size_t>(cur - base);
+        }
+    }
+
+    LineList lines_;
+    std::size_t lineStart_ = 0;
+    bool afterCr_ = false;  // the last byte so far is a CR that ended a line
 };
+
+namespace {
+
+// Small enough that a slice just read is still in the cache when it is split.
+constexpr std::size_t kSlice = std::size_t{256} << 10;
 
 }  // namespace
 
@@ -246,19 +307,21 @@ LineList& LineList::operator=(const LineList& other) {
 }
 
 void LineList::Reserve(std::size_t bytes) {
-    if (bytes <= capacity_) {
+    if (bytes <= capacity_ && bytes_) {
         return;
     }
-    std::unique_ptr<char[]> grown(new char[bytes]);
+    const std::size_t capacity = std::max<std::size_t>(HugePageCapacity(bytes), 1);
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    AdviseHugePages(grown.get(), capacity);
     if (used_ > 0) {
         std::memcpy(grown.get(), bytes_.get(), used_);
     }
     bytes_ = std::move(grown);
-    capacity_ = bytes;
+    capacity_ = capacity;
 }
 
 void LineList::push_back(std::string_view line) {
-    if (used_ + line.size() > capacity_) {
+    if (used_ + line.size() > capacity_ || !bytes_) {
         Reserve(std::max(used_ + line.size(), 2 * capacity_));
     }
     if (!line.empty()) {
@@ -280,56 +343,15 @@ bool operator==(const LineList& a, const LineList& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-LineList LineList::SplitOwnedBytes(std::unique_ptr<char[]> bytes, std::size_t used,
-                                   std::size_t capacity, std::size_t lfCount) {
-    LineList lines;
-    lines.bytes_ = std::move(bytes);
-    lines.used_ = used;
-    lines.capacity_ = capacity;
-    if (used == 0) {
-        return lines;
-    }
-    lines.spans_.reserve(lfCount + 1);
-    AdviseHugePages(reinterpret_cast<const char*>(lines.spans_.data()),
-                    lines.spans_.capacity() * sizeof(Span));
-    const char* const begin = lines.bytes_.get();
-    const char* const end = begin + used;
-    // Positions of the next LF and CR, each searched again only once passed, so that a file
-    // with only one kind of break is still scanned once.
-    const char* nextLf = nullptr;
-    const char* nextCr = nullptr;
-    const auto find = [end](const char* from, char c) {
-        const void* p = std::memchr(from, c, static_cast<std::size_t>(end - from));
-        return p ? static_cast<const char*>(p) : end;
-    };
-    const char* cur = begin;
-    while (cur < end) {
-        if (nextLf == nullptr || nextLf < cur) {
-            nextLf = find(cur, '\n');
-        }
-        if (nextCr == nullptr || nextCr < cur) {
-            nextCr = find(cur, '\r');
-        }
-        const char* brk = nextLf < nextCr ? nextLf : nextCr;
-        lines.spans_.push_back(
-            {static_cast<std::size_t>(cur - begin), static_cast<std::size_t>(brk - cur)});
-        if (brk == end) {
-            break;
-        }
-        cur = brk + 1;
-        if (*brk == '\r' && cur < end && *cur == '\n') {
-            ++cur;
-        }
-    }
-    return lines;
-}
-
 LineList SplitFileLines(std::string_view bytes) {
-    std::unique_ptr<char[]> copy(new char[bytes.size()]);
-    if (!bytes.empty()) {
-        std::memcpy(copy.get(), bytes.data(), bytes.size());
+    LineListBuilder builder(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::span<char> room = builder.Room(std::min(kSlice, bytes.size() - at));
+        std::memcpy(room.data(), bytes.data() + at, room.size());
+        builder.Commit(room.size());
+        at += room.size();
     }
-    return LineList::SplitOwnedBytes(std::move(copy), bytes.size(), bytes.size(), CountLf(bytes));
+    return std::move(builder).Finish();
 }
 
 LineList LoadPresetFromFile(const std::string& path) {
@@ -345,16 +367,25 @@ LineList LoadPresetFromFile(const std::string& path) {
         throw FileOpenError(path);
     }
     struct stat st {};
-    std::size_t expected = 0;
+    std::size_t expected = kSlice;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        expected = static_cast<std::size_t>(st.st_size);
+        expected = static_cast<std::size_t>(st.st_size) + 1;  // + 1 to meet the end at once
     }
-    FileBytes bytes;
-    bytes.ReadAll(fd, path, expected);
-    const std::size_t size = bytes.size();
-    const std::size_t capacity = bytes.capacity();
-    const std::size_t lfCount = bytes.lfCount();
-    return LineList::SplitOwnedBytes(bytes.Release(), size, capacity, lfCount);
+    LineListBuilder builder(expected);
+    for (;;) {
+        const std::span<char> room = builder.Room(kSlice);
+        const ssize_t n = ::read(fd, room.data(), room.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            throw FileOpenError(path);
+        }
+        if (n == 0) {
+            return std::move(builder).Finish();
+        }
+        builder.Commit(static_cast<std::size_t>(n));
+    }
 }
 
 void ParsePresetLines(const LineList& lines, PresetRecord& record) {

@@ -78,17 +78,13 @@ class LineList {
     friend bool operator==(const LineList& a, const LineList& b);
 
   private:
-    friend LineList SplitFileLines(std::string_view bytes);
-    friend LineList LoadPresetFromFile(const std::string& path);
+    friend class LineListBuilder;
 
     struct Span {
         std::size_t begin;
         std::size_t size;
     };
 
-    // Takes `bytes` (the `used` first of `capacity`) and splits them; `lfCount` sizes the table.
-    static LineList SplitOwnedBytes(std::unique_ptr<char[]> bytes, std::size_t used,
-                                    std::size_t capacity, std::size_t lfCount);
     void Reserve(std::size_t bytes);
 
     std::unique_ptr<char[]> bytes_;

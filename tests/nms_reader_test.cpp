@@ -55,6 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"bom_kept", "\xEF\xBB\xBF#x\n", {"\xEF\xBB\xBF#x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Large input is taken in slices of some hundred KiB. Breaks that straddle a slice boundary, at
+// any power of two from 64 KiB to 2 MiB, must split exactly as elsewhere: one CR LF is one break,
+// and a CR ending one slice does not swallow the CR starting the next.
+TEST(SplitFileLines, BreaksAcrossSliceBoundariesCountOnce) {
+    ScratchDir dir;
+    for (std::size_t boundary = std::size_t{1} << 16; boundary <= std::size_t{1} << 21;
+         boundary <<= 1) {
+        for (std::size_t before = 0; before <= 6; ++before) {
+            const std::string head(boundary - before, 'x');
+            const std::string bytes = head + "\r\n\n\r\r\nend";
+            const LineList want{head, "", "", "", "end"};
+            EXPECT_EQ(SplitFileLines(bytes), want) << boundary << " - " << before;
+            const std::string path = dir / "large.NMS";
+            testing::WriteBytes(path, bytes);
+            EXPECT_EQ(LoadPresetFromFile(path), want) << boundary << " - " << before;
+        }
+    }
+}
+
 struct ParseCase {
     const char* name;
     std::string text;  // split with SplitFileLines
