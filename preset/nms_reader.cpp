@@ -75,13 +75,17 @@ std::size_t FindLastTitleLine(const LineList& lines) {
     return lines.size();
 }
 
-// Bytes that lines[from, to) take in a caption: each line and the CR LF before it.
+// At least the bytes that lines[from, to) take in a caption, each line with the CR LF before
+// it, found without visiting them: a list keeps its lines in order in one buffer, so the
+// stretch from the first to the end of the last holds the lines and, between them, at most
+// their breaks. It overestimates by those breaks, at most two bytes a line.
 std::size_t CaptionBytes(const LineList& lines, std::size_t from, std::size_t to) {
-    std::size_t bytes = 0;
-    for (std::size_t j = from; j < to; ++j) {
-        bytes += 2 + lines[j].size();
+    if (from >= to) {
+        return 0;
     }
-    return bytes;
+    const std::string_view last = lines[to - 1];
+    const auto stretch = static_cast<std::size_t>(last.data() + last.size() - lines[from].data());
+    return stretch + 2 * (to - from);
 }
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;

@@ -14,10 +14,10 @@
 
 namespace quorvane {
 
-// The lines of a file, without their breaks. The bytes are held once, in one buffer, and each
-// line is a span of it: a file of a million lines costs two allocations, not a million.
-// Lines are handed out as views that stay valid as long as the list is neither changed nor
-// destroyed; moving the list keeps them valid.
+// The lines of a file, without their breaks. The bytes are held once, in one buffer and in the
+// order of the lines, and each line is a span of it: a file of a million lines costs two
+// allocations, not a million. Lines are handed out as views that stay valid as long as the
+// list is neither changed nor destroyed; moving the list keeps them valid.
 class LineList {
   public:
     class const_iterator {
