@@ -88,6 +88,9 @@ std::size_t CaptionBytes(const LineList& lines, std::size_t from, std::size_t to
     return stretch + 2 * (to - from);
 }
 
+// Small enough that a slice just read is still in the cache when it is split.
+constexpr std::size_t kSlice = std::size_t{256} << 10;
+
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kPage = 4096;
 
@@ -203,12 +206,13 @@ class LineListBuilder {
     }
 
   private:
-    // Sizes the line table for the whole expected buffer at the density of its first slice.
+    // Sizes the line table for the whole expected buffer at the density of its first slice,
+    // never beyond one line a byte.
     void ReserveSpansLike(std::size_t firstSlice) {
         const char* const data = lines_.bytes_.get();
         const auto breaks = static_cast<std::size_t>(std::count(data, data + firstSlice, '\n'));
         const std::size_t slices = lines_.capacity_ / std::max<std::size_t>(firstSlice, 1) + 1;
-        ReserveSpans((breaks + 1) * slices);
+        ReserveSpans(std::min((breaks + 1) * slices, lines_.capacity_ + 1));
     }
 
     void ReserveSpans(std::size_t count) {
@@ -272,13 +276,6 @@ class LineListBuilder {
     std::size_t lineStart_ = 0;
     bool afterCr_ = false;  // the last byte so far is a CR that ended a line
 };
-
-namespace {
-
-// Small enough that a slice just read is still in the cache when it is split.
-constexpr std::size_t kSlice = std::size_t{256} << 10;
-
-}  // namespace
 
 LineList::LineList(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) {

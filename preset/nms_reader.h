@@ -65,8 +65,6 @@ class LineList {
     std::string_view operator[](std::size_t i) const {
         return {bytes_.get() + spans_[i].begin, spans_[i].size};
     }
-    std::string_view front() const { return (*this)[0]; }
-    std::string_view back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
