@@ -63,16 +63,15 @@ std::string CountOf(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
-// Splits valid UTF-8 into its characters, one code point each.
-std::vector<std::string_view> SplitCharacters(std::string_view utf8) {
-    std::vector<std::string_view> characters;
+// Hands `visit` each character of valid UTF-8 in turn, one code point each, without a list.
+template <typename Visit>
+void ForEachCharacter(std::string_view utf8, Visit visit) {
     while (!utf8.empty()) {
         const auto lead = static_cast<unsigned char>(utf8[0]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        characters.push_back(utf8.substr(0, length));
+        visit(utf8.substr(0, length));
         utf8.remove_prefix(length);
     }
-    return characters;
 }
 
 bool IsEditable(std::string_view character) {
@@ -103,28 +102,29 @@ class FindingList {
 // Invalid bytes are counted as one character each: the display form maps each to one.
 void CheckCharacters(FindingList& list, PresetField field, std::string_view value) {
     const std::string display = ToDisplayUtf8(value);
-    const std::vector<std::string_view> characters = SplitCharacters(display);
+    std::size_t characters = 0;
     std::size_t uneditable = 0;
     std::string distinct;
-    for (std::string_view character : characters) {
+    ForEachCharacter(display, [&](std::string_view character) {
+        ++characters;
         if (IsEditable(character)) {
-            continue;
+            return;
         }
         ++uneditable;
         if (distinct.find(character) == std::string::npos) {
             distinct += character;
         }
-    }
+    });
     if (uneditable > 0) {
         list.Add(field, kUneditable,
                  CountOf(uneditable, "character") +
                      " the camera cannot edit: " + QuoteForDisplay(distinct));
     }
     const std::size_t limit = LengthLimitOf(field);
-    if (characters.size() > limit) {
+    if (characters > limit) {
         list.Add(field, kTooLong,
-                 CountOf(characters.size(), "character") + ", more than the " +
-                     std::to_string(limit) + " the camera shows");
+                 CountOf(characters, "character") + ", more than the " + std::to_string(limit) +
+                     " the camera shows");
     }
 }
 
