@@ -1,14 +1,8 @@
 #include "nms_writer.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 
-#include "preset_error.h"
+#include "safe_file.h"
 
 namespace quorvane {
 namespace {
@@ -49,45 +43,6 @@ void AppendCaptionBlock(std::string& text, const PresetRecord& record) {
     }
 }
 
-// Closes fd when it goes out of scope unless Close() already did.
-class FileCloser {
-  public:
-    explicit FileCloser(int fd) : fd_(fd) {}
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-    ~FileCloser() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-bool IsRegularFile(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    ssize_t written;
-    do {
-        written = ::write(fd, text.data(), text.size());
-    } while (written < 0 && errno == EINTR);
-    return written == static_cast<ssize_t>(text.size());
-}
-
-// Devices and pipes cannot be synced (EINVAL); that is not a lost write.
-bool FlushToMedium(int fd) {
-    return ::fsync(fd) == 0 || errno == EINVAL;
-}
-
 }  // namespace
 
 std::string FormatPresetText(const PresetRecord& record) {
@@ -107,21 +62,7 @@ std::string FormatPresetText(const PresetRecord& record) {
 }
 
 void SavePresetToFile(const PresetRecord& record, const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        throw FileOpenError(path);
-    }
-    FileCloser closer(fd);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        throw FileOpenError(path);
-    }
-    const std::string text = FormatPresetText(record);
-    if (IsRegularFile(fd) && ::ftruncate(fd, 0) != 0) {
-        throw FileWriteError(path);
-    }
-    if (!WriteAll(fd, text) || !FlushToMedium(fd) || !closer.Close()) {
-        throw FileWriteError(path);
-    }
+    ReplaceFileContents(path, FormatPresetText(record));
 }
 
 }  // namespace quorvane

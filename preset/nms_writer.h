@@ -14,12 +14,10 @@ namespace quorvane {
 // empty record gives 16 lines, 366 bytes.
 std::string FormatPresetText(const PresetRecord& record);
 
-// Replaces the file at `path` with FormatPresetText(record). The file is opened without
-// truncation, locked exclusively (non-blocking), and only then emptied, so a file another
-// process holds locked is left untouched. New files get 0666 less the umask. The data is
-// flushed to the medium (fsync) before returning.
+// Replaces the file at `path` with FormatPresetText(record) through ReplaceFileContents: a
+// failure leaves the old file byte for byte, a lock held elsewhere refuses the save.
 // Throws FileOpenError when the file cannot be opened, created or locked, and FileWriteError
-// when a write, the flush or the close fails or stores fewer bytes than the text holds.
+// when writing, flushing or renaming fails.
 void SavePresetToFile(const PresetRecord& record, const std::string& path);
 
 }  // namespace quorvane

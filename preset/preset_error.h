@@ -1,30 +1,47 @@
 #pragma once
 // Errors of the file layer and of the line list. Their what() is the exact text the user sees;
-// only the application's error report shows them.
+// reason() says why in plain words where the system told us. Only the application's error
+// report (window) or main (companion) shows them.
 
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
+// The reason given for a lock that another process holds on the file.
+inline constexpr std::string_view kLockedReason = "Another program is using this file.";
+// The reason given for a file above the loading limit.
+inline constexpr std::string_view kTooLargeReason = "File too large";
+
 class PresetError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit PresetError(const std::string& text, std::string reason = {})
+        : std::runtime_error(text), reason_(std::move(reason)) {}
+    // Empty when there is nothing to add to what().
+    const std::string& reason() const noexcept { return reason_; }
+
+  private:
+    std::string reason_;
 };
+
+// The operating system's words for `error` (an errno value), e.g. "No space left on device".
+std::string ReasonFromErrno(int error);
 
 // "Unable to open file "<path>"": a file that cannot be opened, created, locked or read.
 class FileOpenError : public PresetError {
   public:
-    explicit FileOpenError(const std::string& path)
-        : PresetError("Unable to open file \"" + path + "\"") {}
+    explicit FileOpenError(const std::string& path, std::string reason = {})
+        : PresetError("Unable to open file \"" + path + "\"", std::move(reason)) {}
 };
 
-// "Unable to write file "<path>"": a short or failed write, flush or close after the open.
+// "Unable to write file "<path>"": a short or failed write, flush, rename or close after the
+// open.
 class FileWriteError : public PresetError {
   public:
-    explicit FileWriteError(const std::string& path)
-        : PresetError("Unable to write file \"" + path + "\"") {}
+    explicit FileWriteError(const std::string& path, std::string reason = {})
+        : PresetError("Unable to write file \"" + path + "\"", std::move(reason)) {}
 };
 
 // "List index (<n>) out of bounds": a read past the last line of a line list.

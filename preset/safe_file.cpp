@@ -1,0 +1,213 @@
+#include "safe_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+
+#include "preset_error.h"
+
+namespace quorvane {
+namespace {
+
+// Closes fd when it goes out of scope unless Close() already did.
+class FileCloser {
+  public:
+    explicit FileCloser(int fd) : fd_(fd) {}
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+    ~FileCloser() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Removes the new file unless the rename has put it in place.
+class NewFileRemover {
+  public:
+    explicit NewFileRemover(std::string path) : path_(std::move(path)) {}
+    NewFileRemover(const NewFileRemover&) = delete;
+    NewFileRemover& operator=(const NewFileRemover&) = delete;
+    ~NewFileRemover() {
+        if (!path_.empty()) {
+            ::unlink(path_.c_str());
+        }
+    }
+    void Keep() { path_.clear(); }
+
+  private:
+    std::string path_;
+};
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a chain of symbolic links ends at, which need not exist yet: that file is the one
+// replaced, so the links stay links.
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return current;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+        if (length < 0 || static_cast<std::size_t>(length) >= sizeof target) {
+            return current;  // the open below reports what is wrong with it
+        }
+        std::string next(target, static_cast<std::size_t>(length));
+        if (next.front() != '/' && current.find('/') != std::string::npos) {
+            next = FolderOf(current) + "/" + next;
+        }
+        current = std::move(next);
+    }
+    return current;
+}
+
+// Another process holding either kind of lock makes the save refuse rather than wait.
+bool LockExclusively(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    }
+    struct flock record {};
+    record.l_type = F_WRLCK;
+    record.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_SETLK, &record) == 0;
+}
+
+// Writes all of `bytes`, continuing after short writes; false with errno set on failure.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Devices and pipes cannot be synced (EINVAL); that is not a lost write.
+bool FlushToMedium(int fd) {
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+std::string NewFileName(const std::string& folder, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    const unsigned long long salt = static_cast<unsigned long long>(ticks) ^
+                                    (static_cast<unsigned long long>(::getpid()) << 20) ^
+                                    (counter++ * 2654435761ULL) ^ attempt;
+    return folder + "/.quorvane-" + std::to_string(salt % 100000000000ULL) + ".tmp";
+}
+
+// Creates a file in `folder` that no one else has, mode 0666 less the umask as any new file.
+int CreateNewFile(const std::string& folder, std::string& name) {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        name = NewFileName(folder, attempt);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// A medium without permission bits (a FAT card) cannot take them; that is no failure.
+bool KeepPermissions(int fd, mode_t mode) {
+    return ::fchmod(fd, mode & 07777) == 0 || errno == EPERM || errno == ENOTSUP;
+}
+
+void FlushFolder(const std::string& folder, const std::string& path) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;  // a folder we may not read: the rename is done, the kernel flushes it later
+    }
+    FileCloser closer(fd);
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        throw FileWriteError(path, ReasonFromErrno(errno));
+    }
+}
+
+void WriteInPlace(int fd, FileCloser& closer, std::string_view bytes, const std::string& path) {
+    if (!WriteAll(fd, bytes) || !FlushToMedium(fd) || !closer.Close()) {
+        throw FileWriteError(path, ReasonFromErrno(errno));
+    }
+}
+
+void WriteBesideAndRename(const std::string& target, const struct stat* existing,
+                          std::string_view bytes, const std::string& path) {
+    const std::string folder = FolderOf(target);
+    std::string name;
+    const int fd = CreateNewFile(folder, name);
+    if (fd < 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    NewFileRemover remover(name);
+    FileCloser closer(fd);
+    if ((existing != nullptr && !KeepPermissions(fd, existing->st_mode)) ||
+        !WriteAll(fd, bytes) || ::fsync(fd) != 0 || !closer.Close() ||
+        ::rename(name.c_str(), target.c_str()) != 0) {
+        throw FileWriteError(path, ReasonFromErrno(errno));
+    }
+    remover.Keep();
+    FlushFolder(folder, path);
+}
+
+}  // namespace
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    const std::string target = FollowLinks(path);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            throw FileOpenError(path, ReasonFromErrno(errno));
+        }
+        WriteBesideAndRename(target, nullptr, bytes, path);
+        return;
+    }
+    FileCloser closer(fd);
+    if (!LockExclusively(fd)) {
+        throw FileOpenError(path, std::string(kLockedReason));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        WriteInPlace(fd, closer, bytes, path);
+        return;
+    }
+    // The lock stays held on the old file until the new one has taken its name.
+    WriteBesideAndRename(target, &st, bytes, path);
+}
+
+}  // namespace quorvane
