@@ -173,9 +173,8 @@ void WriteBesideAndRename(const std::string& target, const struct stat* existing
     }
     NewFileRemover remover(name);
     FileCloser closer(fd);
-    if ((existing != nullptr && !KeepPermissions(fd, existing->st_mode)) ||
-        !WriteAll(fd, bytes) || ::fsync(fd) != 0 || !closer.Close() ||
-        ::rename(name.c_str(), target.c_str()) != 0) {
+    if ((existing != nullptr && !KeepPermissions(fd, existing->st_mode)) || !WriteAll(fd, bytes) ||
+        ::fsync(fd) != 0 || !closer.Close() || ::rename(name.c_str(), target.c_str()) != 0) {
         throw FileWriteError(path, ReasonFromErrno(errno));
     }
     remover.Keep();
