@@ -141,9 +141,15 @@ int CreateNewFile(const std::string& folder, std::string& name) {
     return -1;
 }
 
-// A medium without permission bits (a FAT card) cannot take them; that is no failure.
+// A medium without permission bits (a FAT card) gives every file the same ones and may not
+// implement changing them; that is no failure.
 bool KeepPermissions(int fd, mode_t mode) {
-    return ::fchmod(fd, mode & 07777) == 0 || errno == EPERM || errno == ENOTSUP;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) == (mode & 07777)) {
+        return true;
+    }
+    return ::fchmod(fd, mode & 07777) == 0 || errno == EPERM || errno == ENOTSUP ||
+           errno == ENOSYS;
 }
 
 void FlushFolder(const std::string& folder, const std::string& path) {
