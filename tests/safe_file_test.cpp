@@ -164,6 +164,21 @@ TEST(ReplaceFileContents, ReplacedFileKeepsItsPermissionBits) {
     ::umask(oldMask);
 }
 
+TEST(ReplaceFileContents, RootSavingAUsersFileKeepsItTheUsers) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    ScratchDir dir;
+    const std::string path = dir / "a.NMS";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ReplaceFileContents(path, kNew);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+}
+
 TEST(ReplaceFileContents, FifoIsWrittenInPlaceNotRenamedOver) {
     ScratchDir dir;
     const std::string fifo = dir / "pipe.NMS";
