@@ -129,7 +129,8 @@ TEST(CliCheck, FileThatCannotBeOpenedPrintsNoFindingsAndExitsTwo) {
     const CliResult result = RunCli({"check", Fixture("check_too_long.nms"), missing});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Unable to open file \"" + missing + "\"\n");
+    EXPECT_EQ(result.err,
+              ErrorLine("Unable to open file \"" + missing + "\": No such file or directory"));
 }
 
 TEST(CliCheck, DashChecksStandardInput) {

@@ -30,6 +30,11 @@ inline std::string Fixture(const std::string& name) {
     return quorvane::testing::DataFile("cli/" + name);
 }
 
+// A line of standard error as the companion prints it: its name, then the text.
+inline std::string ErrorLine(const std::string& text) {
+    return "quorvane-cli: " + text + "\n";
+}
+
 struct CliResult {
     int status = -1;  // exit status, or 128 + signal number
     std::string out;
