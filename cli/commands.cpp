@@ -1,14 +1,14 @@
 #include "commands.h"
 
-#include <cstdio>
-
 #include "camera_filter.h"
 #include "card_path.h"
 #include "check.h"
 #include "cli_error.h"
 #include "json_record.h"
+#include "messages.h"
 #include "nms_writer.h"
 #include "preset_io.h"
+#include "save_checks.h"
 
 namespace quorvane::cli {
 namespace {
@@ -33,19 +33,49 @@ int RunRead(const Invocation& invocation) {
     return 0;
 }
 
-int RunFormat(const Invocation&) {
-    WriteStandardOutput(FormatPresetText(RecordFromJson(ReadStandardInput())));
+// A record from JSON is checked before anything is written: standard output stays empty too.
+PresetRecord RecordToSave(std::string_view json, bool force) {
+    PresetRecord record = RecordFromJson(json);
+    RefuseCaptionHazards(record, force);
+    return record;
+}
+
+int RunFormat(const Invocation& invocation) {
+    WriteStandardOutput(FormatPresetText(RecordToSave(ReadStandardInput(), invocation.force)));
     return 0;
 }
 
 int RunWrite(const Invocation& invocation) {
-    SaveRecord(RecordFromJson(ReadStandardInput()), invocation.file);
+    SaveRecord(RecordToSave(ReadStandardInput(), invocation.force), invocation.file);
     return 0;
 }
 
+// The lines of a preset file to be saved anew, refused when they hold no preset at all.
+LineList LoadPresetLines(const std::string& file) {
+    LineList lines = LoadLines(file);
+    RefuseNonPreset(file, lines);
+    return lines;
+}
+
+void ReportDroppedLines(const std::string& file, const DroppedLines& dropped) {
+    if (dropped.count > 0) {
+        PrintErrorLine(DescribeDroppedLines(file, dropped, "is dropped", "are dropped"));
+    }
+}
+
+// Cleaning in place would lose the lines no key matches for good, so only --force does it.
 int RunClean(const Invocation& invocation) {
-    PresetRecord record = RequireWholePreset(ReadPreset(invocation.file));
+    const LineList lines = LoadPresetLines(invocation.file);
+    PresetRecord record = RequireWholePreset(ParseLines(lines));
+    const DroppedLines dropped = FindDroppedLines(lines);
+    if (invocation.inPlace && dropped.count > 0 && !invocation.force) {
+        throw RefusalError(DescribeDroppedLines(invocation.file, dropped,
+                                                "would be lost (--force cleans in place anyway)",
+                                                "would be lost (--force cleans in place anyway)"));
+    }
     CleanAllFields(record);
+    RefuseCaptionHazards(record, invocation.force);
+    ReportDroppedLines(invocation.file, dropped);
     SaveRecord(record, invocation.inPlace ? invocation.file : invocation.output);
     return 0;
 }
@@ -77,13 +107,16 @@ int RunCheck(const Invocation& invocation) {
 // A folder that cannot be created is reported and the write still tried, as the editor does;
 // the write then fails with the open error when the folder is really missing.
 int RunCard(const Invocation& invocation) {
-    const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file));
+    const LineList lines = LoadPresetLines(invocation.file);
+    const PresetRecord record = RequireWholePreset(ParseLines(lines));
     if (record.Get(PresetField::Profile).empty()) {
         throw RefusalError("You must enter a profile name.");
     }
+    RefuseCaptionHazards(record, invocation.force);
+    ReportDroppedLines(invocation.file, FindDroppedLines(lines));
     const std::string folder = CardFolderPath(invocation.cardDir);
     if (!CreateFolderPath(folder)) {
-        std::fprintf(stderr, "Failed to create directory : %s\n", folder.c_str());
+        PrintErrorLine("Failed to create directory : " + folder);
     }
     const std::string file = CardFilePath(invocation.cardDir);
     SavePresetToFile(record, file);
@@ -102,6 +135,11 @@ void AddFileArgument(CLI::App* sub, Invocation& invocation, const std::string& d
     sub->add_option("FILE", invocation.file, description)->required();
 }
 
+void AddForceFlag(CLI::App* sub, Invocation& invocation) {
+    sub->add_flag("--force", invocation.force,
+                  "Save even a caption that will not read back, or lines that will be lost");
+}
+
 void AddClean(CLI::App& app, Invocation& invocation) {
     CLI::App* clean = app.add_subcommand(
         "clean", "Remove every character a camera cannot edit (the category stays as it is)");
@@ -109,6 +147,7 @@ void AddClean(CLI::App& app, Invocation& invocation) {
     CLI::Option* output =
         clean->add_option("-o,--output", invocation.output, "Save to OUT, - for standard output");
     CLI::Option* inPlace = clean->add_flag("--in-place", invocation.inPlace, "Save over FILE");
+    AddForceFlag(clean, invocation);
     clean->callback([&invocation, output, inPlace] {
         if (output->count() + inPlace->count() != 1) {
             throw CLI::ValidationError("clean needs exactly one of -o OUT and --in-place");
@@ -124,11 +163,14 @@ void AddCommands(CLI::App& app, Invocation& invocation) {
 
     AddFileArgument(AddVerb(app, "read", "Print a preset file as JSON", invocation, &RunRead),
                     invocation, "Preset file, - for standard input");
-    AddVerb(app, "format", "Print the preset file text for a JSON preset read from standard input",
-            invocation, &RunFormat);
-    AddFileArgument(
-        AddVerb(app, "write", "Save a JSON preset read from standard input", invocation, &RunWrite),
-        invocation, "Preset file to write, - for standard output");
+    AddForceFlag(AddVerb(app, "format",
+                         "Print the preset file text for a JSON preset read from standard input",
+                         invocation, &RunFormat),
+                 invocation);
+    CLI::App* write =
+        AddVerb(app, "write", "Save a JSON preset read from standard input", invocation, &RunWrite);
+    AddFileArgument(write, invocation, "Preset file to write, - for standard output");
+    AddForceFlag(write, invocation);
     AddClean(app, invocation);
 
     CLI::App* check = AddVerb(app, "check", "Report what a camera would stumble on in presets",
@@ -141,6 +183,7 @@ void AddCommands(CLI::App& app, Invocation& invocation) {
                 invocation, &RunCard);
     card->add_option("CARD_DIR", invocation.cardDir, "Top folder of the memory card")->required();
     AddFileArgument(card, invocation, "Preset file to save, - for standard input");
+    AddForceFlag(card, invocation);
 }
 
 }  // namespace quorvane::cli

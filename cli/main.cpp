@@ -1,19 +1,28 @@
 // quorvane-cli: reads, writes, cleans and checks preset files from the command line.
 
-#include <cstdio>
+#include <new>
 
 #include "cli_error.h"
 #include "commands.h"
+#include "messages.h"
 #include "preset_error.h"
 
 namespace {
 
 using quorvane::cli::kExitError;
 using quorvane::cli::kExitRefused;
+using quorvane::cli::PrintErrorLine;
 
 int Report(const std::exception& error, int status) {
-    std::fprintf(stderr, "%s\n", error.what());
+    PrintErrorLine(quorvane::cli::ErrorText(error));
     return status;
+}
+
+int ReportRefusal(const quorvane::cli::RefusalError& refusal) {
+    for (const std::string& line : refusal.lines()) {
+        PrintErrorLine(line);
+    }
+    return kExitRefused;
 }
 
 // Help and version go to standard output with status 0; usage errors get one line and 2.
@@ -23,26 +32,35 @@ int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
 
 }  // namespace
 
+// Every exception ends here in one line and an exit status, never in an abort.
 int main(int argc, char** argv) {
     CLI::App app{"Reads, writes, cleans and checks Nikon IPTC preset files (.NMS).",
                  "quorvane-cli"};
     app.set_version_flag("--version", std::string("quorvane-cli ") + QUORVANE_VERSION);
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
-    quorvane::cli::Invocation invocation;
-    quorvane::cli::AddCommands(app, invocation);
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string(quorvane::cli::kMessagePrefix) +
+               quorvane::cli::EscapeControls(error.what()) + "\n";
+    });
     try {
-        app.parse(argc, argv);
+        quorvane::cli::Invocation invocation;
+        quorvane::cli::AddCommands(app, invocation);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return ReportParseError(app, error);
+        }
         return invocation.verb(invocation);
-    } catch (const CLI::ParseError& error) {
-        return ReportParseError(app, error);
     } catch (const quorvane::ListIndexError& error) {
         return Report(error, kExitRefused);
-    } catch (const quorvane::cli::RefusalError& error) {
-        return Report(error, kExitRefused);
-    } catch (const quorvane::PresetError& error) {
-        return Report(error, kExitError);
-    } catch (const quorvane::cli::UsageError& error) {
-        return Report(error, kExitError);
+    } catch (const quorvane::cli::RefusalError& refusal) {
+        return ReportRefusal(refusal);
+    } catch (const std::bad_alloc&) {
+        PrintErrorLine("Out of memory");
+        return kExitError;
+    } catch (const std::exception& error) {
+        return Report(error, kExitError);  // PresetError, UsageError and whatever else
+    } catch (...) {
+        PrintErrorLine("Unexpected error");
+        return kExitError;
     }
 }

@@ -1,6 +1,7 @@
 #include "preset_io.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 #include "nms_writer.h"
@@ -17,9 +18,12 @@ std::string ReadStandardInput() {
     std::size_t n;
     while ((n = std::fread(chunk.data(), 1, chunk.size(), stdin)) > 0) {
         bytes.append(chunk.data(), n);
+        if (bytes.size() > kPresetFileLimit) {
+            throw FileOpenError("-", std::string(kTooLargeReason));
+        }
     }
     if (std::ferror(stdin)) {
-        throw FileOpenError("-");
+        throw FileOpenError("-", ReasonFromErrno(errno));
     }
     return bytes;
 }
@@ -27,7 +31,7 @@ std::string ReadStandardInput() {
 void WriteStandardOutput(std::string_view bytes) {
     const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     if (written != bytes.size() || std::fflush(stdout) != 0) {
-        throw FileWriteError("-");
+        throw FileWriteError("-", ReasonFromErrno(errno));
     }
 }
 

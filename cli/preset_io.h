@@ -14,7 +14,8 @@ namespace quorvane::cli {
 // A path of "-" means standard input or standard output.
 bool IsStdStream(std::string_view path);
 
-// All bytes of standard input. Throws FileOpenError("-") when it cannot be read.
+// All bytes of standard input. Throws FileOpenError("-") when it cannot be read or holds more
+// than kPresetFileLimit bytes, the limit of preset files.
 std::string ReadStandardInput();
 
 // Writes `bytes` to standard output and flushes. Throws FileWriteError("-") on failure.

@@ -355,35 +355,46 @@ LineList SplitFileLines(std::string_view bytes) {
     return std::move(builder).Finish();
 }
 
-LineList LoadPresetFromFile(const std::string& path) {
+LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw FileOpenError(path);
+        throw FileOpenError(path, ReasonFromErrno(errno));
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        throw FileOpenError(path);
+        throw FileOpenError(
+            path, errno == EWOULDBLOCK ? std::string(kLockedReason) : ReasonFromErrno(errno));
     }
     struct stat st {};
     std::size_t expected = kSlice;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+            throw FileOpenError(path, std::string(kTooLargeReason));
+        }
         expected = static_cast<std::size_t>(st.st_size) + 1;  // + 1 to meet the end at once
     }
-    LineListBuilder builder(expected);
+    // Reads at most one byte past the limit: enough to know the file is too large.
+    const std::size_t most = limit < SIZE_MAX ? limit + 1 : limit;
+    LineListBuilder builder(std::min(expected, most));
+    std::size_t total = 0;
     for (;;) {
-        const std::span<char> room = builder.Room(kSlice);
+        const std::span<char> room = builder.Room(std::min(kSlice, most - total));
         const ssize_t n = ::read(fd, room.data(), room.size());
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
-            throw FileOpenError(path);
+            throw FileOpenError(path, ReasonFromErrno(errno));
         }
         if (n == 0) {
             return std::move(builder).Finish();
+        }
+        total += static_cast<std::size_t>(n);
+        if (total > limit) {
+            throw FileOpenError(path, std::string(kTooLargeReason));
         }
         builder.Commit(static_cast<std::size_t>(n));
     }

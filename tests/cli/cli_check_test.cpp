@@ -61,6 +61,46 @@ TEST(CliCheck, ReportsEachKindOfFindingOnItsOwnLine) {
     }
 }
 
+struct ContentCase {
+    std::string bytes;
+    std::vector<std::string> findings;  // each printed as "FILE: " + finding
+    std::vector<std::string> kinds;     // of the same findings in --json
+};
+
+// The reader passes over both without a word; check says what the file is missing.
+TEST(CliCheck, ReportsAnEmptyFileAndAByteOrderMark) {
+    const ContentCase kCases[] = {
+        {"", {"the file is empty: every field reads as empty"}, {"empty-file"}},
+        {"\xEF\xBB\xBF"
+         "0,nikon,profile,x\n",
+         {"begins with a byte order mark, so its first line is not read as a key",
+          "line 1 matches no key and is ignored: \"\xEF\xBB\xBF"
+          "0,nikon,profile,x\""},
+         {"byte-order-mark", "unmatched-line"}},
+        // One empty line is no empty file; it is an unmatched line.
+        {"\n", {"line 1 matches no key and is ignored: \"\""}, {"unmatched-line"}},
+    };
+    const ScratchDir scratch;
+    const std::string path = scratch / "preset.nms";
+    for (const ContentCase& c : kCases) {
+        WriteBytes(path, c.bytes);
+        std::string expected;
+        for (const std::string& finding : c.findings) {
+            expected += path + ": " + finding + "\n";
+        }
+        const CliResult result = RunCli({"check", path});
+        EXPECT_EQ(result.status, 1) << json(c.bytes);
+        EXPECT_EQ(result.out, expected);
+
+        std::vector<std::string> kinds;
+        for (const json& finding : json::parse(RunCli({"check", "--json", path}).out)) {
+            kinds.push_back(finding.at("kind"));
+            EXPECT_TRUE(finding.at("field").is_null());
+        }
+        EXPECT_EQ(kinds, c.kinds) << json(c.bytes);
+    }
+}
+
 TEST(CliCheck, JsonGivesFileFieldKindMessageAndLine) {
     const std::string unmatched = Fixture("check_unmatched.nms");
     const std::string uneditable = Fixture("check_uneditable.nms");
@@ -129,7 +169,8 @@ TEST(CliCheck, FileThatCannotBeOpenedPrintsNoFindingsAndExitsTwo) {
     const CliResult result = RunCli({"check", Fixture("check_too_long.nms"), missing});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Unable to open file \"" + missing + "\"\n");
+    EXPECT_EQ(result.err,
+              ErrorLine("Unable to open file \"" + missing + "\": No such file or directory"));
 }
 
 TEST(CliCheck, DashChecksStandardInput) {

@@ -30,14 +30,20 @@ inline std::string Fixture(const std::string& name) {
     return quorvane::testing::DataFile("cli/" + name);
 }
 
+// A line of standard error as the companion prints it: its name, then the text.
+inline std::string ErrorLine(const std::string& text) {
+    return "quorvane-cli: " + text + "\n";
+}
+
 struct CliResult {
     int status = -1;  // exit status, or 128 + signal number
     std::string out;
     std::string err;
 };
 
-// Runs quorvane-cli with `args`, feeding `input` on standard input.
-inline CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs `program` with `args`, feeding `input` on standard input.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& input) {
     const ScratchDir io;
     const std::string in = io / "stdin";
     const std::string out = io / "stdout";
@@ -50,7 +56,7 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> argv_strings{QUORVANE_CLI};
+    std::vector<std::string> argv_strings{program};
     argv_strings.insert(argv_strings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : argv_strings) {
@@ -59,10 +65,10 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, QUORVANE_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        throw std::runtime_error("cannot start " QUORVANE_CLI);
+        throw std::runtime_error("cannot start " + program);
     }
     int wait_status = 0;
     ::waitpid(pid, &wait_status, 0);
@@ -72,6 +78,19 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
     result.out = ReadBytes(out);
     result.err = ReadBytes(err);
     return result;
+}
+
+// Runs quorvane-cli with `args`, feeding `input` on standard input.
+inline CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunProgram(QUORVANE_CLI, args, input);
+}
+
+// Runs quorvane-cli with its address space limited to `kib` KiB, so that allocations fail.
+inline CliResult RunCliWithMemoryLimit(std::size_t kib, const std::vector<std::string>& args) {
+    std::vector<std::string> shellArgs{
+        "-c", "ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", QUORVANE_CLI};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return RunProgram("/bin/sh", shellArgs, "");
 }
 
 }  // namespace quorvane::cli::testing

@@ -116,15 +116,15 @@ struct PartialCase {
 // What was read before the list error is still printed; the error decides the status.
 TEST(CliRead, ListErrorPrintsWhatWasReadAndExitsOne) {
     constexpr PartialCase kCases[] = {
-        {"description_last.nms", "Cut short", "Kept", "", "List index (3) out of bounds\n"},
+        {"description_last.nms", "Cut short", "Kept", "", "List index (3) out of bounds"},
         {"check_runaway_caption.nms", "Runaway", "",
          "First line\nno title follows\n206,photoshop,Headline,swallowed",
-         "List index (5) out of bounds\n"},
+         "List index (5) out of bounds"},
     };
     for (const PartialCase& c : kCases) {
         const CliResult result = RunCli({"read", Fixture(c.fixture)});
         EXPECT_EQ(result.status, 1) << c.fixture;
-        EXPECT_EQ(result.err, c.error) << c.fixture;
+        EXPECT_EQ(result.err, ErrorLine(c.error)) << c.fixture;
         const json object = json::parse(result.out);
         EXPECT_EQ(object.size(), kFieldCount);
         EXPECT_EQ(object.at("Profile"), c.profile) << c.fixture;
@@ -135,11 +135,15 @@ TEST(CliRead, ListErrorPrintsWhatWasReadAndExitsOne) {
 
 TEST(CliRead, FileThatCannotBeOpenedPrintsNothingAndExitsTwo) {
     const ScratchDir scratch;
-    for (const std::string& path : {scratch / "missing.nms", scratch.path().string()}) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {scratch / "missing.nms", "No such file or directory"},
+        {scratch.path().string(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : kCases) {
         const CliResult result = RunCli({"read", path});
         EXPECT_EQ(result.status, 2) << path;
         EXPECT_EQ(result.out, "") << path;
-        EXPECT_EQ(result.err, "Unable to open file \"" + path + "\"\n");
+        EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + path + "\": " + reason));
     }
 }
 
@@ -190,7 +194,9 @@ TEST(CliFormat, CaptionAsStringOrArraySplitsAtEveryLineBreak) {
     for (const CaptionCase& c : kCases) {
         PresetRecord expected;
         expected.SetCaptionLines(c.lines);
-        const CliResult result = RunCli({"format"}, std::string(R"({"Caption": )") + c.json + "}");
+        // --force: an empty first line is a hazard, refused without it.
+        const CliResult result =
+            RunCli({"format", "--force"}, std::string(R"({"Caption": )") + c.json + "}");
         EXPECT_EQ(result.status, 0) << c.json;
         EXPECT_EQ(result.out, FormatPresetText(expected)) << c.json;
     }
@@ -223,11 +229,11 @@ TEST(CliFormat, BadInputGetsOneLineOnStandardErrorAndExitsTwo) {
         const CliResult result = RunCli({"format"}, c.input);
         EXPECT_EQ(result.status, 2) << c.input;
         EXPECT_EQ(result.out, "") << c.input;
-        const std::string error = c.error;
-        if (error.ends_with('*')) {
-            EXPECT_TRUE(result.err.starts_with(error.substr(0, error.size() - 1))) << result.err;
+        const std::string error = ErrorLine(c.error);
+        if (error.ends_with("*\n")) {
+            EXPECT_TRUE(result.err.starts_with(error.substr(0, error.size() - 2))) << result.err;
         } else {
-            EXPECT_EQ(result.err, error + "\n") << c.input;
+            EXPECT_EQ(result.err, error) << c.input;
         }
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }

@@ -20,7 +20,7 @@ PresetRecord TripRecord() {
 }
 
 const std::string kPartialReadError =
-    "List index (3) out of bounds; the preset was read only in part and is not saved\n";
+    ErrorLine("List index (3) out of bounds; the preset was read only in part and is not saved");
 
 TEST(CliWrite, SavesTheJsonPresetToFile) {
     const ScratchDir scratch;
@@ -63,7 +63,8 @@ TEST(CliWrite, UnwritablePathGivesTheOpenErrorAndExitsTwo) {
     const std::string path = scratch / "no-such-folder/trip.nms";
     const CliResult result = RunCli({"write", path}, kTripJson);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Unable to open file \"" + path + "\"\n");
+    EXPECT_EQ(result.err,
+              ErrorLine("Unable to open file \"" + path + "\": No such file or directory"));
 }
 
 // Non-ASCII characters go whole, as do the tab, the apostrophe and the grave accent; Category
@@ -146,7 +147,8 @@ TEST(CliClean, FileThatCannotBeOpenedExitsTwo) {
     const ScratchDir scratch;
     const CliResult result = RunCli({"clean", scratch / "missing.nms", "-o", scratch / "out.nms"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Unable to open file \"" + (scratch / "missing.nms") + "\"\n");
+    EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + (scratch / "missing.nms") +
+                                    "\": No such file or directory"));
     EXPECT_FALSE(fs::exists(scratch / "out.nms"));
 }
 
@@ -179,9 +181,10 @@ TEST(CliCard, FileNamedNikonReportsTheFolderThenFailsTheWrite) {
     const CliResult result = RunCli({"card", scratch.path().string(), Fixture("sample.nms")});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Failed to create directory : " + (scratch / "NIKON/IPTC") + "\n" +
-                              "Unable to open file \"" + (scratch / "NIKON/IPTC/NCIPTC01.NMS") +
-                              "\"\n");
+    EXPECT_EQ(result.err,
+              ErrorLine("Failed to create directory : " + (scratch / "NIKON/IPTC")) +
+                  ErrorLine("Unable to open file \"" + (scratch / "NIKON/IPTC/NCIPTC01.NMS") +
+                            "\": Not a directory"));
     EXPECT_EQ(ReadBytes(scratch / "NIKON"), "a file, not a folder");
 }
 
@@ -192,7 +195,7 @@ TEST(CliCard, EmptyProfileNameIsRefused) {
         const CliResult result = RunCli({"card", scratch / "CARD", "-"}, input);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "You must enter a profile name.\n");
+        EXPECT_EQ(result.err, ErrorLine("You must enter a profile name."));
         EXPECT_FALSE(fs::exists(scratch / "CARD"));
     }
 }
@@ -216,7 +219,8 @@ TEST(CliCard, PresetThatCannotBeOpenedExitsTwoAndCreatesNothing) {
     const ScratchDir scratch;
     const CliResult result = RunCli({"card", scratch / "CARD", scratch / "missing.nms"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Unable to open file \"" + (scratch / "missing.nms") + "\"\n");
+    EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + (scratch / "missing.nms") +
+                                    "\": No such file or directory"));
     EXPECT_FALSE(fs::exists(scratch / "CARD"));
 }
 
