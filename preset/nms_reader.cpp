@@ -358,14 +358,15 @@ LineList SplitFileLines(std::string_view bytes) {
 LineList LoadPresetFromFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw FileOpenError(path);
+        throw FileOpenError(path, ReasonFromErrno(errno));
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        throw FileOpenError(path);
+        throw FileOpenError(
+            path, errno == EWOULDBLOCK ? std::string(kLockedReason) : ReasonFromErrno(errno));
     }
     struct stat st {};
     std::size_t expected = kSlice;
@@ -380,7 +381,7 @@ LineList LoadPresetFromFile(const std::string& path) {
             continue;
         }
         if (n < 0) {
-            throw FileOpenError(path);
+            throw FileOpenError(path, ReasonFromErrno(errno));
         }
         if (n == 0) {
             return std::move(builder).Finish();

@@ -294,12 +294,18 @@ TEST(LoadPresetFromFile, UnreadableFilesAreOpenErrors) {
     const std::string locked = dir / "locked.NMS";
     testing::WriteBytes(locked, "0,nikon,profile,x\n");
     testing::LockHolder holder(locked, LOCK_EX);
-    for (const std::string& path : {dir / "missing.NMS", dir.path().string(), locked}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {dir / "missing.NMS", "No such file or directory"},
+        {dir.path().string(), "Is a directory"},
+        {locked, std::string(kLockedReason)},
+    };
+    for (const auto& [path, reason] : cases) {
         try {
             LoadPresetFromFile(path);
             ADD_FAILURE() << path << " was read";
         } catch (const FileOpenError& e) {
             EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
+            EXPECT_EQ(e.reason(), reason) << path;
         }
     }
 }
