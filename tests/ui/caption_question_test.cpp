@@ -98,29 +98,16 @@ void CaptionQuestionTest::questionNamesEachHazard() {
 void CaptionQuestionTest::questionIsAWarningThatDefaultsToCancel() {
     auto form = ShowForm();
     SetCaption(*form, "\nb");
-    int icon = -1;
-    QStringList buttons;
-    QString shownDefault;
-    QString shownEscape;
+    BoxLook look;
     ModalScript script;
-    script.Then([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        icon = box->icon();
-        for (QAbstractButton* button : box->buttons()) {
-            buttons << button->text().remove(u'&');
-        }
-        shownDefault = box->defaultButton()->text().remove(u'&');
-        shownEscape = box->escapeButton()->text().remove(u'&');
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    script.Then(LookAndPress(look, Qt::Key_Return));
     ClickButton(form.get(), "btnSave");
     // Return pressed the default, Cancel: no dialog followed.
     QCOMPARE(script.names(), QStringList{"CaptionQuestion"});
-    QCOMPARE(icon, int(QMessageBox::Warning));
-    buttons.sort();
-    QCOMPARE(buttons, QStringList({"Cancel", "Save anyway"}));
-    QCOMPARE(shownDefault, QString("Cancel"));
-    QCOMPARE(shownEscape, QString("Cancel"));
+    QCOMPARE(look.icon, int(QMessageBox::Warning));
+    QCOMPARE(look.buttons, QStringList({"Cancel", "Save anyway"}));
+    QCOMPARE(look.byDefault, QString("Cancel"));
+    QCOMPARE(look.escape, QString("Cancel"));
 }
 
 void CaptionQuestionTest::answersDecideTheSave_data() {

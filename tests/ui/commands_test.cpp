@@ -60,6 +60,7 @@ class CommandsTest : public QObject {
     void openShowsValuesAsRead();
     void openReplacesAllFields_data();
     void openReplacesAllFields();
+    void openOfUnreadableFileChangesNothing_data();
     void openOfUnreadableFileChangesNothing();
     void openStoppedByListErrorShowsWhatWasRead();
     void saveNeedsAProfileName_data();
@@ -289,7 +290,17 @@ void CommandsTest::openReplacesAllFields() {
     QVERIFY(form->ReadAllFields() == expected);
 }
 
+void CommandsTest::openOfUnreadableFileChangesNothing_data() {
+    QTest::addColumn<ModalScript::Step>("answer");
+    QTest::newRow("OK") << Press(QMessageBox::Ok);
+    QTest::newRow("Return") << PressKey(Qt::Key_Return);
+    QTest::newRow("Escape") << PressKey(Qt::Key_Escape);
+    QTest::newRow("closing the box") << CloseBox();
+}
+
+// Every way out of the report but Quit goes back to the window as it was.
 void CommandsTest::openOfUnreadableFileChangesNothing() {
+    QFETCH(ModalScript::Step, answer);
     QTemporaryDir folder;
     const QString path = folder.filePath("locked.NMS");
     QVERIFY(QFile::copy(DataFile("trip.nms"), path));
@@ -297,11 +308,13 @@ void CommandsTest::openOfUnreadableFileChangesNothing() {
     QVERIFY(lock.locked());
     auto form = ShowForm();
     FillWithNames(*form);
+    QWidget* city = Child(form.get(), "editCity");
+    city->setFocus();
     const PresetRecord before = form->ReadAllFields();
     form->SaveDialog1->SetInitialDir("/somewhere/else/");
 
     ModalScript script;
-    script.Then(Choose(path)).Then(Press(QMessageBox::Ok));
+    script.Then(Choose(path)).Then(answer);
     ClickButton(form.get(), "btnOpen");
 
     QCOMPARE(script.names(), QStringList({"OpenDialog1", "ErrorReport"}));
@@ -311,6 +324,12 @@ void CommandsTest::openOfUnreadableFileChangesNothing() {
     QVERIFY(form->ReadAllFields() == before);
     QCOMPARE(form->SaveDialog1->InitialDir(), QString("/somewhere/else/"));
     QVERIFY(form->isVisible());
+    QCOMPARE(form->focusWidget(), city);
+
+    // The window takes commands again.
+    script.Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnAbout");
+    QCOMPARE(script.names().last(), QString("AboutBox"));
 }
 
 void CommandsTest::openStoppedByListErrorShowsWhatWasRead() {

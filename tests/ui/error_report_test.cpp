@@ -1,5 +1,5 @@
-// The error report: what failed, why, whether the fields were kept; every way out of the box
-// but Quit goes back to the window as the failed command left it, Quit ends the program.
+// The error report: what failed, why, whether the fields were kept; OK goes back to the window
+// (see the commands' tests), Quit ends the program.
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,7 +13,6 @@
 #include "preset_error.h"
 
 using namespace quorvane::uitest;
-using quorvane::PresetRecord;
 
 namespace {
 
@@ -40,8 +39,6 @@ class ErrorReportTest : public QObject {
     void reportSaysWhatAndWhy_data();
     void reportSaysWhatAndWhy();
     void boxOffersOkAndQuit();
-    void everyWayBackKeepsTheWindow_data();
-    void everyWayBackKeepsTheWindow();
     void quitEndsTheProgram();
 };
 
@@ -96,60 +93,13 @@ void ErrorReportTest::reportSaysWhatAndWhy() {
 }
 
 void ErrorReportTest::boxOffersOkAndQuit() {
-    QStringList buttons;
-    QString shownDefault;
-    QString shownEscape;
+    BoxLook look;
     ModalScript script;
-    script.Then([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        for (QAbstractButton* button : box->buttons()) {
-            buttons << button->text().remove(u'&');
-        }
-        shownDefault = box->defaultButton()->text().remove(u'&');
-        shownEscape = box->escapeButton()->text().remove(u'&');
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    script.Then(LookAndPress(look, Qt::Key_Return));
     QVERIFY(ShowErrorReport(nullptr, {"Something failed", {}, true}));
-    buttons.sort();
-    QCOMPARE(buttons, QStringList({"OK", "Quit"}));
-    QCOMPARE(shownDefault, QString("OK"));
-    QCOMPARE(shownEscape, QString("OK"));
-}
-
-void ErrorReportTest::everyWayBackKeepsTheWindow_data() {
-    QTest::addColumn<ModalScript::Step>("answer");
-    QTest::newRow("OK") << Press(QMessageBox::Ok);
-    QTest::newRow("Return") << PressKey(Qt::Key_Return);
-    QTest::newRow("Escape") << PressKey(Qt::Key_Escape);
-    QTest::newRow("closing the box") << CloseBox();
-}
-
-// A real failure: an Open of a file that another program holds locked.
-void ErrorReportTest::everyWayBackKeepsTheWindow() {
-    QFETCH(ModalScript::Step, answer);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("locked.NMS");
-    QVERIFY(QFile::copy(DataFile("trip.nms"), path));
-    ExclusiveLock lock(path);
-    QVERIFY(lock.locked());
-    auto form = ShowForm();
-    FillWithNames(*form);
-    auto* city = Child<QLineEdit>(form.get(), "editCity");
-    city->setFocus();
-    const PresetRecord before = form->ReadAllFields();
-
-    ModalScript script;
-    script.Then(Choose(path)).Then(answer);
-    ClickButton(form.get(), "btnOpen");
-    QCOMPARE(script.names(), QStringList({"OpenDialog1", "ErrorReport"}));
-    QVERIFY(form->isVisible());
-    QVERIFY(form->ReadAllFields() == before);
-    QCOMPARE(form->focusWidget(), city);
-
-    // The window takes commands again.
-    script.Then(Press(QMessageBox::Ok));
-    ClickButton(form.get(), "btnAbout");
-    QCOMPARE(script.names().last(), QString("AboutBox"));
+    QCOMPARE(look.buttons, QStringList({"OK", "Quit"}));
+    QCOMPARE(look.byDefault, QString("OK"));
+    QCOMPARE(look.escape, QString("OK"));
 }
 
 void ErrorReportTest::quitEndsTheProgram() {

@@ -244,6 +244,33 @@ inline ModalScript::Step PressButton(const QString& text) {
     };
 }
 
+// How a message box looked: its icon, its buttons' texts in alphabetical order, and the texts
+// of its default and escape buttons.
+struct BoxLook {
+    int icon = -1;
+    QStringList buttons;
+    QString byDefault;
+    QString escape;
+};
+
+// Notes how the box looks into `look`, then presses `key` on it.
+inline ModalScript::Step LookAndPress(BoxLook& look, Qt::Key key) {
+    return [&look, key](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const auto text = [](const QAbstractButton* button) {
+            return button != nullptr ? button->text().remove(u'&') : QString();
+        };
+        look.icon = box->icon();
+        for (const QAbstractButton* button : box->buttons()) {
+            look.buttons << text(button);
+        }
+        look.buttons.sort();
+        look.byDefault = text(box->defaultButton());
+        look.escape = text(box->escapeButton());
+        QTest::keyClick(box, key);
+    };
+}
+
 // Closes the box as the window manager's close button does.
 inline ModalScript::Step CloseBox() {
     return [](QWidget* modal) { modal->close(); };
