@@ -99,7 +99,7 @@ LineList SplitFileLines(std::string_view bytes);
 
 // Reads the whole file at `path` under a shared non-blocking lock and splits it into lines.
 // Throws FileOpenError when the file cannot be opened, locked (another process holds an
-// exclusive lock) or read, e.g. a directory.
+// exclusive lock) or read, e.g. a directory; its reason is the system's, or kLockedReason.
 LineList LoadPresetFromFile(const std::string& path);
 
 // Assigns the fields found in `lines` to `record`, in the order their lines are met; a field's
