@@ -103,9 +103,9 @@ inline constexpr std::size_t kPresetFileLimit = std::size_t{16} << 20;  // 16 Mi
 
 // Reads the whole file at `path` under a shared non-blocking lock and splits it into lines.
 // Throws FileOpenError when the file cannot be opened, locked (another process holds an
-// exclusive lock) or read, e.g. a directory, and with the reason kTooLargeReason when it holds
-// more than `limit` bytes: a regular file is refused before it is read, a device or FIFO that
-// never ends (/dev/zero) as soon as the limit is passed.
+// exclusive lock) or read, e.g. a directory; its reason is the system's, or kLockedReason, or
+// kTooLargeReason when it holds more than `limit` bytes: a regular file is refused before it is
+// read, a device or FIFO that never ends (/dev/zero) as soon as the limit is passed.
 LineList LoadPresetFromFile(const std::string& path, std::size_t limit = kPresetFileLimit);
 
 // Assigns the fields found in `lines` to `record`, in the order their lines are met; a field's
