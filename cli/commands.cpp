@@ -80,28 +80,41 @@ int RunClean(const Invocation& invocation) {
     return 0;
 }
 
-// Every file is read before anything is printed, so a file that cannot be opened leaves
-// standard output empty.
+// One file at a time, so memory holds one file's lines. A file that cannot be read is reported
+// and the others still checked; it decides the exit status.
 int RunCheck(const Invocation& invocation) {
-    std::vector<LineList> contents;
+    bool found = false;
+    bool unreadable = false;
+    nlohmann::ordered_json report = nlohmann::ordered_json::array();
     for (const std::string& file : invocation.files) {
-        contents.push_back(LoadLines(file));
-    }
-    std::vector<Finding> findings;
-    for (std::size_t i = 0; i < contents.size(); ++i) {
-        std::vector<Finding> found = CheckPreset(invocation.files[i], contents[i]);
-        findings.insert(findings.end(), found.begin(), found.end());
-    }
-    std::string text;
-    if (invocation.json) {
-        text = FindingsToJson(findings).dump(2) + "\n";
-    } else {
-        for (const Finding& finding : findings) {
-            text += FormatFinding(finding) + "\n";
+        std::vector<Finding> findings;
+        try {
+            findings = CheckPreset(file, LoadLines(file));
+        } catch (const FileOpenError& error) {
+            unreadable = true;
+            if (!invocation.json) {
+                PrintErrorLine(ErrorText(error));
+                continue;
+            }
+            findings.push_back(OpenErrorFinding(file, ErrorText(error)));
         }
+        found = found || !findings.empty();
+        if (invocation.json) {
+            for (nlohmann::ordered_json& finding : FindingsToJson(findings)) {
+                report.push_back(std::move(finding));
+            }
+            continue;
+        }
+        std::string text;
+        for (const Finding& finding : findings) {
+            text += EscapeControls(FormatFinding(finding)) + "\n";
+        }
+        WriteStandardOutput(text);
     }
-    WriteStandardOutput(text);
-    return findings.empty() ? 0 : kExitFindings;
+    if (invocation.json) {
+        WriteStandardOutput(report.dump(2) + "\n");
+    }
+    return unreadable ? kExitError : found ? kExitFindings : 0;
 }
 
 // A folder that cannot be created is reported and the write still tried, as the editor does;
