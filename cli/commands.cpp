@@ -93,7 +93,8 @@ int RunCheck(const Invocation& invocation) {
     for (const std::string& file : invocation.files) {
         std::vector<Finding> findings;
         try {
-            findings = CheckPreset(file, LoadLines(file));
+            const LineList lines = LoadLines(file);
+            findings = CheckPreset(file, lines);
         } catch (const PresetError& error) {  // the file's open error, or standard input's
             unreadable = true;
             if (!invocation.json) {
