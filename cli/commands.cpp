@@ -30,7 +30,7 @@ PresetRecord RequireWholePreset(const ParsedPreset& parsed) {
 
 int RunRead(const Invocation& invocation) {
     const ParsedPreset parsed = ReadPreset(invocation.file);
-    WriteStandardOutput(RecordToJson(parsed.record).dump(2) + "\n");
+    WriteStandardOutput(EscapeControlsInJson(RecordToJson(parsed.record).dump(2)) + "\n");
     if (parsed.stop) {
         throw *parsed.stop;  // what was read is out; the error still decides the exit status
     }
@@ -117,7 +117,7 @@ int RunCheck(const Invocation& invocation) {
         WriteStandardOutput(text);
     }
     if (invocation.json) {
-        WriteStandardOutput(report.dump(2) + "\n");
+        WriteStandardOutput(EscapeControlsInJson(report.dump(2)) + "\n");
     }
     return unreadable ? kExitError : found ? kExitFindings : 0;
 }
