@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "camera_filter.h"
 #include "display_text.h"
@@ -42,6 +43,12 @@ constexpr std::string_view kUnmatchedLine = "unmatched-line";
 constexpr std::string_view kParseError = "parse-error";
 constexpr std::string_view kEmptyFile = "empty-file";
 constexpr std::string_view kByteOrderMark = "byte-order-mark";
+constexpr std::string_view kMoreUnmatchedLines = "more-unmatched-lines";
+constexpr std::string_view kMoreCaptionHazards = "more-caption-hazards";
+constexpr std::string_view kOpenError = "open-error";
+
+// How many unmatched lines, and how many caption hazards, a report lists one by one.
+constexpr std::size_t kListedLines = 10;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -91,13 +98,14 @@ void CheckCharacters(FindingList& list, PresetField field, std::string_view valu
     std::size_t characters = 0;
     std::size_t uneditable = 0;
     std::string distinct;
+    std::unordered_set<std::string_view> seen;  // views into `display`, one look-up each
     ForEachCharacter(display, [&](std::string_view character) {
         ++characters;
         if (IsEditable(character)) {
             return;
         }
         ++uneditable;
-        if (distinct.find(character) == std::string::npos) {
+        if (seen.insert(character).second) {
             distinct += character;
         }
     });
@@ -114,9 +122,18 @@ void CheckCharacters(FindingList& list, PresetField field, std::string_view valu
     }
 }
 
+// Listed like unmatched lines: the first few, then how many more.
 void CheckCaptionReadBack(FindingList& list, const PresetRecord& record) {
-    for (const CaptionHazard& hazard : FindCaptionHazards(record)) {
-        list.Add(PresetField::Caption, HazardFindingKind(hazard.kind), DescribeHazard(hazard));
+    std::size_t count = 0;
+    ForEachCaptionHazard(record, [&](const CaptionHazard& hazard) {
+        if (++count <= kListedLines) {
+            list.Add(PresetField::Caption, HazardFindingKind(hazard.kind), DescribeHazard(hazard));
+        }
+    });
+    if (count > kListedLines) {
+        list.Add(PresetField::Caption, kMoreCaptionHazards,
+                 CountOf(count - kListedLines, "more place") +
+                     " in the caption would not read back as written");
     }
 }
 
@@ -130,16 +147,24 @@ void CheckWholeFile(FindingList& list, const LineList& lines) {
     }
 }
 
+// The first few lines are listed one by one, the rest counted, so that a file of a million
+// stray lines gives a report of a dozen.
 void CheckUnmatchedLines(FindingList& list, const LineList& lines) {
     const std::vector<bool> unmatched = MarkUnmatchedLines(lines);
+    std::size_t count = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!unmatched[i]) {
+        if (!unmatched[i] || ++count > kListedLines) {
             continue;
         }
         list.Add(std::nullopt, kUnmatchedLine,
                  "line " + std::to_string(i + 1) +
                      " matches no key and is ignored: " + QuoteForDisplay(lines[i]),
                  i + 1);
+    }
+    if (count > kListedLines) {
+        list.Add(std::nullopt, kMoreUnmatchedLines,
+                 CountOf(count - kListedLines, "more line") +
+                     " after these match no key and are ignored");
     }
 }
 
@@ -160,6 +185,10 @@ std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
         list.Add(std::nullopt, kParseError, parsed.stop->what());
     }
     return list.Take();
+}
+
+Finding OpenErrorFinding(std::string_view file, std::string message) {
+    return {ToDisplayUtf8(file), std::nullopt, kOpenError, std::move(message), std::nullopt};
 }
 
 std::string FormatFinding(const Finding& finding) {

@@ -24,9 +24,12 @@ struct Finding {
 };
 
 // The findings for the preset whose file `file` gave `lines`: an empty file or a byte order
-// mark first, then fields in table order, then unmatched lines in file order, then a parse
-// error.
+// mark first, then fields in table order, then unmatched lines in file order (the first ten,
+// then how many more), then a parse error.
 std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines);
+
+// The finding for a file that cannot be read, with the error's text and reason as message.
+Finding OpenErrorFinding(std::string_view file, std::string message);
 
 // "FILE: FIELD: message", or "FILE: message" without a field; no line break.
 std::string FormatFinding(const Finding& finding);

@@ -5,7 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "preset_error.h"
+
 namespace quorvane::cli {
+
+// Standard input that cannot be read or standard output that cannot be written, named as such
+// rather than as a file "-". Exit status 2.
+class StreamError : public PresetError {
+  public:
+    using PresetError::PresetError;
+};
+
+inline constexpr std::string_view kReadInputError = "Unable to read standard input";
+inline constexpr std::string_view kWriteOutputError = "Unable to write standard output";
 
 // Bad input or usage: invalid JSON, an unknown key, a value of the wrong type. Exit status 2.
 class UsageError : public std::runtime_error {

@@ -1,5 +1,9 @@
 #include "commands.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "camera_filter.h"
 #include "card_path.h"
 #include "check.h"
@@ -26,7 +30,7 @@ PresetRecord RequireWholePreset(const ParsedPreset& parsed) {
 
 int RunRead(const Invocation& invocation) {
     const ParsedPreset parsed = ReadPreset(invocation.file);
-    WriteStandardOutput(RecordToJson(parsed.record).dump(2) + "\n");
+    WriteStandardOutput(EscapeControlsInJson(RecordToJson(parsed.record).dump(2)) + "\n");
     if (parsed.stop) {
         throw *parsed.stop;  // what was read is out; the error still decides the exit status
     }
@@ -80,47 +84,77 @@ int RunClean(const Invocation& invocation) {
     return 0;
 }
 
-// Every file is read before anything is printed, so a file that cannot be opened leaves
-// standard output empty.
+// One file at a time, so memory holds one file's lines. A file that cannot be read is reported
+// and the others still checked; it decides the exit status.
 int RunCheck(const Invocation& invocation) {
-    std::vector<LineList> contents;
+    bool found = false;
+    bool unreadable = false;
+    nlohmann::ordered_json report = nlohmann::ordered_json::array();
     for (const std::string& file : invocation.files) {
-        contents.push_back(LoadLines(file));
-    }
-    std::vector<Finding> findings;
-    for (std::size_t i = 0; i < contents.size(); ++i) {
-        std::vector<Finding> found = CheckPreset(invocation.files[i], contents[i]);
-        findings.insert(findings.end(), found.begin(), found.end());
-    }
-    std::string text;
-    if (invocation.json) {
-        text = FindingsToJson(findings).dump(2) + "\n";
-    } else {
-        for (const Finding& finding : findings) {
-            text += FormatFinding(finding) + "\n";
+        std::vector<Finding> findings;
+        try {
+            const LineList lines = LoadLines(file);
+            findings = CheckPreset(file, lines);
+        } catch (const PresetError& error) {  // the file's open error, or standard input's
+            unreadable = true;
+            if (!invocation.json) {
+                PrintErrorLine(ErrorText(error));
+                continue;
+            }
+            findings.push_back(OpenErrorFinding(file, ErrorText(error)));
         }
+        found = found || !findings.empty();
+        if (invocation.json) {
+            for (nlohmann::ordered_json& finding : FindingsToJson(findings)) {
+                report.push_back(std::move(finding));
+            }
+            continue;
+        }
+        std::string text;
+        for (const Finding& finding : findings) {
+            text += EscapeControls(FormatFinding(finding)) + "\n";
+        }
+        WriteStandardOutput(text);
     }
-    WriteStandardOutput(text);
-    return findings.empty() ? 0 : kExitFindings;
+    if (invocation.json) {
+        WriteStandardOutput(EscapeControlsInJson(report.dump(2)) + "\n");
+    }
+    return unreadable ? kExitError : found ? kExitFindings : 0;
+}
+
+// A mistyped card path must not turn into new folders on the local disk: only NIKON and
+// NIKON/IPTC are ever created, below a card folder that exists.
+void RequireCardFolder(const std::string& cardDir) {
+    const std::string what = "Unable to open card folder \"" + cardDir + "\"";
+    struct stat st {};
+    if (cardDir.empty() || ::stat(cardDir.c_str(), &st) != 0) {
+        throw PresetError(what, cardDir.empty() || errno == ENOENT ? std::string("No such folder")
+                                                                   : ReasonFromErrno(errno));
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        throw PresetError(what, ReasonFromErrno(ENOTDIR));
+    }
 }
 
 // A folder that cannot be created is reported and the write still tried, as the editor does;
 // the write then fails with the open error when the folder is really missing.
 int RunCard(const Invocation& invocation) {
+    RequireCardFolder(invocation.cardDir);
     const LineList lines = LoadPresetLines(invocation.file);
     const PresetRecord record = RequireWholePreset(ParseLines(lines));
     if (record.Get(PresetField::Profile).empty()) {
-        throw RefusalError("You must enter a profile name.");
+        throw RefusalError("\"" + invocation.file +
+                           "\" has no profile name, which a preset on a card needs");
     }
     RefuseCaptionHazards(record, invocation.force);
     ReportDroppedLines(invocation.file, FindDroppedLines(lines));
     const std::string folder = CardFolderPath(invocation.cardDir);
     if (!CreateFolderPath(folder)) {
-        PrintErrorLine("Failed to create directory : " + folder);
+        PrintErrorLine("Unable to create folder \"" + folder + "\"; saving is tried all the same");
     }
     const std::string file = CardFilePath(invocation.cardDir);
     SavePresetToFile(record, file);
-    WriteStandardOutput("File saved as " + file + "\n");
+    WriteStandardOutput("File saved as " + EscapeControls(file) + "\n");
     return 0;
 }
 
@@ -132,7 +166,7 @@ CLI::App* AddVerb(CLI::App& app, const std::string& name, const std::string& des
 }
 
 void AddFileArgument(CLI::App* sub, Invocation& invocation, const std::string& description) {
-    sub->add_option("FILE", invocation.file, description)->required();
+    sub->add_option("FILE", invocation.file, description)->required()->type_name("");
 }
 
 void AddForceFlag(CLI::App* sub, Invocation& invocation) {
@@ -145,7 +179,8 @@ void AddClean(CLI::App& app, Invocation& invocation) {
         "clean", "Remove every character a camera cannot edit (the category stays as it is)");
     AddFileArgument(clean, invocation, "Preset file to clean, - for standard input");
     CLI::Option* output =
-        clean->add_option("-o,--output", invocation.output, "Save to OUT, - for standard output");
+        clean->add_option("-o,--output", invocation.output, "Save to OUT, - for standard output")
+            ->type_name("OUT");
     CLI::Option* inPlace = clean->add_flag("--in-place", invocation.inPlace, "Save over FILE");
     AddForceFlag(clean, invocation);
     clean->callback([&invocation, output, inPlace] {
@@ -175,13 +210,17 @@ void AddCommands(CLI::App& app, Invocation& invocation) {
 
     CLI::App* check = AddVerb(app, "check", "Report what a camera would stumble on in presets",
                               invocation, &RunCheck);
-    check->add_option("FILE", invocation.files, "Preset files, - for standard input")->required();
+    check->add_option("FILE", invocation.files, "Preset files, - for standard input")
+        ->required()
+        ->type_name("");
     check->add_flag("--json", invocation.json, "Report as a JSON array");
 
     CLI::App* card =
         AddVerb(app, "card", "Save a preset onto a memory card as NIKON/IPTC/NCIPTC01.NMS",
                 invocation, &RunCard);
-    card->add_option("CARD_DIR", invocation.cardDir, "Top folder of the memory card")->required();
+    card->add_option("CARD_DIR", invocation.cardDir, "Top folder of the memory card")
+        ->required()
+        ->type_name("");
     AddFileArgument(card, invocation, "Preset file to save, - for standard input");
     AddForceFlag(card, invocation);
 }

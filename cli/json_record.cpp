@@ -127,7 +127,17 @@ PresetRecord RecordFromJson(std::string_view text) {
 }
 
 std::string CaptionWithLf(const PresetRecord& record) {
-    return JoinWithLf(record.CaptionLines());
+    const std::string& caption = record.Get(PresetField::Caption);
+    std::string text;
+    text.reserve(caption.size());
+    ForEachCaptionLine(caption, [&text, first = true](std::string_view line) mutable {
+        if (!first) {
+            text += '\n';
+        }
+        text += line;
+        first = false;
+    });
+    return text;
 }
 
 std::string QuoteForDisplay(std::string_view bytes) {

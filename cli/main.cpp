@@ -1,5 +1,8 @@
 // quorvane-cli: reads, writes, cleans and checks preset files from the command line.
 
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
 #include <new>
 
 #include "cli_error.h"
@@ -25,9 +28,32 @@ int ReportRefusal(const quorvane::cli::RefusalError& refusal) {
     return kExitRefused;
 }
 
-// Help and version go to standard output with status 0; usage errors get one line and 2.
+// Help and version go to standard output with status 0, unless that output fails; usage errors
+// get one line and 2.
 int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? 0 : kExitError;
+    if (app.exit(error) != 0) {
+        return kExitError;
+    }
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || !std::cout) {
+        PrintErrorLine(std::string(quorvane::cli::kWriteOutputError) + ": " +
+                       quorvane::ReasonFromErrno(errno));
+        return kExitError;
+    }
+    return 0;
+}
+
+// The parser would only say that a command is required; name the word it did not know.
+bool IsUnknownVerb(const CLI::App& app, std::string_view word) {
+    if (word.empty() || word.front() == '-') {
+        return false;
+    }
+    for (const CLI::App* verb : app.get_subcommands([](const CLI::App*) { return true; })) {
+        if (verb->get_name() == word) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -44,6 +70,11 @@ int main(int argc, char** argv) {
     try {
         quorvane::cli::Invocation invocation;
         quorvane::cli::AddCommands(app, invocation);
+        if (argc > 1 && IsUnknownVerb(app, argv[1])) {
+            PrintErrorLine(std::string("Unknown command \"") + argv[1] +
+                           "\"; quorvane-cli --help lists the commands");
+            return kExitError;
+        }
         try {
             app.parse(argc, argv);
         } catch (const CLI::ParseError& error) {

@@ -28,15 +28,13 @@ std::string EscapeOf(unsigned code) {
     return text.data();
 }
 
-}  // namespace
-
-std::string EscapeControls(std::string_view text) {
-    const std::string display = ToDisplayUtf8(text);
+// `display` is valid UTF-8; C0 controls are escaped only when `escapeC0`.
+std::string Escape(std::string_view display, bool escapeC0) {
     std::string escaped;
     escaped.reserve(display.size());
     for (std::size_t i = 0; i < display.size(); ++i) {
         const auto byte = static_cast<unsigned char>(display[i]);
-        if (byte < 0x20 || byte == 0x7f) {
+        if ((escapeC0 && byte < 0x20) || byte == 0x7f) {
             escaped += EscapeOf(byte);
             continue;
         }
@@ -50,6 +48,16 @@ std::string EscapeControls(std::string_view text) {
         escaped += display[i];
     }
     return escaped;
+}
+
+}  // namespace
+
+std::string EscapeControls(std::string_view text) {
+    return Escape(ToDisplayUtf8(text), true);
+}
+
+std::string EscapeControlsInJson(std::string_view json) {
+    return Escape(json, false);
 }
 
 std::string ErrorText(const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "cli_error.h"
 #include "nms_writer.h"
 
 namespace quorvane::cli {
@@ -19,11 +20,11 @@ std::string ReadStandardInput() {
     while ((n = std::fread(chunk.data(), 1, chunk.size(), stdin)) > 0) {
         bytes.append(chunk.data(), n);
         if (bytes.size() > kPresetFileLimit) {
-            throw FileOpenError("-", std::string(kTooLargeReason));
+            throw StreamError(std::string(kReadInputError), std::string(kTooLargeReason));
         }
     }
     if (std::ferror(stdin)) {
-        throw FileOpenError("-", ReasonFromErrno(errno));
+        throw StreamError(std::string(kReadInputError), ReasonFromErrno(errno));
     }
     return bytes;
 }
@@ -31,7 +32,7 @@ std::string ReadStandardInput() {
 void WriteStandardOutput(std::string_view bytes) {
     const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     if (written != bytes.size() || std::fflush(stdout) != 0) {
-        throw FileWriteError("-", ReasonFromErrno(errno));
+        throw StreamError(std::string(kWriteOutputError), ReasonFromErrno(errno));
     }
 }
 

@@ -17,7 +17,10 @@ std::string Capitalised(std::string text) {
 }
 
 std::string Quoted(std::string_view file) {
-    return "\"" + std::string(file) + "\"";
+    std::string text(1, '"');
+    text += file;
+    text += '"';
+    return text;
 }
 
 }  // namespace

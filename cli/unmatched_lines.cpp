@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "preset_io.h"
-
 namespace quorvane::cli {
 namespace {
 
@@ -11,8 +9,26 @@ bool StartsCaption(std::string_view line) {
     return line.starts_with(InfoOf(PresetField::Caption).key);
 }
 
-// Marks the lines a caption takes after its description line. The reader itself finds how far
-// each caption runs, reading from its description line up to the next one.
+bool IsTitleLine(std::string_view line) {
+    return line.starts_with(InfoOf(PresetField::ObjectName).key);
+}
+
+// Where the lines of the caption begun by the description line at `start` end, `end` being the
+// next description line (which would replace the caption) or the end of the file. As the
+// reader: a description line that ends with '"' or is followed by a title line is the whole
+// caption; otherwise the caption runs up to the first title line.
+std::size_t CaptionEnd(const LineList& lines, std::size_t start, std::size_t end) {
+    if (lines[start].ends_with('"') || start + 1 == end || IsTitleLine(lines[start + 1])) {
+        return start + 1;
+    }
+    std::size_t line = start + 1;
+    while (line < end && !IsTitleLine(lines[line])) {
+        ++line;
+    }
+    return line;
+}
+
+// Marks the lines a caption takes after its description line.
 std::vector<bool> FindCaptionContinuations(const LineList& lines) {
     std::vector<bool> continuation(lines.size(), false);
     for (std::size_t start = 0; start < lines.size(); ++start) {
@@ -23,10 +39,9 @@ std::vector<bool> FindCaptionContinuations(const LineList& lines) {
         while (end < lines.size() && !StartsCaption(lines[end])) {
             ++end;
         }
-        const std::size_t captionLines =
-            ParseLines(lines.Slice(start, end)).record.CaptionLines().size();
-        for (std::size_t i = 1; i < captionLines; ++i) {
-            continuation[start + i] = true;
+        const std::size_t captionEnd = CaptionEnd(lines, start, end);
+        for (std::size_t i = start + 1; i < captionEnd; ++i) {
+            continuation[i] = true;
         }
     }
     return continuation;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -472,23 +473,38 @@ void ParsePresetLines(const LineList& lines, PresetRecord& record) {
     caption.MoveInto(record);
 }
 
+// Each line's hazards are known once it is known whether another line follows, so a line is
+// judged when the next one arrives, or at the end as the last.
+void ForEachCaptionHazard(const PresetRecord& record,
+                          const std::function<void(const CaptionHazard&)>& visit) {
+    const auto judge = [&visit](std::size_t i, std::string_view line, bool last) {
+        if (!last && EndsWithQuote(line)) {
+            visit({i, CaptionHazardKind::EndsWithQuote});
+        }
+        if (i > 0 && StartsWithAnyKey(line)) {
+            visit({i, CaptionHazardKind::StartsWithKey});
+        }
+    };
+    std::size_t count = 0;
+    std::string_view previous;
+    ForEachCaptionLine(record.Get(PresetField::Caption), [&](std::string_view line) {
+        if (count == 1 && previous.empty()) {
+            visit({0, CaptionHazardKind::EmptyFirstLine});
+        }
+        if (count > 0) {
+            judge(count - 1, previous, false);
+        }
+        previous = line;
+        ++count;
+    });
+    if (count >= 2) {
+        judge(count - 1, previous, true);
+    }
+}
+
 std::vector<CaptionHazard> FindCaptionHazards(const PresetRecord& record) {
     std::vector<CaptionHazard> hazards;
-    const std::vector<std::string> lines = record.CaptionLines();
-    if (lines.size() < 2) {
-        return hazards;
-    }
-    if (lines[0].empty()) {
-        hazards.push_back({0, CaptionHazardKind::EmptyFirstLine});
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i + 1 < lines.size() && EndsWithQuote(lines[i])) {
-            hazards.push_back({i, CaptionHazardKind::EndsWithQuote});
-        }
-        if (i > 0 && StartsWithAnyKey(lines[i])) {
-            hazards.push_back({i, CaptionHazardKind::StartsWithKey});
-        }
-    }
+    ForEachCaptionHazard(record, [&hazards](const CaptionHazard& h) { hazards.push_back(h); });
     return hazards;
 }
 

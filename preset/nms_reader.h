@@ -3,6 +3,7 @@
 // over. Only the caption spans lines and carries quotation marks.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -136,6 +137,11 @@ struct CaptionHazard {
 // The caption lines of `record` that FormatPresetText followed by ParsePresetLines would not
 // give back unchanged. Empty when the caption reads back as written.
 std::vector<CaptionHazard> FindCaptionHazards(const PresetRecord& record);
+
+// Hands `visit` the hazards FindCaptionHazards lists, in the same order, without a list: a
+// caption of millions of lines may have as many.
+void ForEachCaptionHazard(const PresetRecord& record,
+                          const std::function<void(const CaptionHazard&)>& visit);
 
 // True when `line` begins with "#" or with one of the sixteen keys.
 bool StartsWithAnyKey(std::string_view line);

@@ -85,12 +85,17 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
     return RunProgram(QUORVANE_CLI, args, input);
 }
 
-// Runs quorvane-cli with its address space limited to `kib` KiB, so that allocations fail.
-inline CliResult RunCliWithMemoryLimit(std::size_t kib, const std::vector<std::string>& args) {
-    std::vector<std::string> shellArgs{
-        "-c", "ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", QUORVANE_CLI};
+// Runs quorvane-cli with `args` from a shell `script` that ends in `exec "$0" "$@"` and may set
+// limits or redirect its output first.
+inline CliResult RunCliFromShell(const std::string& script, const std::vector<std::string>& args) {
+    std::vector<std::string> shellArgs{"-c", script, QUORVANE_CLI};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
     return RunProgram("/bin/sh", shellArgs, "");
+}
+
+// Runs quorvane-cli with its address space limited to `kib` KiB, so that allocations fail.
+inline CliResult RunCliWithMemoryLimit(std::size_t kib, const std::vector<std::string>& args) {
+    return RunCliFromShell("ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", args);
 }
 
 }  // namespace quorvane::cli::testing

@@ -45,7 +45,8 @@ TEST(CliLimits, StandardInputHasTheSameLimit) {
         const CliResult result = RunCli(args, above);
         EXPECT_EQ(result.status, 2) << args[0];
         EXPECT_EQ(result.out, "") << args[0];
-        EXPECT_EQ(result.err, TooLarge("-")) << args[0];
+        EXPECT_EQ(result.err, ErrorLine("Unable to read standard input: File too large"))
+            << args[0];
     }
 }
 

@@ -81,14 +81,15 @@ struct DisplayCase {
 
 TEST(CliRead, StrayBytesAppearAsTheirLatin1CharacterAndNulIsEscaped) {
     const DisplayCase kCases[] = {
-        {"Caf\xc3\xa9", "\"Caf\xc3\xa9\""},                // valid UTF-8 stays
-        {"Caf\xe9", "\"Caf\xc3\xa9\""},                    // Latin-1 e acute
-        {std::string("a\0b", 3), "\"a\\u0000b\""},         // NUL
-        {"\xc3", "\"\xc3\x83\""},                          // truncated sequence
-        {"\xff\xfe", "\"\xc3\xbf\xc3\xbe\""},              // never valid in UTF-8
-        {"\xed\xa0\x80", "\"\xc3\xad\xc2\xa0\xc2\x80\""},  // surrogate
-        {"\xc0\xaf", "\"\xc3\x80\xc2\xaf\""},              // overlong slash
-        {"tab\there\x01", "\"tab\\there\\u0001\""},        // other control bytes
+        {"Caf\xc3\xa9", "\"Caf\xc3\xa9\""},                  // valid UTF-8 stays
+        {"Caf\xe9", "\"Caf\xc3\xa9\""},                      // Latin-1 e acute
+        {std::string("a\0b", 3), "\"a\\u0000b\""},           // NUL
+        {"\xc3", "\"\xc3\x83\""},                            // truncated sequence
+        {"\xff\xfe", "\"\xc3\xbf\xc3\xbe\""},                // never valid in UTF-8
+        {"\xed\xa0\x80", "\"\xc3\xad\xc2\xa0\\u0080\""},     // surrogate; U+0080 is a control
+        {"\xc0\xaf", "\"\xc3\x80\xc2\xaf\""},                // overlong slash
+        {"tab\there\x01", "\"tab\\there\\u0001\""},          // other control bytes
+        {"del\x7f c1\xc2\x9b", "\"del\\u007f c1\\u009b\""},  // DEL and C1 controls
     };
     const ScratchDir scratch;
     for (const DisplayCase& c : kCases) {
@@ -154,6 +155,19 @@ TEST(CliFormat, ReadOutputFormatsBackToTheSameBytes) {
     EXPECT_EQ(format.status, 0);
     EXPECT_EQ(format.err, "");
     EXPECT_EQ(format.out, ReadBytes(Fixture("sample.nms")));
+}
+
+// Escaped for the terminal, DEL and C1 controls still read back to the same bytes.
+TEST(CliFormat, EscapedControlCharactersFormatBackToTheSameBytes) {
+    const ScratchDir scratch;
+    PresetRecord record;
+    record.Set(PresetField::Headline, "a\x7f\x01z");
+    record.Set(PresetField::City, "\xc2\x85\xc2\x9b");
+    WriteBytes(scratch / "controls.nms", FormatPresetText(record));
+    const CliResult read = RunCli({"read", scratch / "controls.nms"});
+    ASSERT_EQ(read.status, 0);
+    EXPECT_NE(read.out.find(R"("City": "\u0085\u009b")"), std::string::npos) << read.out;
+    EXPECT_EQ(RunCli({"format"}, read.out).out, FormatPresetText(record));
 }
 
 TEST(CliFormat, MissingKeysAreEmpty) {

@@ -155,6 +155,7 @@ TEST(CliClean, FileThatCannotBeOpenedExitsTwo) {
 TEST(CliCard, CreatesTheFoldersAndSavesUnderNikonIptc) {
     for (const std::string suffix : {"", "/"}) {
         const ScratchDir scratch;
+        fs::create_directory(scratch / "CARD");
         const std::string card = scratch / "CARD" + suffix;
         const std::string file = scratch / "CARD/NIKON/IPTC/NCIPTC01.NMS";
         const CliResult result = RunCli({"card", card, Fixture("sample.nms")});
@@ -182,7 +183,8 @@ TEST(CliCard, FileNamedNikonReportsTheFolderThenFailsTheWrite) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-              ErrorLine("Failed to create directory : " + (scratch / "NIKON/IPTC")) +
+              ErrorLine("Unable to create folder \"" + (scratch / "NIKON/IPTC") +
+                        "\"; saving is tried all the same") +
                   ErrorLine("Unable to open file \"" + (scratch / "NIKON/IPTC/NCIPTC01.NMS") +
                             "\": Not a directory"));
     EXPECT_EQ(ReadBytes(scratch / "NIKON"), "a file, not a folder");
@@ -192,36 +194,59 @@ TEST(CliCard, EmptyProfileNameIsRefused) {
     for (const std::string input :
          {"0,nikon,profile,\n203,photoshop,City,Lyon\n", "203,photoshop,City,Lyon\n"}) {
         const ScratchDir scratch;
-        const CliResult result = RunCli({"card", scratch / "CARD", "-"}, input);
+        const CliResult result = RunCli({"card", scratch.path().string(), "-"}, input);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, ErrorLine("You must enter a profile name."));
-        EXPECT_FALSE(fs::exists(scratch / "CARD"));
+        EXPECT_EQ(result.err,
+                  ErrorLine("\"-\" has no profile name, which a preset on a card needs"));
+        EXPECT_FALSE(fs::exists(scratch / "NIKON"));
     }
 }
 
 TEST(CliCard, ProfileOfOneSpaceIsAName) {
     const ScratchDir scratch;
-    const CliResult result = RunCli({"card", scratch / "CARD", "-"}, "0,nikon,profile, \n");
+    const CliResult result = RunCli({"card", scratch.path().string(), "-"}, "0,nikon,profile, \n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(fs::exists(scratch / "CARD/NIKON/IPTC/NCIPTC01.NMS"));
+    EXPECT_TRUE(fs::exists(scratch / "NIKON/IPTC/NCIPTC01.NMS"));
 }
 
 TEST(CliCard, PartialReadIsRefusedAndNothingCreated) {
     const ScratchDir scratch;
-    const CliResult result = RunCli({"card", scratch / "CARD", Fixture("description_last.nms")});
+    const CliResult result =
+        RunCli({"card", scratch.path().string(), Fixture("description_last.nms")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, kPartialReadError);
-    EXPECT_FALSE(fs::exists(scratch / "CARD"));
+    EXPECT_FALSE(fs::exists(scratch / "NIKON"));
 }
 
 TEST(CliCard, PresetThatCannotBeOpenedExitsTwoAndCreatesNothing) {
     const ScratchDir scratch;
-    const CliResult result = RunCli({"card", scratch / "CARD", scratch / "missing.nms"});
+    const CliResult result = RunCli({"card", scratch.path().string(), scratch / "missing.nms"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + (scratch / "missing.nms") +
                                     "\": No such file or directory"));
+    EXPECT_FALSE(fs::exists(scratch / "NIKON"));
+}
+
+// A mistyped card path fails instead of becoming new folders on the local disk.
+TEST(CliCard, CardFolderThatDoesNotExistIsNeverCreated) {
+    const ScratchDir scratch;
+    WriteBytes(scratch / "file", "not a folder");
+    const std::pair<std::string, std::string> kCases[] = {
+        {scratch / "CARD", "No such folder"},
+        {scratch / "CARD/deeper/", "No such folder"},
+        {"", "No such folder"},
+        {scratch / "file", "Not a directory"},
+    };
+    for (const auto& [card, reason] : kCases) {
+        const CliResult result = RunCli({"card", card, Fixture("sample.nms")});
+        EXPECT_EQ(result.status, 2) << card;
+        EXPECT_EQ(result.out, "") << card;
+        EXPECT_EQ(result.err, ErrorLine("Unable to open card folder \"" + card + "\": " + reason));
+    }
     EXPECT_FALSE(fs::exists(scratch / "CARD"));
+    EXPECT_FALSE(fs::exists("/NIKON"));
+    EXPECT_EQ(ReadBytes(scratch / "file"), "not a folder");
 }
 
 }  // namespace
