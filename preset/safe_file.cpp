@@ -61,19 +61,31 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a chain of symbolic links ends at, which need not exist yet: that file is the one
-// replaced, so the links stay links.
-std::string FollowLinks(const std::string& path) {
+struct LinkEnd {
+    std::string path;  // where a chain of symbolic links ends; need not exist yet
+    bool isStream;     // a link of /proc (as /dev/stdout is) names an open stream, not a file
+};
+
+bool IsProcessLink(const std::string& path) {
+    return path.starts_with("/proc/");
+}
+
+// The file a chain of symbolic links ends at: that file is the one replaced, so the links
+// stay links.
+LinkEnd FollowLinks(const std::string& path) {
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            return current;
+            return {current, false};
+        }
+        if (IsProcessLink(current)) {
+            return {current, true};
         }
         char target[PATH_MAX];
         const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
         if (length < 0 || static_cast<std::size_t>(length) >= sizeof target) {
-            return current;  // the open below reports what is wrong with it
+            return {current, false};  // the open below reports what is wrong with it
         }
         std::string next(target, static_cast<std::size_t>(length));
         if (next.front() != '/' && current.find('/') != std::string::npos) {
@@ -81,7 +93,14 @@ std::string FollowLinks(const std::string& path) {
         }
         current = std::move(next);
     }
-    return current;
+    return {current, false};
+}
+
+// False for a device node such as macOS's /dev/stdout, which hands out the stream behind it
+// even when that stream is a regular file.
+bool NamesARegularFile(const std::string& path) {
+    struct stat named {};
+    return ::lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode);
 }
 
 // Another process holding either kind of lock makes the save refuse rather than wait. A medium
@@ -172,7 +191,13 @@ void FlushFolder(const std::string& folder, const std::string& path) {
     }
 }
 
-void WriteInPlace(int fd, FileCloser& closer, std::string_view bytes, const std::string& path) {
+// A file behind standard output ("> log", ">> log") is written where the stream stands, as
+// any program's output would be: after what is already there, never over it.
+void WriteInPlace(int fd, FileCloser& closer, const struct stat& st, std::string_view bytes,
+                  const std::string& path) {
+    if (S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+        throw FileWriteError(path, ReasonFromErrno(errno));
+    }
     if (!WriteAll(fd, bytes) || !FlushToMedium(fd) || !closer.Close()) {
         throw FileWriteError(path, ReasonFromErrno(errno));
     }
@@ -202,13 +227,13 @@ void WriteBesideAndRename(const std::string& target, const struct stat* existing
 }  // namespace
 
 void ReplaceFileContents(const std::string& path, std::string_view bytes) {
-    const std::string target = FollowLinks(path);
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    const LinkEnd end = FollowLinks(path);
+    const int fd = ::open(end.isStream ? path.c_str() : end.path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) {
+        if (errno != ENOENT || end.isStream) {
             throw FileOpenError(path, ReasonFromErrno(errno));
         }
-        WriteBesideAndRename(target, nullptr, bytes, path);
+        WriteBesideAndRename(end.path, nullptr, bytes, path);
         return;
     }
     FileCloser closer(fd);
@@ -219,12 +244,12 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (::fstat(fd, &st) != 0) {
         throw FileOpenError(path, ReasonFromErrno(errno));
     }
-    if (!S_ISREG(st.st_mode)) {
-        WriteInPlace(fd, closer, bytes, path);
+    if (!S_ISREG(st.st_mode) || end.isStream || !NamesARegularFile(end.path)) {
+        WriteInPlace(fd, closer, st, bytes, path);
         return;
     }
     // The lock stays held on the old file until the new one has taken its name.
-    WriteBesideAndRename(target, &st, bytes, path);
+    WriteBesideAndRename(end.path, &st, bytes, path);
 }
 
 }  // namespace quorvane

@@ -201,6 +201,46 @@ TEST(ReplaceFileContents, FifoIsWrittenInPlaceNotRenamedOver) {
     EXPECT_EQ(FolderEntries(dir), (std::set<std::string>{"pipe.NMS", "received"}));
 }
 
+// Standard output is a stream whatever stands behind it: a pipe, or a file the shell opened
+// with ">" or ">>", is written where the stream stands and never renamed over.
+TEST(ReplaceFileContents, StandardOutputIsWrittenAsAStream) {
+    ScratchDir dir;
+    const std::string log = dir / "log.txt";
+    WriteBytes(log, kOld);
+    EXPECT_EQ(ExitStatusInChild([&] {
+                  const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND);
+                  if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) {
+                      return 3;
+                  }
+                  ReplaceFileContents("/dev/stdout", kNew);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(ReadBytes(log), kOld + kNew);
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(pipeEnds[0]);
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ReplaceFileContents("/dev/stdout", kNew);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string received;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0;) {
+        received.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    int status = -1;
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(received, kNew);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"log.txt"});
+}
+
 TEST(ReplaceFileContents, FailuresCarryTheSystemsReason) {
     ScratchDir dir;
     const std::string missing = dir / "no/such/folder/x.NMS";
