@@ -429,7 +429,10 @@ void TForm1::btnOpenClick() {
     if (!OpenDialog1->Execute()) {
         return;
     }
-    const QString path = OpenDialog1->FileName();
+    OpenPresetFile(OpenDialog1->FileName());
+}
+
+void TForm1::OpenPresetFile(const QString& path) {
     // Read first: a file that cannot be read leaves the window as it was.
     const quorvane::LineList lines = quorvane::LoadPresetFromFile(ToBytes(path));
     SaveDialog1->SetInitialDir(FolderPart(path));

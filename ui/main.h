@@ -34,6 +34,9 @@ class TForm1 : public QWidget {
     void SaveFieldsToFile(const QString& path);
     // Removes from the memo and the single-line edits every character a camera cannot edit.
     void CleanAllFields();
+    // Open after its dialog: loads `path` into the fields; the start-up opens a file given to it
+    // the same way. File and list errors propagate to the error report.
+    void OpenPresetFile(const QString& path);
 
     void btnClearClick();
     void btnSaveClick();
