@@ -20,6 +20,7 @@
 #include <climits>
 #include <string_view>
 
+#include "accessibility.h"
 #include "byte_text.h"
 #include "camera_filter.h"
 #include "card_path.h"
@@ -224,6 +225,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
         ImageList1.append(QIcon(file));
     }
     ConnectToolbar();
+    MakeAccessible(this);
     CreateDialogs();
     WatchFields();
     RememberAnchors();
