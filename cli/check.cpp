@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "camera_filter.h"
+#include "camera_check.h"
 #include "display_text.h"
 #include "json_record.h"
 #include "preset_io.h"
@@ -11,72 +11,30 @@
 namespace quorvane::cli {
 namespace {
 
-struct LengthLimit {
-    PresetField field;
-    std::size_t maxCharacters;
-};
-
-// How many characters a camera shows of a value; fields not listed show kDefaultLimit.
-constexpr std::array<LengthLimit, 4> kLengthLimits{{
-    {PresetField::Profile, 18},
-    {PresetField::Caption, 2000},
-    {PresetField::EventID, 64},
-    {PresetField::Category, 3},
-}};
-constexpr std::size_t kDefaultLimit = 256;
-
-constexpr std::size_t LengthLimitOf(PresetField field) {
-    for (const LengthLimit& limit : kLengthLimits) {
-        if (limit.field == field) {
-            return limit.maxCharacters;
-        }
-    }
-    return kDefaultLimit;
-}
-
 constexpr std::string_view kUneditable = "uneditable-characters";
 constexpr std::string_view kTooLong = "too-long";
 constexpr std::string_view kUnmatchedLine = "unmatched-line";
 constexpr std::string_view kParseError = "parse-error";
 
-struct HazardText {
+struct HazardKind {
     CaptionHazardKind kind;
     std::string_view findingKind;
-    std::string_view message;  // follows "caption line N"
 };
 
-constexpr std::array<HazardText, 3> kHazardTexts{{
-    {CaptionHazardKind::EmptyFirstLine, "caption-empty-first-line",
-     " is empty, so the whole caption would read back empty"},
-    {CaptionHazardKind::EndsWithQuote, "caption-line-ends-with-quote",
-     " ends with a quotation mark, which would be lost on reading"},
-    {CaptionHazardKind::StartsWithKey, "caption-line-starts-with-key",
-     " begins with a key, so it would also be read as that key's line"},
+constexpr std::array<HazardKind, 3> kHazardKinds{{
+    {CaptionHazardKind::EmptyFirstLine, "caption-empty-first-line"},
+    {CaptionHazardKind::EndsWithQuote, "caption-line-ends-with-quote"},
+    {CaptionHazardKind::StartsWithKey, "caption-line-starts-with-key"},
 }};
 
-const HazardText& TextOf(CaptionHazardKind kind) {
-    return *std::find_if(kHazardTexts.begin(), kHazardTexts.end(),
-                         [kind](const HazardText& text) { return text.kind == kind; });
+std::string_view FindingKindOf(CaptionHazardKind kind) {
+    return std::find_if(kHazardKinds.begin(), kHazardKinds.end(),
+                        [kind](const HazardKind& entry) { return entry.kind == kind; })
+        ->findingKind;
 }
 
 std::string CountOf(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
-}
-
-// Hands `visit` each character of valid UTF-8 in turn, one code point each, without a list.
-template <typename Visit>
-void ForEachCharacter(std::string_view utf8, Visit visit) {
-    while (!utf8.empty()) {
-        const auto lead = static_cast<unsigned char>(utf8[0]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        visit(utf8.substr(0, length));
-        utf8.remove_prefix(length);
-    }
-}
-
-bool IsEditable(std::string_view character) {
-    return std::all_of(character.begin(), character.end(),
-                       [](char c) { return IsCameraChar(static_cast<unsigned char>(c)); });
 }
 
 // The value as a camera gets it: the caption's lines are separated by one LF, as in the file.
@@ -99,41 +57,25 @@ class FindingList {
     std::vector<Finding> findings_;
 };
 
-// Invalid bytes are counted as one character each: the display form maps each to one.
-void CheckCharacters(FindingList& list, PresetField field, std::string_view value) {
-    const std::string display = ToDisplayUtf8(value);
-    std::size_t characters = 0;
-    std::size_t uneditable = 0;
-    std::string distinct;
-    ForEachCharacter(display, [&](std::string_view character) {
-        ++characters;
-        if (IsEditable(character)) {
-            return;
-        }
-        ++uneditable;
-        if (distinct.find(character) == std::string::npos) {
-            distinct += character;
-        }
-    });
-    if (uneditable > 0) {
-        list.Add(field, kUneditable,
-                 CountOf(uneditable, "character") +
-                     " the camera cannot edit: " + QuoteForDisplay(distinct));
-    }
-    const std::size_t limit = LengthLimitOf(field);
-    if (characters > limit) {
-        list.Add(field, kTooLong,
-                 CountOf(characters, "character") + ", more than the " + std::to_string(limit) +
-                     " the camera shows");
+void CheckCaptionReadBack(FindingList& list, const std::vector<CaptionHazard>& hazards) {
+    for (const CaptionHazard& hazard : hazards) {
+        list.Add(PresetField::Caption, FindingKindOf(hazard.kind), DescribeCaptionHazard(hazard));
     }
 }
 
-void CheckCaptionReadBack(FindingList& list, const PresetRecord& record) {
-    for (const CaptionHazard& hazard : FindCaptionHazards(record)) {
-        const HazardText& text = TextOf(hazard.kind);
-        list.Add(PresetField::Caption, text.findingKind,
-                 "caption line " + std::to_string(hazard.line + 1) + std::string(text.message));
+void CheckCharacters(FindingList& list, PresetField field, std::string_view value) {
+    const CameraValueCheck check = CheckCameraValue(field, value);
+    if (check.uneditable > 0) {
+        list.Add(field, kUneditable,
+                 CountOf(check.uneditable, "character") +
+                     " the camera cannot edit: " + QuoteForDisplay(check.uneditableSeen));
     }
+    if (check.TooLong()) {
+        list.Add(field, kTooLong,
+                 CountOf(check.characters, "character") + ", more than the " +
+                     std::to_string(check.limit) + " the camera shows");
+    }
+    CheckCaptionReadBack(list, check.hazards);
 }
 
 bool StartsCaption(std::string_view line) {
@@ -181,9 +123,6 @@ std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
     const ParsedPreset parsed = ParseLines(lines);
     for (const FieldInfo& info : kFieldTable) {
         CheckCharacters(list, info.field, CameraValue(parsed.record, info.field));
-        if (info.field == PresetField::Caption) {
-            CheckCaptionReadBack(list, parsed.record);
-        }
     }
     CheckUnmatchedLines(list, lines);
     if (parsed.stop) {
