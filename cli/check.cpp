@@ -37,11 +37,6 @@ std::string CountOf(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
-// The value as a camera gets it: the caption's lines are separated by one LF, as in the file.
-std::string CameraValue(const PresetRecord& record, PresetField field) {
-    return field == PresetField::Caption ? CaptionWithLf(record) : record.Get(field);
-}
-
 class FindingList {
   public:
     explicit FindingList(std::string_view file) : file_(ToDisplayUtf8(file)) {}
@@ -122,7 +117,7 @@ std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
     FindingList list(file);
     const ParsedPreset parsed = ParseLines(lines);
     for (const FieldInfo& info : kFieldTable) {
-        CheckCharacters(list, info.field, CameraValue(parsed.record, info.field));
+        CheckCharacters(list, info.field, CameraValueOf(parsed.record, info.field));
     }
     CheckUnmatchedLines(list, lines);
     if (parsed.stop) {

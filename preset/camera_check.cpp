@@ -46,6 +46,21 @@ std::vector<CaptionHazard> CaptionHazardsOf(std::string_view value) {
 
 }  // namespace
 
+std::string CameraValueOf(const PresetRecord& record, PresetField field) {
+    if (field != PresetField::Caption) {
+        return record.Get(field);
+    }
+    std::string joined;
+    for (const std::string& line : record.CaptionLines()) {
+        joined += line;
+        joined += '\n';
+    }
+    if (!joined.empty()) {
+        joined.pop_back();
+    }
+    return joined;
+}
+
 CameraValueCheck CheckCameraValue(PresetField field, std::string_view value) {
     CameraValueCheck check;
     check.limit = CameraLimitOf(field);

@@ -48,6 +48,10 @@ struct CameraValueCheck {
     bool Fine() const { return !TooLong() && uneditable == 0 && hazards.empty(); }
 };
 
+// The value of `field` as the camera gets it: a caption's lines separated by one LF, as in the
+// file; any other value as it is.
+std::string CameraValueOf(const PresetRecord& record, PresetField field);
+
 // Checks `value` of `field` as the camera gets it: a caption's lines separated by one LF, as in
 // the file. Characters are UTF-8 code points; a byte that is not UTF-8 counts as one character,
 // shown as its Latin-1 one. A character is uneditable when any of its bytes is not a camera

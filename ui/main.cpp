@@ -22,6 +22,7 @@
 
 #include "accessibility.h"
 #include "byte_text.h"
+#include "camera_cue.h"
 #include "camera_filter.h"
 #include "card_path.h"
 #include "nms_reader.h"
@@ -226,6 +227,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     }
     ConnectToolbar();
     MakeAccessible(this);
+    new CameraCue(this);
     CreateDialogs();
     WatchFields();
     RememberAnchors();
