@@ -28,6 +28,7 @@
 #include "nms_reader.h"
 #include "nms_writer.h"
 #include "preset_error.h"
+#include "toolbar_image.h"
 #include "ui_main.h"
 
 TForm1* Form1 = nullptr;
@@ -223,7 +224,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     ui_->setupUi(this);
     FitLabelsToText();
     for (const char* file : kImageFiles) {
-        ImageList1.append(QIcon(file));
+        ImageList1.append(ToolbarImage(file));
     }
     ConnectToolbar();
     MakeAccessible(this);
