@@ -178,6 +178,7 @@ constexpr FileDialogDesign kSelectDirectoryDialog{
     .fileName = "",
     .defaultExt = "",
     .memory = DialogMemory::KeepsStartFolder,
+    .listsCardVolumes = true,
 };
 
 QString ObjectName(std::string_view name) {
