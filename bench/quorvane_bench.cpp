@@ -20,6 +20,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "camera_check.h"
 #include "camera_filter.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
@@ -137,7 +138,31 @@ void RegisterMemchrBenchmark(const std::string& name, const std::string& path) {
         ->UseRealTime();
 }
 
+// A caption at the camera's limit of 2000 characters, in lines with accented letters and quotes,
+// as the window's live cue checks it on every key typed.
+std::string MakeLimitCaption() {
+    const std::string line =
+        "Boats leave the harbour at 6 am, Z\xc3\xbcrich \"quai\", caf\xc3\xa9s";
+    std::string caption;
+    while (CheckCameraValue(PresetField::Caption, caption + line).characters < 2000) {
+        caption += line + "\n";
+    }
+    caption.append(2000 - CheckCameraValue(PresetField::Caption, caption).characters, 'x');
+    if (CheckCameraValue(PresetField::Caption, caption).characters != 2000) {
+        throw std::runtime_error("the caption is not 2000 characters");
+    }
+    return caption;
+}
+
 void RegisterInMemoryBenchmarks() {
+    benchmark::RegisterBenchmark(
+        "CheckCameraValue/caption_2000_characters",
+        [caption = MakeLimitCaption()](benchmark::State& state) {
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(CheckCameraValue(PresetField::Caption, caption));
+            }
+            SetBytes(state, caption.size());
+        });
     const PresetRecord ordinary = MakeOrdinaryPreset(kOrdinaryCaptionLines);
     const std::string text = FormatPresetText(ordinary);
     benchmark::RegisterBenchmark("FormatPresetText/ordinary",

@@ -1,41 +1,13 @@
 #include "check.h"
 
-#include <algorithm>
-#include <array>
-#include <unordered_set>
-
-#include "camera_filter.h"
+#include "camera_check.h"
 #include "display_text.h"
-#include "hazard_text.h"
 #include "json_record.h"
 #include "preset_io.h"
 #include "unmatched_lines.h"
 
 namespace quorvane::cli {
 namespace {
-
-struct LengthLimit {
-    PresetField field;
-    std::size_t maxCharacters;
-};
-
-// How many characters a camera shows of a value; fields not listed show kDefaultLimit.
-constexpr std::array<LengthLimit, 4> kLengthLimits{{
-    {PresetField::Profile, 18},
-    {PresetField::Caption, 2000},
-    {PresetField::EventID, 64},
-    {PresetField::Category, 3},
-}};
-constexpr std::size_t kDefaultLimit = 256;
-
-constexpr std::size_t LengthLimitOf(PresetField field) {
-    for (const LengthLimit& limit : kLengthLimits) {
-        if (limit.field == field) {
-            return limit.maxCharacters;
-        }
-    }
-    return kDefaultLimit;
-}
 
 constexpr std::string_view kUneditable = "uneditable-characters";
 constexpr std::string_view kTooLong = "too-long";
@@ -56,27 +28,6 @@ std::string CountOf(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
-// Hands `visit` each character of valid UTF-8 in turn, one code point each, without a list.
-template <typename Visit>
-void ForEachCharacter(std::string_view utf8, Visit visit) {
-    while (!utf8.empty()) {
-        const auto lead = static_cast<unsigned char>(utf8[0]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        visit(utf8.substr(0, length));
-        utf8.remove_prefix(length);
-    }
-}
-
-bool IsEditable(std::string_view character) {
-    return std::all_of(character.begin(), character.end(),
-                       [](char c) { return IsCameraChar(static_cast<unsigned char>(c)); });
-}
-
-// The value as a camera gets it: the caption's lines are separated by one LF, as in the file.
-std::string CameraValue(const PresetRecord& record, PresetField field) {
-    return field == PresetField::Caption ? CaptionWithLf(record) : record.Get(field);
-}
-
 class FindingList {
   public:
     explicit FindingList(std::string_view file) : file_(ToDisplayUtf8(file)) {}
@@ -92,33 +43,17 @@ class FindingList {
     std::vector<Finding> findings_;
 };
 
-// Invalid bytes are counted as one character each: the display form maps each to one.
 void CheckCharacters(FindingList& list, PresetField field, std::string_view value) {
-    const std::string display = ToDisplayUtf8(value);
-    std::size_t characters = 0;
-    std::size_t uneditable = 0;
-    std::string distinct;
-    std::unordered_set<std::string_view> seen;  // views into `display`, one look-up each
-    ForEachCharacter(display, [&](std::string_view character) {
-        ++characters;
-        if (IsEditable(character)) {
-            return;
-        }
-        ++uneditable;
-        if (seen.insert(character).second) {
-            distinct += character;
-        }
-    });
-    if (uneditable > 0) {
+    const CameraValueCheck check = CheckCameraCharacters(field, value);
+    if (check.uneditable > 0) {
         list.Add(field, kUneditable,
-                 CountOf(uneditable, "character") +
-                     " the camera cannot edit: " + QuoteForDisplay(distinct));
+                 CountOf(check.uneditable, "character") +
+                     " the camera cannot edit: " + QuoteForDisplay(check.uneditableSeen));
     }
-    const std::size_t limit = LengthLimitOf(field);
-    if (characters > limit) {
+    if (check.TooLong()) {
         list.Add(field, kTooLong,
-                 CountOf(characters, "character") + ", more than the " + std::to_string(limit) +
-                     " the camera shows");
+                 CountOf(check.characters, "character") + ", more than the " +
+                     std::to_string(check.limit) + " the camera shows");
     }
 }
 
@@ -127,7 +62,8 @@ void CheckCaptionReadBack(FindingList& list, const PresetRecord& record) {
     std::size_t count = 0;
     ForEachCaptionHazard(record, [&](const CaptionHazard& hazard) {
         if (++count <= kListedLines) {
-            list.Add(PresetField::Caption, HazardFindingKind(hazard.kind), DescribeHazard(hazard));
+            list.Add(PresetField::Caption, CaptionHazardName(hazard.kind),
+                     DescribeCaptionHazard(hazard));
         }
     });
     if (count > kListedLines) {
@@ -175,7 +111,7 @@ std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
     CheckWholeFile(list, lines);
     const ParsedPreset parsed = ParseLines(lines);
     for (const FieldInfo& info : kFieldTable) {
-        CheckCharacters(list, info.field, CameraValue(parsed.record, info.field));
+        CheckCharacters(list, info.field, CameraValueOf(parsed.record, info.field));
         if (info.field == PresetField::Caption) {
             CheckCaptionReadBack(list, parsed.record);
         }

@@ -1,7 +1,7 @@
 #include "save_checks.h"
 
 #include "cli_error.h"
-#include "hazard_text.h"
+#include "camera_check.h"
 #include "unmatched_lines.h"
 
 namespace quorvane::cli {
@@ -32,7 +32,7 @@ void RefuseCaptionHazards(const PresetRecord& record, bool force) {
     }
     std::vector<std::string> lines;
     for (const CaptionHazard& hazard : hazards) {
-        lines.push_back(Capitalised(DescribeHazard(hazard)) + " (--force writes it anyway)");
+        lines.push_back(Capitalised(DescribeCaptionHazard(hazard)) + " (--force writes it anyway)");
     }
     throw RefusalError(std::move(lines));
 }

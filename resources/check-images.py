@@ -29,6 +29,7 @@ def expected_images():
     """Yields (relative path, side length) for every image the window loads."""
     for name in TOOLBAR_IMAGES:
         yield f"toolbar/{name}.png", 16
+        yield f"toolbar/{name}-32.png", 32
     for size in ICON_SIZES:
         yield f"icons/quorvane-{size}.png", size
 

@@ -31,8 +31,10 @@ render_png() {
 }
 
 mkdir -p "$here/toolbar" "$here/icons"
+# Each toolbar image also at twice its size, which the window draws on screens scaled by 1.5 or 2.
 for name in "${toolbar_images[@]}"; do
     render_png "$here/svg/$name.svg" 16 "$here/toolbar/$name.png"
+    render_png "$here/svg/$name.svg" 32 "$here/toolbar/$name-32.png"
 done
 for size in "${icon_sizes[@]}"; do
     render_png "$(icon_source_for "$size")" "$size" "$here/icons/quorvane-$size.png"

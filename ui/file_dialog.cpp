@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "card_volumes.h"
+
 namespace {
 
 // Asks before replacing a file that only the default extension makes the target (Qt's own
@@ -82,6 +84,7 @@ QFileDialog* PresetFileDialog::Dialog() {
     } else {
         dialog_->setOption(QFileDialog::ShowDirsOnly);
     }
+    usualPlaces_ = dialog_->sidebarUrls();
     return dialog_;
 }
 
@@ -89,6 +92,10 @@ bool PresetFileDialog::Execute() {
     QFileDialog* dialog = Dialog();
     const bool startHere = !initialDir_.isEmpty() && QFileInfo(initialDir_).isDir();
     dialog->setDirectory(startHere ? initialDir_ : platformDir_);
+    if (design_.listsCardVolumes) {
+        // Cards come and go, so the list is made anew on every run.
+        dialog->setSidebarUrls(usualPlaces_ + MountedCardVolumes());
+    }
     const bool remembers = design_.memory == DialogMemory::FollowsFile;
     if (remembers && !fileName_.isEmpty()) {
         dialog->selectFile(NamePart(fileName_));

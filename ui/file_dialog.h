@@ -4,8 +4,10 @@
 // deliberately forget) them.
 
 #include <QFileDialog>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 // Whether a run moves the start folder to the folder of the chosen file.
 enum class DialogMemory { FollowsFile, KeepsStartFolder };
@@ -19,6 +21,7 @@ struct FileDialogDesign {
     const char* fileName;    // the first name proposed
     const char* defaultExt;  // appended by WithDefaultExt; "" for none
     DialogMemory memory;
+    bool listsCardVolumes = false;  // the sidebar also lists the mounted card volumes
 };
 
 class PresetFileDialog : public QObject {
@@ -45,6 +48,7 @@ class PresetFileDialog : public QObject {
 
     FileDialogDesign design_;
     QFileDialog* dialog_ = nullptr;
+    QList<QUrl> usualPlaces_;  // the sidebar Qt gives the dialog
     QString fileName_;
     QString initialDir_;
     QString platformDir_;

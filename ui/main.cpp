@@ -22,7 +22,9 @@
 #include <exception>
 #include <string_view>
 
+#include "accessibility.h"
 #include "byte_text.h"
+#include "camera_cue.h"
 #include "camera_filter.h"
 #include "caption_question.h"
 #include "card_path.h"
@@ -30,6 +32,7 @@
 #include "nms_reader.h"
 #include "nms_writer.h"
 #include "preset_error.h"
+#include "toolbar_image.h"
 #include "ui_main.h"
 #include "window_placement.h"
 
@@ -180,6 +183,7 @@ constexpr FileDialogDesign kSelectDirectoryDialog{
     .fileName = "",
     .defaultExt = "",
     .memory = DialogMemory::KeepsStartFolder,
+    .listsCardVolumes = true,
 };
 
 QString ObjectName(std::string_view name) {
@@ -226,9 +230,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     ui_->setupUi(this);
     FitLabelsToText();
     for (const char* file : kImageFiles) {
-        ImageList1.append(QIcon(file));
+        ImageList1.append(ToolbarImage(file));
     }
     ConnectToolbar();
+    MakeAccessible(this);
+    new CameraCue(this);
     CreateDialogs();
     WatchFields();
     RememberAnchors();
@@ -277,15 +283,20 @@ void TForm1::ConnectToolbar() {
 
 // An exception must not leave a slot into Qt's signal code, so every command ends here.
 void TForm1::RunCommand(void (TForm1::*command)()) {
+    if (!RunReportingErrors([this, command] { (this->*command)(); })) {
+        // Quit: no further handler may run, not even the event loop's exit.
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+bool TForm1::RunReportingErrors(const std::function<void()>& command) {
     const quorvane::PresetRecord before = ReadAllFields();
     try {
-        (this->*command)();
+        command();
     } catch (const std::exception& error) {
-        if (!ShowErrorReport(this, DescribeError(error, ReadAllFields() == before))) {
-            // Quit: no further handler may run, not even the event loop's exit.
-            std::_Exit(EXIT_FAILURE);
-        }
+        return ShowErrorReport(this, DescribeError(error, ReadAllFields() == before));
     }
+    return true;
 }
 
 void TForm1::CreateDialogs() {
@@ -453,7 +464,10 @@ void TForm1::btnOpenClick() {
     if (!OpenDialog1->Execute()) {
         return;
     }
-    const QString path = OpenDialog1->FileName();
+    OpenPresetFile(OpenDialog1->FileName());
+}
+
+void TForm1::OpenPresetFile(const QString& path) {
     // Read first: a file that cannot be read leaves the window as it was.
     const quorvane::LineList lines = quorvane::LoadPresetFromFile(ToBytes(path));
     SaveDialog1->SetInitialDir(FolderPart(path));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,12 @@ class TForm1 : public QWidget {
     void SaveFieldsToFile(const QString& path);
     // Removes from the memo and the single-line edits every character a camera cannot edit.
     void CleanAllFields();
+    // Open after its dialog: loads `path` into the fields; the start-up opens a file given to it
+    // the same way. File and list errors propagate to the error report.
+    void OpenPresetFile(const QString& path);
+    // Runs `command`; an error it throws is shown in the error report, with "Your fields are as
+    // they were." when they are. False when the user chose Quit there.
+    bool RunReportingErrors(const std::function<void()>& command);
 
     void btnClearClick();
     void btnSaveClick();

@@ -1,16 +1,35 @@
-// Start-up of the editor: the application with its title and icon, the one window, the loop.
+// Start-up of the editor: the application with its title and icon, the one window, the file it
+// was given, the loop.
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include <QApplication>
 
 #include "application_icon.h"
+#include "command_line.h"
 #include "main.h"
+#include "start_file.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = AnswerInfoOption(argc, argv)) {
+        return *answered;
+    }
     QCoreApplication::setApplicationName("Quorvane");
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName("quorvane");
+    const StartArguments arguments = ParseStartArguments(QCoreApplication::arguments());
+    if (!arguments.refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(arguments.refusal));
+        return kExitUsage;
+    }
+    QGuiApplication::setDesktopFileName("invalid.quorvane.Quorvane");
     QApplication::setWindowIcon(ApplicationIcon());
     TForm1 window;
     window.show();
+    // After the show, which names a new preset: the file's own name must win.
+    if (arguments.file && !OpenStartFile(window, *arguments.file)) {
+        return EXIT_FAILURE;
+    }
     return QApplication::exec();
 }

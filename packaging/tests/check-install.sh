@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh temporary DESTDIR with the prefix /usr and checks the tree: exactly
-# the expected files, a valid desktop entry, a file type that the MIME database accepts and
-# resolves in any letter case, icons of the sizes their folders name, manual pages and changelog
+# the expected files, a valid desktop entry that opens the file type by default, AppStream
+# metainfo that validates, a file type that the MIME database accepts and resolves in any letter
+# case, icons of the sizes their folders name, manual pages and changelog
 # compressed without name or time stamp that render without warnings, and the user's guide
 # within 72 columns.
 # Usage: check-install.sh BUILD_DIR SOURCE_DIR
@@ -14,6 +15,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 usr=$work/root/usr
 mime_type=application/x-nikon-iptc-preset
+app_id=invalid.quorvane.Quorvane
 failures=0
 
 fail() {
@@ -46,21 +48,23 @@ check_programs() {
 
 # The value of KEY in the desktop entry, empty when the key is missing.
 desktop_value() {
-    sed -n "s/^$1=//p" "$usr/share/applications/quorvane.desktop"
+    sed -n "s/^$1=//p" "$usr/share/applications/$app_id.desktop"
 }
 
 check_desktop_entry() {
-    local entry=$usr/share/applications/quorvane.desktop
+    local entry=$usr/share/applications/$app_id.desktop
     [ -f "$entry" ] || return 0
     desktop-file-validate "$entry" >"$work/desktop.log" 2>&1 ||
         fail "desktop-file-validate: $(cat "$work/desktop.log")"
     [ "$(desktop_value Type)" = Application ] || fail "desktop entry: Type is not Application"
     [ "$(desktop_value Categories)" = "Graphics;Photography;" ] ||
         fail "desktop entry: Categories is '$(desktop_value Categories)'"
-    # The editor opens no file passed to it, so the entry claims no file type and no %f.
-    [ "$(desktop_value Exec)" = quorvane ] || fail "desktop entry: Exec is '$(desktop_value Exec)'"
-    [ -z "$(desktop_value MimeType)" ] || fail "desktop entry claims MimeType"
-    [ -x "$usr/bin/$(desktop_value Exec)" ] || fail "desktop entry: Exec names no installed program"
+    # A file manager passes the one file to open in place of %f.
+    [ "$(desktop_value Exec)" = "quorvane %f" ] || fail "desktop entry: Exec is '$(desktop_value Exec)'"
+    [ "$(desktop_value MimeType)" = "$mime_type;" ] ||
+        fail "desktop entry: MimeType is '$(desktop_value MimeType)'"
+    [ -x "$usr/bin/$(desktop_value Exec | cut -d' ' -f1)" ] ||
+        fail "desktop entry: Exec names no installed program"
     [ -f "$usr/share/icons/hicolor/48x48/apps/$(desktop_value Icon).png" ] ||
         fail "desktop entry: Icon '$(desktop_value Icon)' names no installed icon"
 }
@@ -107,6 +111,34 @@ check_mime_type() {
     done
     type=$(content_type_of "$work/samples/notes.txt")
     [ "$type" = text/plain ] || fail "notes.txt resolves to '$type', not text/plain"
+}
+
+# With the tree's share folder first, a desktop without settings of its own opens the file type
+# with the editor's entry.
+check_default_application() {
+    local applications=$usr/share/applications
+    [ -f "$applications/$app_id.desktop" ] || return 0
+    update-desktop-database "$applications" >"$work/desktop-database.log" 2>&1 ||
+        fail "update-desktop-database: $(cat "$work/desktop-database.log")"
+    mkdir -p "$work/config-home" "$work/config-dirs"
+    local default
+    default=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+        -u GNOME_DESKTOP_SESSION_ID DE=generic XDG_CONFIG_HOME="$work/config-home" \
+        XDG_CONFIG_DIRS="$work/config-dirs" XDG_DATA_HOME="$work/data-home" \
+        XDG_DATA_DIRS="$usr/share:/usr/share" xdg-mime query default "$mime_type")
+    [ "$default" = "$app_id.desktop" ] || fail "xdg-mime names '$default' for $mime_type"
+}
+
+check_metainfo() {
+    local metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+    [ -f "$metainfo" ] || return 0
+    # Infos are fine (the id's top-level domain is not one appstream knows); warnings are not.
+    appstreamcli validate --no-net --explain "$metainfo" >"$work/appstream.log" 2>&1 ||
+        fail "appstreamcli validate: $(cat "$work/appstream.log")"
+    ! grep -Eq '^(E|W):' "$work/appstream.log" ||
+        fail "appstreamcli validate warns: $(cat "$work/appstream.log")"
+    [ "$(xmllint --xpath 'string(/component/launchable)' "$metainfo")" = "$app_id.desktop" ] ||
+        fail "metainfo launches another desktop entry than $app_id.desktop"
 }
 
 check_icons() {
@@ -170,6 +202,8 @@ check_file_list
 check_programs
 check_desktop_entry
 check_mime_type
+check_default_application
+check_metainfo
 check_icons
 check_manual_pages
 check_changelog

@@ -59,6 +59,7 @@ check_control_fields() {
         fail "Depends lacks a versioned libqt6widgets6: '$depends'"
     [[ $depends =~ (^|, )(libstdc\+\+6|libc6)\ \(\>=\  ]] ||
         fail "Depends lacks a versioned libstdc++6 or libc6: '$depends'"
+    [[ $depends =~ (^|, )qt6-qpa-plugins(,|$) ]] || fail "Depends lacks qt6-qpa-plugins: '$depends'"
 }
 
 # One "mode owner path" line per entry of the package, path without the leading "./".

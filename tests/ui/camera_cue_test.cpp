@@ -1,0 +1,137 @@
+// The live camera cue: typing a value the camera cannot take whole frames its field in amber and
+// says why in the field's accessible description; a fine value takes both away again. Nothing
+// else of the field changes.
+
+#include <QComboBox>
+#include <QImage>
+#include <QPlainTextEdit>
+
+#include "camera_cue.h"
+#include "form_test_support.h"
+
+using namespace quorvane::uitest;
+
+namespace {
+
+// The middle of the field's left edge, where the frame runs.
+bool Framed(QWidget* field) {
+    const QImage image = field->grab().toImage();
+    return image.pixel(0, image.height() / 2) == QColor(kCameraCueColour).rgb();
+}
+
+// Types `text` key by key; characters outside ASCII arrive as a keyboard layout sends them.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            QTest::keyClick(widget, Qt::Key_Return);
+        } else if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+struct Look {
+    QRect geometry;
+    QString toolTip;
+    Qt::FocusPolicy focusPolicy;
+    QSize sizeHint;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+Look LookOf(QWidget* field) {
+    return {field->geometry(), field->toolTip(), field->focusPolicy(), field->sizeHint()};
+}
+
+}  // namespace
+
+class CameraCueTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void typingShowsAndClearsTheCue_data();
+    void typingShowsAndClearsTheCue();
+    void valuesPutInByTheProgramAreCuedToo();
+};
+
+void CameraCueTest::typingShowsAndClearsTheCue_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("profile over 18")
+        << "editProfile" << QString(22, 'a') << "22 characters; the camera keeps 18.";
+    QTest::newRow("letters the camera cannot edit")
+        << "editCity" << QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xc3\xbc")
+        << QString::fromUtf8("3 characters the camera cannot edit: \xc3\xa9 \xc3\xbc");
+    QTest::newRow("invisible ones by code point")
+        << "editHeadline" << QString::fromUtf8("a\xc2\xa0")
+        << "1 character the camera cannot edit: U+00A0";
+    QTest::newRow("category over 3, typed in upper case") << "editCategory"
+                                                          << "spor"
+                                                          << "4 characters; the camera keeps 3.";
+    QTest::newRow("caption line that would not read back")
+        << "MemoCaption"
+        << "say \"hi\"\nnext"
+        << "Caption line 1 ends with a quotation mark, which would be lost on reading.";
+    QTest::newRow("both reasons at once") << "editEventID" << QString(64, 'e') + QChar(0xE9)
+                                          << QString::fromUtf8(
+                                                 "65 characters; the camera keeps 64. 1 "
+                                                 "character the camera cannot edit: \xc3\xa9");
+}
+
+void CameraCueTest::typingShowsAndClearsTheCue() {
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    auto form = ShowForm();
+    QWidget* field = Child(form.get(), widget);
+    auto* box = qobject_cast<QComboBox*>(field);
+    field->setFocus();
+    QVERIFY(!Framed(field));
+    const Look before = LookOf(field);
+
+    ModalScript script;
+    Type(field, typed);
+    QCOMPARE(field->accessibleDescription(), why);
+    if (box != nullptr) {
+        QCOMPARE(box->lineEdit()->accessibleDescription(), why);
+    }
+    QVERIFY(Framed(field));
+    QVERIFY(LookOf(field) == before);
+    QCOMPARE(form->focusWidget(), field);
+    QCOMPARE(script.names(), QStringList());
+
+    // Back to a value the camera takes: the cue goes at once.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "ok");
+    QCOMPARE(field->accessibleDescription(), QString());
+    QVERIFY(!Framed(field));
+    QVERIFY(LookOf(field) == before);
+}
+
+void CameraCueTest::valuesPutInByTheProgramAreCuedToo() {
+    auto form = ShowForm();
+    quorvane::PresetRecord record;
+    record.Set(quorvane::PresetField::Source, std::string(257, 's'));
+    record.Set(quorvane::PresetField::Category,
+               "\xc3\x89"
+               "CO");
+    form->FillAllFields(record);
+    QCOMPARE(Child(form.get(), "editSource")->accessibleDescription(),
+             QString("257 characters; the camera keeps 256."));
+    QCOMPARE(Child(form.get(), "editCategory")->accessibleDescription(),
+             QString::fromUtf8("1 character the camera cannot edit: \xc3\x89"));
+    for (const char* fine : {"editProfile", "MemoCaption", "editCity"}) {
+        QCOMPARE(Child(form.get(), fine)->accessibleDescription(), QString());
+        QVERIFY(!Framed(Child(form.get(), fine)));
+    }
+    form->ClearAllFields();
+    QVERIFY(!Framed(Child(form.get(), "editSource")));
+}
+
+int main(int argc, char** argv) {
+    return RunUiTest<CameraCueTest>(argc, argv);
+}
+
+#include "camera_cue_test.moc"

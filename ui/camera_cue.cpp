@@ -1,0 +1,130 @@
+#include "camera_cue.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <string>
+
+#include "byte_text.h"
+#include "main.h"
+
+namespace {
+
+using quorvane::CameraValueCheck;
+using quorvane::FieldInfo;
+using quorvane::PresetField;
+
+constexpr int kFrameWidth = 2;
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* FieldWidget(const TForm1* window, PresetField field) {
+    return window->findChild<QWidget*>(Latin1(quorvane::InfoOf(field).widget));
+}
+
+// Characters that would not show in the sentence (tab, no-break space, control bytes) are named
+// by their code point.
+QString Shown(const QString& characters) {
+    QStringList shown;
+    for (const char32_t c : characters.toUcs4()) {
+        const QString text = QString::fromUcs4(&c, 1);
+        const bool visible = QChar::isPrint(c) && !QChar::isSpace(c);
+        shown << (visible
+                      ? text
+                      : QString("U+%1").arg(static_cast<uint>(c), 4, 16, QChar(u'0')).toUpper());
+    }
+    return shown.join(u' ');
+}
+
+QString Characters(std::size_t count) {
+    return QString("%1 character%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
+}
+
+// The category box takes focus in its edit part, so that is told as well.
+void SetDescription(QWidget* widget, const QString& description) {
+    widget->setAccessibleDescription(description);
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        box->lineEdit()->setAccessibleDescription(description);
+    }
+}
+
+void PaintFrame(QWidget* widget) {
+    QPainter painter(widget);
+    QPen pen{QColor(kCameraCueColour), kFrameWidth};
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFrameWidth / 2.0;
+    painter.drawRect(QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+}  // namespace
+
+QString DescribeCameraCheck(const CameraValueCheck& check) {
+    QStringList sentences;
+    if (check.TooLong()) {
+        sentences << QString("%1; the camera keeps %2.")
+                         .arg(Characters(check.characters))
+                         .arg(check.limit);
+    }
+    if (check.uneditable > 0) {
+        sentences << Characters(check.uneditable) +
+                         " the camera cannot edit: " + Shown(ToQString(check.uneditableSeen));
+    }
+    if (!check.hazards.empty()) {
+        sentences << Capitalised(
+                         ToQString(quorvane::DescribeCaptionHazard(check.hazards.front()))) +
+                         u'.';
+    }
+    return sentences.join(u' ');
+}
+
+CameraCue::CameraCue(TForm1* window) : QObject(window), window_(window) {
+    for (const FieldInfo& info : quorvane::kFieldTable) {
+        QWidget* widget = FieldWidget(window, info.field);
+        const PresetField field = info.field;
+        const auto recheck = [this, field] { Recheck(field); };
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            connect(edit, &QLineEdit::textChanged, this, recheck);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            connect(memo, &QPlainTextEdit::textChanged, this, recheck);
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            connect(box, &QComboBox::editTextChanged, this, recheck);
+        }
+        widget->installEventFilter(this);
+    }
+}
+
+void CameraCue::Recheck(PresetField field) {
+    const std::string value = quorvane::CameraValueOf(window_->ReadAllFields(), field);
+    const QString description = DescribeCameraCheck(quorvane::CheckCameraValue(field, value));
+    QWidget* widget = FieldWidget(window_, field);
+    if (widget->accessibleDescription() == description) {
+        return;
+    }
+    SetDescription(widget, description);
+    widget->update();
+}
+
+// A cued field paints itself as always, then gets the frame on top of its own.
+bool CameraCue::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Paint || widget->accessibleDescription().isEmpty()) {
+        return false;
+    }
+    watched->event(event);
+    PaintFrame(widget);
+    return true;
+}

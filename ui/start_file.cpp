@@ -1,0 +1,7 @@
+#include "start_file.h"
+
+#include "main.h"
+
+bool OpenStartFile(TForm1& window, const QString& path) {
+    return window.RunReportingErrors([&window, &path] { window.OpenPresetFile(path); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The file the editor was started with, opened once its window is shown.
+
+#include <QString>
+
+class TForm1;
+
+// Opens `path` into `window` as Open does after its dialog. A file or list error is shown in the
+// error report; false when the user chose Quit there.
+bool OpenStartFile(TForm1& window, const QString& path);
