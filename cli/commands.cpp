@@ -8,7 +8,9 @@
 #include "cli_error.h"
 #include "json_record.h"
 #include "nms_writer.h"
+#include "photo_commands.h"
 #include "preset_io.h"
+#include "transliteration.h"
 
 namespace quorvane::cli {
 namespace {
@@ -45,7 +47,11 @@ int RunWrite(const Invocation& invocation) {
 
 int RunClean(const Invocation& invocation) {
     PresetRecord record = RequireWholePreset(ReadPreset(invocation.file));
-    CleanAllFields(record);
+    if (invocation.ascii) {
+        photo::CleanAllFieldsToAscii(record);
+    } else {
+        CleanAllFields(record);
+    }
     SaveRecord(record, invocation.inPlace ? invocation.file : invocation.output);
     return 0;
 }
@@ -109,6 +115,8 @@ void AddClean(CLI::App& app, Invocation& invocation) {
     CLI::Option* output =
         clean->add_option("-o,--output", invocation.output, "Save to OUT, - for standard output");
     CLI::Option* inPlace = clean->add_flag("--in-place", invocation.inPlace, "Save over FILE");
+    clean->add_flag("--ascii", invocation.ascii,
+                    "First turn each character into its plain Latin form (Zürich: Zurich)");
     clean->callback([&invocation, output, inPlace] {
         if (output->count() + inPlace->count() != 1) {
             throw CLI::ValidationError("clean needs exactly one of -o OUT and --in-place");
@@ -141,6 +149,8 @@ void AddCommands(CLI::App& app, Invocation& invocation) {
                 invocation, &RunCard);
     card->add_option("CARD_DIR", invocation.cardDir, "Top folder of the memory card")->required();
     AddFileArgument(card, invocation, "Preset file to save, - for standard input");
+
+    AddPhotoCommands(app, invocation);
 }
 
 }  // namespace quorvane::cli
