@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built quorvane-cli with given arguments and standard input, and captures its standard
-// output, standard error and exit status; plus scratch folders and whole-file reads.
+// Runs the built quorvane-cli (or another program) with given arguments and standard input, and
+// captures its standard output, standard error and exit status; plus scratch folders and
+// whole-file reads.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -36,8 +37,10 @@ struct CliResult {
     std::string err;
 };
 
-// Runs quorvane-cli with `args`, feeding `input` on standard input.
-inline CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs `program` (a path, or a name looked up in PATH) with `args`, feeding `input` on
+// standard input.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& input = "") {
     const ScratchDir io;
     const std::string in = io / "stdin";
     const std::string out = io / "stdout";
@@ -50,7 +53,7 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> argv_strings{QUORVANE_CLI};
+    std::vector<std::string> argv_strings{program};
     argv_strings.insert(argv_strings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : argv_strings) {
@@ -59,10 +62,11 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, QUORVANE_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        throw std::runtime_error("cannot start " QUORVANE_CLI);
+        throw std::runtime_error("cannot start " + program);
     }
     int wait_status = 0;
     ::waitpid(pid, &wait_status, 0);
@@ -72,6 +76,11 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
     result.out = ReadBytes(out);
     result.err = ReadBytes(err);
     return result;
+}
+
+// Runs quorvane-cli with `args`, feeding `input` on standard input.
+inline CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunProgram(QUORVANE_CLI, args, input);
 }
 
 }  // namespace quorvane::cli::testing
