@@ -51,7 +51,7 @@ PresetRecord RequireWholePresetToUse(const std::string& file) {
 }
 
 void WriteOutput(const std::string& path, const std::string& bytes) {
-    if (path.empty() || IsStdStream(path)) {
+    if (IsStdStream(path)) {
         WriteStandardOutput(bytes);
     } else {
         ReplaceFileContents(path, bytes);
@@ -85,7 +85,8 @@ int RunImport(const Invocation& invocation) {
 int RunExport(const Invocation& invocation) {
     const PresetRecord record = RequireWholePresetToUse(invocation.file);
     const photo::MetadataSession session;
-    WriteOutput(invocation.output, photo::WriteFieldsIntoSidecar({}, record, invocation.output));
+    const std::string output = invocation.output.empty() ? "-" : invocation.output;
+    WriteOutput(output, photo::WriteFieldsIntoSidecar({}, record, output));
     return 0;
 }
 

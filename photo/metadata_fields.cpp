@@ -132,6 +132,12 @@ bool FitsIim(const std::vector<std::string>& items, std::size_t maxBytes) {
                        [maxBytes](const std::string& item) { return item.size() <= maxBytes; });
 }
 
+bool HasIimValues(const PresetRecord& record) {
+    return std::any_of(kFieldMappings.begin(), kFieldMappings.end(), [&record](const auto& m) {
+        return !m.iimKey.empty() && !record.Get(m.field).empty();
+    });
+}
+
 }  // namespace
 
 PresetRecord ReadFields(const Exiv2::XmpData& xmp, const Exiv2::IptcData& iim) {
@@ -179,8 +185,12 @@ void WriteXmpFields(const PresetRecord& record, Exiv2::XmpData& xmp) {
     }
 }
 
+// A photo that gets no IIM value is left without IIM, or with its IIM as it was.
 void WriteIimFields(const PresetRecord& record, Exiv2::IptcData& iim,
                     std::vector<std::string>& tooLong) {
+    if (!HasIimValues(record)) {
+        return;
+    }
     MarkIimUtf8(iim);
     for (const FieldMapping& mapping : kFieldMappings) {
         if (mapping.iimKey.empty() || record.Get(mapping.field).empty()) {

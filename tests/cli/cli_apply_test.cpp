@@ -146,6 +146,19 @@ TEST(CliApply, ValueTooLongForIimGoesIntoXmpOnlyWithAWarning) {
     EXPECT_EQ(TagText(tags, "IPTC:Credit"), "Agence Dupr\xc3\xa9");
 }
 
+TEST(CliApply, PresetWithoutIimValuesGivesThePhotoNoIim) {
+    const ScratchDir scratch;
+    PresetRecord preset;
+    preset.Set(PresetField::EventID, "Festival of the Sea");
+    const std::string tiff = CopyPhoto(scratch, "scan.tif", "scan.tif");
+    ASSERT_EQ(RunCli({"apply", PresetFile(scratch, preset), tiff}).status, 0);
+    const nlohmann::json tags = ReadTagsWithExifTool(tiff);
+    EXPECT_EQ(TagText(tags, "XMP-iptcExt:Event"), "Festival of the Sea");
+    for (const auto& [key, value] : tags.items()) {
+        EXPECT_NE(key.rfind("IPTC:", 0), 0u) << key;
+    }
+}
+
 TEST(CliApply, RawFileGetsANewSidecarAndStaysByteForByte) {
     const ScratchDir scratch;
     const PresetRecord preset = PresetWithEveryField("Harbour");
