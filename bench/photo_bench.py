@@ -150,9 +150,20 @@ def verify(path, tool):
                 raise SystemExit("%s wrote %s = %r, not %r" % (tool, tag, got, value_of(field, value)))
 
 
-def timed(command):
+def build_flush_stub(folder):
+    """A preload library whose fsync does nothing: shows what the flushes of the safe writes
+    cost, apart from the rest of apply. Only for that row; the real figure keeps them."""
+    source = os.path.join(folder, "no_fsync.c")
+    library = os.path.join(folder, "no_fsync.so")
+    with open(source, "w") as out:
+        out.write("int fsync(int fd) { (void)fd; return 0; }\n")
+    subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", library, source], check=True)
+    return library
+
+
+def timed(command, env=None):
     start = time.perf_counter()
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, env=env)
     return time.perf_counter() - start
 
 
@@ -183,8 +194,10 @@ def main():
         print("JPEG: %d bytes, %d copies, %d rounds" % (os.path.getsize(base), options.files,
                                                        options.rounds))
 
+        stub_env = dict(os.environ, LD_PRELOAD=build_flush_stub(work))
         apply_runs = {
             "quorvane-cli apply": lambda paths: [cli, "apply", preset] + paths,
+            "quorvane-cli apply, fsync stubbed out": lambda paths: [cli, "apply", preset] + paths,
             "exiftool (one process)": lambda paths: ["exiftool"] + exiftool_apply_args() + paths,
             "exiv2 -m": lambda paths: ["exiv2", "-m", exiv2_file] + paths,
         }
@@ -197,7 +210,8 @@ def main():
             order = names[round_number % len(names):] + names[:round_number % len(names)]
             for name in order:
                 paths = fresh_copies(base, os.path.join(work, "photos"), options.files)
-                times[name].append(timed(apply_runs[name](paths)))
+                env = stub_env if "stubbed" in name else None
+                times[name].append(timed(apply_runs[name](paths), env))
                 verify(paths[0], name)
             # Import reads the photos the last apply wrote, so every field has a value.
             paths = sorted(os.path.join(work, "photos", p) for p in os.listdir(os.path.join(work, "photos")))

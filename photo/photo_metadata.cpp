@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -39,13 +42,26 @@ bool CanWrite(const Exiv2::Image& image, Exiv2::MetadataId metadata) {
     return (image.checkMode(metadata) & Exiv2::amWrite) != 0;
 }
 
+// The io is exiv2's memory io, so its map is its buffer itself: one copy, not two.
 std::string BytesOf(Exiv2::BasicIo& io) {
     io.open();
-    io.seek(0, Exiv2::BasicIo::beg);
-    const Exiv2::DataBuf buffer = io.read(static_cast<long>(io.size()));
+    const Exiv2::byte* data = io.mmap();
+    std::string bytes(reinterpret_cast<const char*>(data), io.size());
+    io.munmap();
     io.close();
-    return std::string(reinterpret_cast<const char*>(buffer.pData_),
-                       static_cast<std::size_t>(buffer.size_));
+    return bytes;
+}
+
+// Photos are read, rewritten and dropped one after another. glibc would hand each buffer of a
+// photo's size back to the system and fault in fresh pages for the next; keeping them costs
+// a few megabytes and makes a run of photos several times faster.
+void KeepPhotoBuffersForReuse() {
+#ifdef __GLIBC__
+    constexpr int kLargestKeptBuffer = 32 << 20;
+    constexpr int kKeptFreeMemory = 256 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, kLargestKeptBuffer);
+    ::mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+#endif
 }
 
 std::string WriteBack(Exiv2::Image& image, const std::string& path) {
@@ -72,6 +88,7 @@ class FileCloser {
 }  // namespace
 
 MetadataSession::MetadataSession() {
+    KeepPhotoBuffersForReuse();
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
     Exiv2::XmpParser::initialize();
 }
