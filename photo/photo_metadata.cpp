@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <exiv2/exiv2.hpp>
+#include <memory>
 
 #include "field_mapping.h"
 #include "metadata_fields.h"
@@ -19,13 +20,15 @@
 namespace quorvane::photo {
 namespace {
 
-// exiv2 0.27 hands images out through its own owning pointer type.
-using ImagePointer = Exiv2::Image::AutoPtr;
+// exiv2 0.27 hands images out in std::auto_ptr; they are taken over at once.
+using ImagePointer = std::unique_ptr<Exiv2::Image>;
 
 ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
     try {
-        ImagePointer image = Exiv2::ImageFactory::open(
-            reinterpret_cast<const Exiv2::byte*>(bytes.data()), static_cast<long>(bytes.size()));
+        ImagePointer image(
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
+                                      static_cast<long>(bytes.size()))
+                .release());
         image->readMetadata();
         return image;
     } catch (const Exiv2::AnyError& error) {
@@ -34,8 +37,7 @@ ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
 }
 
 ImagePointer CreateSidecar() {
-    return Exiv2::ImageFactory::create(Exiv2::ImageType::xmp,
-                                       Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo));
+    return ImagePointer(Exiv2::ImageFactory::create(Exiv2::ImageType::xmp).release());
 }
 
 bool CanWrite(const Exiv2::Image& image, Exiv2::MetadataId metadata) {
