@@ -55,9 +55,12 @@ void SetBytes(benchmark::State& state, std::size_t bytesPerIteration) {
                             static_cast<std::int64_t>(bytesPerIteration));
 }
 
+// Well above the largest file benchmarked (100 MB), which the default limit would refuse.
+constexpr std::size_t kBenchLoadLimit = std::size_t{1} << 30;
+
 PresetRecord LoadAndParse(const std::string& path) {
     PresetRecord record;
-    ParsePresetLines(LoadPresetFromFile(path), record);
+    ParsePresetLines(LoadPresetFromFile(path, kBenchLoadLimit), record);
     return record;
 }
 

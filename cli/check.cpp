@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "camera_filter.h"
 #include "display_text.h"
+#include "hazard_text.h"
 #include "json_record.h"
 #include "preset_io.h"
+#include "unmatched_lines.h"
 
 namespace quorvane::cli {
 namespace {
@@ -38,26 +41,16 @@ constexpr std::string_view kUneditable = "uneditable-characters";
 constexpr std::string_view kTooLong = "too-long";
 constexpr std::string_view kUnmatchedLine = "unmatched-line";
 constexpr std::string_view kParseError = "parse-error";
+constexpr std::string_view kEmptyFile = "empty-file";
+constexpr std::string_view kByteOrderMark = "byte-order-mark";
+constexpr std::string_view kMoreUnmatchedLines = "more-unmatched-lines";
+constexpr std::string_view kMoreCaptionHazards = "more-caption-hazards";
+constexpr std::string_view kOpenError = "open-error";
 
-struct HazardText {
-    CaptionHazardKind kind;
-    std::string_view findingKind;
-    std::string_view message;  // follows "caption line N"
-};
+// How many unmatched lines, and how many caption hazards, a report lists one by one.
+constexpr std::size_t kListedLines = 10;
 
-constexpr std::array<HazardText, 3> kHazardTexts{{
-    {CaptionHazardKind::EmptyFirstLine, "caption-empty-first-line",
-     " is empty, so the whole caption would read back empty"},
-    {CaptionHazardKind::EndsWithQuote, "caption-line-ends-with-quote",
-     " ends with a quotation mark, which would be lost on reading"},
-    {CaptionHazardKind::StartsWithKey, "caption-line-starts-with-key",
-     " begins with a key, so it would also be read as that key's line"},
-}};
-
-const HazardText& TextOf(CaptionHazardKind kind) {
-    return *std::find_if(kHazardTexts.begin(), kHazardTexts.end(),
-                         [kind](const HazardText& text) { return text.kind == kind; });
-}
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string CountOf(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
@@ -105,13 +98,14 @@ void CheckCharacters(FindingList& list, PresetField field, std::string_view valu
     std::size_t characters = 0;
     std::size_t uneditable = 0;
     std::string distinct;
+    std::unordered_set<std::string_view> seen;  // views into `display`, one look-up each
     ForEachCharacter(display, [&](std::string_view character) {
         ++characters;
         if (IsEditable(character)) {
             return;
         }
         ++uneditable;
-        if (distinct.find(character) == std::string::npos) {
+        if (seen.insert(character).second) {
             distinct += character;
         }
     });
@@ -128,43 +122,38 @@ void CheckCharacters(FindingList& list, PresetField field, std::string_view valu
     }
 }
 
+// Listed like unmatched lines: the first few, then how many more.
 void CheckCaptionReadBack(FindingList& list, const PresetRecord& record) {
-    for (const CaptionHazard& hazard : FindCaptionHazards(record)) {
-        const HazardText& text = TextOf(hazard.kind);
-        list.Add(PresetField::Caption, text.findingKind,
-                 "caption line " + std::to_string(hazard.line + 1) + std::string(text.message));
+    std::size_t count = 0;
+    ForEachCaptionHazard(record, [&](const CaptionHazard& hazard) {
+        if (++count <= kListedLines) {
+            list.Add(PresetField::Caption, HazardFindingKind(hazard.kind), DescribeHazard(hazard));
+        }
+    });
+    if (count > kListedLines) {
+        list.Add(PresetField::Caption, kMoreCaptionHazards,
+                 CountOf(count - kListedLines, "more place") +
+                     " in the caption would not read back as written");
     }
 }
 
-bool StartsCaption(std::string_view line) {
-    return line.starts_with(InfoOf(PresetField::Caption).key);
-}
-
-// Marks the lines a caption takes after its description line. The reader itself finds how far
-// each caption runs, reading from its description line up to the next one.
-std::vector<bool> FindCaptionContinuations(const LineList& lines) {
-    std::vector<bool> continuation(lines.size(), false);
-    for (std::size_t start = 0; start < lines.size(); ++start) {
-        if (!StartsCaption(lines[start])) {
-            continue;
-        }
-        std::size_t end = start + 1;
-        while (end < lines.size() && !StartsCaption(lines[end])) {
-            ++end;
-        }
-        const std::size_t captionLines =
-            ParseLines(lines.Slice(start, end)).record.CaptionLines().size();
-        for (std::size_t i = 1; i < captionLines; ++i) {
-            continuation[start + i] = true;
-        }
+// The reader decodes nothing, so an empty file and a byte order mark silently give empty fields.
+void CheckWholeFile(FindingList& list, const LineList& lines) {
+    if (lines.empty()) {
+        list.Add(std::nullopt, kEmptyFile, "the file is empty: every field reads as empty");
+    } else if (lines[0].starts_with(kUtf8ByteOrderMark)) {
+        list.Add(std::nullopt, kByteOrderMark,
+                 "begins with a byte order mark, so its first line is not read as a key", 1);
     }
-    return continuation;
 }
 
+// The first few lines are listed one by one, the rest counted, so that a file of a million
+// stray lines gives a report of a dozen.
 void CheckUnmatchedLines(FindingList& list, const LineList& lines) {
-    const std::vector<bool> continuation = FindCaptionContinuations(lines);
+    const std::vector<bool> unmatched = MarkUnmatchedLines(lines);
+    std::size_t count = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (continuation[i] || lines[i] == kVersionLine || StartsWithAnyKey(lines[i])) {
+        if (!unmatched[i] || ++count > kListedLines) {
             continue;
         }
         list.Add(std::nullopt, kUnmatchedLine,
@@ -172,12 +161,18 @@ void CheckUnmatchedLines(FindingList& list, const LineList& lines) {
                      " matches no key and is ignored: " + QuoteForDisplay(lines[i]),
                  i + 1);
     }
+    if (count > kListedLines) {
+        list.Add(std::nullopt, kMoreUnmatchedLines,
+                 CountOf(count - kListedLines, "more line") +
+                     " after these match no key and are ignored");
+    }
 }
 
 }  // namespace
 
 std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
     FindingList list(file);
+    CheckWholeFile(list, lines);
     const ParsedPreset parsed = ParseLines(lines);
     for (const FieldInfo& info : kFieldTable) {
         CheckCharacters(list, info.field, CameraValue(parsed.record, info.field));
@@ -190,6 +185,10 @@ std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
         list.Add(std::nullopt, kParseError, parsed.stop->what());
     }
     return list.Take();
+}
+
+Finding OpenErrorFinding(std::string_view file, std::string message) {
+    return {ToDisplayUtf8(file), std::nullopt, kOpenError, std::move(message), std::nullopt};
 }
 
 std::string FormatFinding(const Finding& finding) {

@@ -23,9 +23,13 @@ struct Finding {
     std::optional<std::size_t> line;   // line of the file, from 1
 };
 
-// The findings for the preset whose file `file` gave `lines`, fields in table order first,
-// then unmatched lines in file order, then a parse error.
+// The findings for the preset whose file `file` gave `lines`: an empty file or a byte order
+// mark first, then fields in table order, then unmatched lines in file order (the first ten,
+// then how many more), then a parse error.
 std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines);
+
+// The finding for a file that cannot be read, with the error's text and reason as message.
+Finding OpenErrorFinding(std::string_view file, std::string message);
 
 // "FILE: FIELD: message", or "FILE: message" without a field; no line break.
 std::string FormatFinding(const Finding& finding);

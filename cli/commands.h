@@ -9,7 +9,7 @@
 namespace quorvane::cli {
 
 // Exit statuses besides 0: check found something; a request was refused or a read stopped
-// early; an error of a file, of the input or of the usage.
+// early; an error of a file, of the input or of the usage, and anything unforeseen.
 inline constexpr int kExitFindings = 1;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitError = 2;
@@ -21,6 +21,7 @@ struct Invocation {
     std::string output;              // clean, import, export -o
     bool inPlace = false;            // clean --in-place
     bool json = false;               // check --json
+    bool force = false;              // format, write, clean, card --force
     std::string cardDir;             // card
     std::string profile;             // import --profile
     bool ascii = false;              // clean, import --ascii

@@ -1,5 +1,7 @@
 #include "json_record.h"
 
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "cli_error.h"
@@ -29,10 +31,32 @@ std::string WithoutExceptionTag(std::string_view message) {
     return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
 }
 
+// The parser keeps the last of two equal keys without a word; one of the two values would be
+// lost in silence, so such input is refused. One set of keys per object being parsed.
+class DuplicateKeyGuard {
+  public:
+    bool operator()(int, json::parse_event_t event, const json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            open_.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            open_.pop_back();
+        } else if (event == json::parse_event_t::key &&
+                   !open_.back().insert(parsed.get<std::string>()).second) {
+            throw UsageError("Duplicate key " + QuoteForDisplay(parsed.get<std::string>()));
+        }
+        return true;
+    }
+
+  private:
+    std::vector<std::set<std::string>> open_;
+};
+
+// Numbers out of range (1e999) fail as out_of_range, not as parse_error: both are bad input.
 json ParseJsonText(std::string_view text) {
+    DuplicateKeyGuard guard;
     try {
-        return json::parse(text);
-    } catch (const json::parse_error& error) {
+        return json::parse(text, std::ref(guard));
+    } catch (const json::exception& error) {
         throw UsageError("Invalid JSON: " + WithoutExceptionTag(error.what()));
     }
 }
@@ -103,7 +127,17 @@ PresetRecord RecordFromJson(std::string_view text) {
 }
 
 std::string CaptionWithLf(const PresetRecord& record) {
-    return JoinWithLf(record.CaptionLines());
+    const std::string& caption = record.Get(PresetField::Caption);
+    std::string text;
+    text.reserve(caption.size());
+    ForEachCaptionLine(caption, [&text, first = true](std::string_view line) mutable {
+        if (!first) {
+            text += '\n';
+        }
+        text += line;
+        first = false;
+    });
+    return text;
 }
 
 std::string QuoteForDisplay(std::string_view bytes) {

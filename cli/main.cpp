@@ -1,48 +1,97 @@
 // quorvane-cli: reads, writes, cleans and checks preset files from the command line.
 
+#include <cerrno>
 #include <cstdio>
+#include <iostream>
+#include <new>
 
 #include "cli_error.h"
 #include "commands.h"
+#include "messages.h"
 #include "preset_error.h"
 
 namespace {
 
 using quorvane::cli::kExitError;
 using quorvane::cli::kExitRefused;
+using quorvane::cli::PrintErrorLine;
 
 int Report(const std::exception& error, int status) {
-    std::fprintf(stderr, "%s\n", error.what());
+    PrintErrorLine(quorvane::cli::ErrorText(error));
     return status;
 }
 
-// Help and version go to standard output with status 0; usage errors get one line and 2.
+int ReportRefusal(const quorvane::cli::RefusalError& refusal) {
+    for (const std::string& line : refusal.lines()) {
+        PrintErrorLine(line);
+    }
+    return kExitRefused;
+}
+
+// Help and version go to standard output with status 0, unless that output fails; usage errors
+// get one line and 2.
 int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? 0 : kExitError;
+    if (app.exit(error) != 0) {
+        return kExitError;
+    }
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || !std::cout) {
+        PrintErrorLine(std::string(quorvane::cli::kWriteOutputError) + ": " +
+                       quorvane::ReasonFromErrno(errno));
+        return kExitError;
+    }
+    return 0;
+}
+
+// The parser would only say that a command is required; name the word it did not know.
+bool IsUnknownVerb(const CLI::App& app, std::string_view word) {
+    if (word.empty() || word.front() == '-') {
+        return false;
+    }
+    for (const CLI::App* verb : app.get_subcommands([](const CLI::App*) { return true; })) {
+        if (verb->get_name() == word) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
+// Every exception ends here in one line and an exit status, never in an abort.
 int main(int argc, char** argv) {
     CLI::App app{"Reads, writes, cleans and checks Nikon IPTC preset files (.NMS).",
                  "quorvane-cli"};
     app.set_version_flag("--version", std::string("quorvane-cli ") + QUORVANE_VERSION);
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
-    quorvane::cli::Invocation invocation;
-    quorvane::cli::AddCommands(app, invocation);
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string(quorvane::cli::kMessagePrefix) +
+               quorvane::cli::EscapeControls(error.what()) + "\n";
+    });
     try {
-        app.parse(argc, argv);
+        quorvane::cli::Invocation invocation;
+        quorvane::cli::AddCommands(app, invocation);
+        if (argc > 1 && IsUnknownVerb(app, argv[1])) {
+            PrintErrorLine(std::string("Unknown command \"") + argv[1] +
+                           "\"; quorvane-cli --help lists the commands");
+            return kExitError;
+        }
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return ReportParseError(app, error);
+        }
         return invocation.verb(invocation);
-    } catch (const CLI::ParseError& error) {
-        return ReportParseError(app, error);
     } catch (const quorvane::ListIndexError& error) {
         return Report(error, kExitRefused);
-    } catch (const quorvane::cli::RefusalError& error) {
-        return Report(error, kExitRefused);
-    } catch (const quorvane::PresetError& error) {
-        return Report(error, kExitError);
-    } catch (const quorvane::cli::UsageError& error) {
-        return Report(error, kExitError);
+    } catch (const quorvane::cli::RefusalError& refusal) {
+        return ReportRefusal(refusal);
+    } catch (const std::bad_alloc&) {
+        PrintErrorLine("Out of memory");
+        return kExitError;
+    } catch (const std::exception& error) {
+        return Report(error, kExitError);  // PresetError, UsageError and whatever else
+    } catch (...) {
+        PrintErrorLine("Unexpected error");
+        return kExitError;
     }
 }

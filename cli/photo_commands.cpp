@@ -9,6 +9,7 @@
 #include "check.h"
 #include "cli_error.h"
 #include "json_record.h"
+#include "messages.h"
 #include "nms_writer.h"
 #include "photo_metadata.h"
 #include "preset_io.h"
@@ -30,15 +31,6 @@ std::string FileStem(const std::string& path) {
         name.resize(dot);
     }
     return name;
-}
-
-// The error's text and, where the system or exiv2 gave one, its reason.
-std::string DescribeError(const PresetError& error) {
-    std::string text = error.what();
-    if (!error.reason().empty()) {
-        text += ": " + error.reason();
-    }
-    return text;
 }
 
 PresetRecord RequireWholePresetToUse(const std::string& file) {
@@ -127,8 +119,7 @@ PhotoChange ChangePhoto(const std::string& photo, const PresetRecord& record) {
     std::vector<std::string> xmpOnly;
     change.after = photo::WriteFieldsIntoPhoto(change.before, record, photo, xmpOnly);
     for (const std::string& field : xmpOnly) {
-        std::fprintf(stderr, "%s: %s is longer than IIM allows; written to XMP only\n",
-                     photo.c_str(), field.c_str());
+        PrintErrorLine(photo + ": " + field + " is longer than IIM allows; written to XMP only");
     }
     return change;
 }
@@ -176,7 +167,10 @@ class Progress {
         }
     }
     void Report(const std::string& message) const {
-        std::fprintf(stderr, "%s%s\n", shown_ ? "\r\x1b[K" : "", message.c_str());
+        if (shown_) {
+            std::fputs("\r\x1b[K", stderr);
+        }
+        PrintErrorLine(message);
     }
     void Step(std::size_t done) const {
         if (shown_) {
@@ -199,7 +193,7 @@ int RunApply(const Invocation& invocation) {
         try {
             ApplyToPhoto(invocation.files[i], record, invocation);
         } catch (const PresetError& error) {
-            progress.Report(DescribeError(error));
+            progress.Report(ErrorText(error));
             failed = true;
         }
         progress.Step(i + 1);

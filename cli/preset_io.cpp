@@ -1,8 +1,10 @@
 #include "preset_io.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
+#include "cli_error.h"
 #include "nms_writer.h"
 
 namespace quorvane::cli {
@@ -17,9 +19,12 @@ std::string ReadStandardInput() {
     std::size_t n;
     while ((n = std::fread(chunk.data(), 1, chunk.size(), stdin)) > 0) {
         bytes.append(chunk.data(), n);
+        if (bytes.size() > kPresetFileLimit) {
+            throw StreamError(std::string(kReadInputError), std::string(kTooLargeReason));
+        }
     }
     if (std::ferror(stdin)) {
-        throw FileOpenError("-");
+        throw StreamError(std::string(kReadInputError), ReasonFromErrno(errno));
     }
     return bytes;
 }
@@ -27,7 +32,7 @@ std::string ReadStandardInput() {
 void WriteStandardOutput(std::string_view bytes) {
     const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     if (written != bytes.size() || std::fflush(stdout) != 0) {
-        throw FileWriteError("-");
+        throw StreamError(std::string(kWriteOutputError), ReasonFromErrno(errno));
     }
 }
 

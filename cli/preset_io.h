@@ -14,13 +14,15 @@ namespace quorvane::cli {
 // A path of "-" means standard input or standard output.
 bool IsStdStream(std::string_view path);
 
-// All bytes of standard input. Throws FileOpenError("-") when it cannot be read.
+// All bytes of standard input. Throws StreamError when it cannot be read or holds more than
+// kPresetFileLimit bytes, the limit of preset files.
 std::string ReadStandardInput();
 
-// Writes `bytes` to standard output and flushes. Throws FileWriteError("-") on failure.
+// Writes `bytes` to standard output and flushes. Throws StreamError on failure.
 void WriteStandardOutput(std::string_view bytes);
 
-// The lines of the file at `path`, or of standard input for "-". Throws FileOpenError.
+// The lines of the file at `path`, or of standard input for "-". Throws FileOpenError or
+// StreamError.
 LineList LoadLines(const std::string& path);
 
 // A parsed preset. When parsing stopped with the list error, `record` holds what was read up

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -355,35 +356,46 @@ LineList SplitFileLines(std::string_view bytes) {
     return std::move(builder).Finish();
 }
 
-LineList LoadPresetFromFile(const std::string& path) {
+LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw FileOpenError(path);
+        throw FileOpenError(path, ReasonFromErrno(errno));
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        throw FileOpenError(path);
+        throw FileOpenError(
+            path, errno == EWOULDBLOCK ? std::string(kLockedReason) : ReasonFromErrno(errno));
     }
     struct stat st {};
     std::size_t expected = kSlice;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+            throw FileOpenError(path, std::string(kTooLargeReason));
+        }
         expected = static_cast<std::size_t>(st.st_size) + 1;  // + 1 to meet the end at once
     }
-    LineListBuilder builder(expected);
+    // Reads at most one byte past the limit: enough to know the file is too large.
+    const std::size_t most = limit < SIZE_MAX ? limit + 1 : limit;
+    LineListBuilder builder(std::min(expected, most));
+    std::size_t total = 0;
     for (;;) {
-        const std::span<char> room = builder.Room(kSlice);
+        const std::span<char> room = builder.Room(std::min(kSlice, most - total));
         const ssize_t n = ::read(fd, room.data(), room.size());
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
-            throw FileOpenError(path);
+            throw FileOpenError(path, ReasonFromErrno(errno));
         }
         if (n == 0) {
             return std::move(builder).Finish();
+        }
+        total += static_cast<std::size_t>(n);
+        if (total > limit) {
+            throw FileOpenError(path, std::string(kTooLargeReason));
         }
         builder.Commit(static_cast<std::size_t>(n));
     }
@@ -461,23 +473,38 @@ void ParsePresetLines(const LineList& lines, PresetRecord& record) {
     caption.MoveInto(record);
 }
 
+// Each line's hazards are known once it is known whether another line follows, so a line is
+// judged when the next one arrives, or at the end as the last.
+void ForEachCaptionHazard(const PresetRecord& record,
+                          const std::function<void(const CaptionHazard&)>& visit) {
+    const auto judge = [&visit](std::size_t i, std::string_view line, bool last) {
+        if (!last && EndsWithQuote(line)) {
+            visit({i, CaptionHazardKind::EndsWithQuote});
+        }
+        if (i > 0 && StartsWithAnyKey(line)) {
+            visit({i, CaptionHazardKind::StartsWithKey});
+        }
+    };
+    std::size_t count = 0;
+    std::string_view previous;
+    ForEachCaptionLine(record.Get(PresetField::Caption), [&](std::string_view line) {
+        if (count == 1 && previous.empty()) {
+            visit({0, CaptionHazardKind::EmptyFirstLine});
+        }
+        if (count > 0) {
+            judge(count - 1, previous, false);
+        }
+        previous = line;
+        ++count;
+    });
+    if (count >= 2) {
+        judge(count - 1, previous, true);
+    }
+}
+
 std::vector<CaptionHazard> FindCaptionHazards(const PresetRecord& record) {
     std::vector<CaptionHazard> hazards;
-    const std::vector<std::string> lines = record.CaptionLines();
-    if (lines.size() < 2) {
-        return hazards;
-    }
-    if (lines[0].empty()) {
-        hazards.push_back({0, CaptionHazardKind::EmptyFirstLine});
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i + 1 < lines.size() && EndsWithQuote(lines[i])) {
-            hazards.push_back({i, CaptionHazardKind::EndsWithQuote});
-        }
-        if (i > 0 && StartsWithAnyKey(lines[i])) {
-            hazards.push_back({i, CaptionHazardKind::StartsWithKey});
-        }
-    }
+    ForEachCaptionHazard(record, [&hazards](const CaptionHazard& h) { hazards.push_back(h); });
     return hazards;
 }
 

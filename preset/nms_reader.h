@@ -3,6 +3,7 @@
 // over. Only the caption spans lines and carries quotation marks.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -97,10 +98,16 @@ class LineList {
 // handling).
 LineList SplitFileLines(std::string_view bytes);
 
+// The most bytes a preset file may hold to be loaded: far above any real preset (a few hundred
+// bytes, at most a few kilobytes), low enough that no file can exhaust memory.
+inline constexpr std::size_t kPresetFileLimit = std::size_t{16} << 20;  // 16 MiB
+
 // Reads the whole file at `path` under a shared non-blocking lock and splits it into lines.
 // Throws FileOpenError when the file cannot be opened, locked (another process holds an
-// exclusive lock) or read, e.g. a directory.
-LineList LoadPresetFromFile(const std::string& path);
+// exclusive lock) or read, e.g. a directory; its reason is the system's, or kLockedReason, or
+// kTooLargeReason when it holds more than `limit` bytes: a regular file is refused before it is
+// read, a device or FIFO that never ends (/dev/zero) as soon as the limit is passed.
+LineList LoadPresetFromFile(const std::string& path, std::size_t limit = kPresetFileLimit);
 
 // Assigns the fields found in `lines` to `record`, in the order their lines are met; a field's
 // last line wins and fields without a line keep their value. Keys match byte for byte at
@@ -130,6 +137,11 @@ struct CaptionHazard {
 // The caption lines of `record` that FormatPresetText followed by ParsePresetLines would not
 // give back unchanged. Empty when the caption reads back as written.
 std::vector<CaptionHazard> FindCaptionHazards(const PresetRecord& record);
+
+// Hands `visit` the hazards FindCaptionHazards lists, in the same order, without a list: a
+// caption of millions of lines may have as many.
+void ForEachCaptionHazard(const PresetRecord& record,
+                          const std::function<void(const CaptionHazard&)>& visit);
 
 // True when `line` begins with "#" or with one of the sixteen keys.
 bool StartsWithAnyKey(std::string_view line);

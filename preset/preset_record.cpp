@@ -15,22 +15,7 @@ std::optional<PresetField> FindFieldByName(std::string_view name) {
 
 std::vector<std::string> SplitCaptionText(std::string_view text) {
     std::vector<std::string> lines;
-    if (text.empty()) {
-        return lines;
-    }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            continue;
-        }
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-        start = i + 1;
-    }
-    lines.emplace_back(text.substr(start));
+    ForEachCaptionLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

@@ -78,6 +78,28 @@ std::optional<PresetField> FindFieldByName(std::string_view name);
 // a text ending in a break has an empty last line; an empty text has no lines.
 std::vector<std::string> SplitCaptionText(std::string_view text);
 
+// Hands `visit` each line that SplitCaptionText would give, in order, as a view into `text`:
+// for a caption of millions of lines, no list of them is built.
+template <typename Visit>
+void ForEachCaptionLine(std::string_view text, Visit visit) {
+    if (text.empty()) {
+        return;
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            continue;
+        }
+        visit(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        start = i + 1;
+    }
+    visit(text.substr(start));
+}
+
 // Sixteen byte-string values, all empty when created. The caption is kept as one text whose
 // lines are joined by CR LF; SetCaptionLines and CaptionLines are the two views of it.
 class PresetRecord {

@@ -84,7 +84,8 @@ std::string FollowLinks(const std::string& path) {
     return current;
 }
 
-// Another process holding either kind of lock makes the save refuse rather than wait.
+// Another process holding either kind of lock makes the save refuse rather than wait. A medium
+// that keeps no record locks (some network and FUSE file systems) is no reason to refuse.
 bool LockExclusively(int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         return false;
@@ -92,7 +93,7 @@ bool LockExclusively(int fd) {
     struct flock record {};
     record.l_type = F_WRLCK;
     record.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_SETLK, &record) == 0;
+    return ::fcntl(fd, F_SETLK, &record) == 0 || (errno != EAGAIN && errno != EACCES);
 }
 
 // Writes all of `bytes`, continuing after short writes; false with errno set on failure.
@@ -141,9 +142,23 @@ int CreateNewFile(const std::string& folder, std::string& name) {
     return -1;
 }
 
-// A medium without permission bits (a FAT card) cannot take them; that is no failure.
+// A medium without permission bits (a FAT card) gives every file the same ones and may not
+// implement changing them; that is no failure.
 bool KeepPermissions(int fd, mode_t mode) {
-    return ::fchmod(fd, mode & 07777) == 0 || errno == EPERM || errno == ENOTSUP;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) == (mode & 07777)) {
+        return true;
+    }
+    return ::fchmod(fd, mode & 07777) == 0 || errno == EPERM || errno == ENOTSUP || errno == ENOSYS;
+}
+
+// Keeps the owner where we may (root saving a user's file); elsewhere the file becomes ours,
+// as any new file would, and FAT has no owners at all.
+void TryToKeepOwner(int fd, const struct stat& existing) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_uid != existing.st_uid || st.st_gid != existing.st_gid)) {
+        (void)::fchown(fd, existing.st_uid, existing.st_gid);
+    }
 }
 
 void FlushFolder(const std::string& folder, const std::string& path) {
@@ -173,9 +188,11 @@ void WriteBesideAndRename(const std::string& target, const struct stat* existing
     }
     NewFileRemover remover(name);
     FileCloser closer(fd);
-    if ((existing != nullptr && !KeepPermissions(fd, existing->st_mode)) ||
-        !WriteAll(fd, bytes) || ::fsync(fd) != 0 || !closer.Close() ||
-        ::rename(name.c_str(), target.c_str()) != 0) {
+    if (existing != nullptr) {
+        TryToKeepOwner(fd, *existing);
+    }
+    if ((existing != nullptr && !KeepPermissions(fd, existing->st_mode)) || !WriteAll(fd, bytes) ||
+        ::fsync(fd) != 0 || !closer.Close() || ::rename(name.c_str(), target.c_str()) != 0) {
         throw FileWriteError(path, ReasonFromErrno(errno));
     }
     remover.Keep();

@@ -294,14 +294,45 @@ TEST(LoadPresetFromFile, UnreadableFilesAreOpenErrors) {
     const std::string locked = dir / "locked.NMS";
     testing::WriteBytes(locked, "0,nikon,profile,x\n");
     testing::LockHolder holder(locked, LOCK_EX);
-    for (const std::string& path : {dir / "missing.NMS", dir.path().string(), locked}) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {dir / "missing.NMS", "No such file or directory"},
+        {dir.path().string(), "Is a directory"},
+        {locked, std::string(kLockedReason)},
+    };
+    for (const auto& [path, reason] : kCases) {
         try {
             LoadPresetFromFile(path);
             ADD_FAILURE() << path << " was read";
         } catch (const FileOpenError& e) {
             EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
+            EXPECT_EQ(e.reason(), reason) << path;
         }
     }
+}
+
+std::string TooLargeReasonOf(const std::string& path, std::size_t limit) {
+    try {
+        LoadPresetFromFile(path, limit);
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
+        return e.reason();
+    }
+    return "read";
+}
+
+TEST(LoadPresetFromFile, FilesAboveTheLimitAreRefused) {
+    ScratchDir dir;
+    const std::string path = dir / "big.NMS";
+    testing::WriteBytes(path, std::string(1000, '\n'));
+    EXPECT_EQ(LoadPresetFromFile(path, 1000).size(), 1000u);
+    EXPECT_EQ(TooLargeReasonOf(path, 999), kTooLargeReason);
+    // A file far above the default limit, refused before a byte of it is read.
+    const std::string sparse = dir / "sparse.NMS";
+    testing::WriteBytes(sparse, "");
+    ASSERT_EQ(::truncate(sparse.c_str(), off_t{1} << 36), 0);
+    EXPECT_EQ(TooLargeReasonOf(sparse, kPresetFileLimit), kTooLargeReason);
+    // A device that never ends is stopped at the limit while it is read.
+    EXPECT_EQ(TooLargeReasonOf("/dev/zero", kPresetFileLimit), kTooLargeReason);
 }
 
 TEST(LoadPresetFromFile, SharedLockOfAnotherReaderIsNoObstacle) {

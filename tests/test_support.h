@@ -57,10 +57,22 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
-// Another process that holds an advisory lock (flock) on a file until destroyed.
+// The two kinds of advisory lock another program may hold: flock() and POSIX record locks.
+inline bool TakeFlock(int fd, int operation) {
+    return ::flock(fd, operation) == 0;
+}
+
+inline bool TakeRecordLock(int fd, int operation) {
+    struct flock record {};
+    record.l_type = static_cast<short>(operation == LOCK_EX ? F_WRLCK : F_RDLCK);
+    record.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_SETLK, &record) == 0;
+}
+
+// Another process that holds an advisory lock (flock by default) on a file until destroyed.
 class LockHolder {
   public:
-    LockHolder(const std::string& path, int operation) {
+    LockHolder(const std::string& path, int operation, bool (*take)(int, int) = &TakeFlock) {
         int ready[2];
         if (::pipe(ready) != 0) {
             throw std::runtime_error("pipe failed");
@@ -68,7 +80,7 @@ class LockHolder {
         pid_ = ::fork();
         if (pid_ == 0) {
             const int fd = ::open(path.c_str(), O_RDWR);
-            const char ok = (fd >= 0 && ::flock(fd, operation) == 0) ? 'y' : 'n';
+            const char ok = (fd >= 0 && take(fd, operation)) ? 'y' : 'n';
             (void)!::write(ready[1], &ok, 1);
             ::pause();
             ::_exit(0);

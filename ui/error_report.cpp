@@ -1,16 +1,17 @@
 #include "error_report.h"
 
 #include <QMessageBox>
-#include <cstdlib>
-#include <exception>
+#include <QPushButton>
 
 #include "byte_text.h"
+#include "preset_error.h"
 
 namespace {
 
 constexpr const char* kReportTitle = "Quorvane";
-constexpr const char* kChoices =
-    "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+constexpr const char* kListReason =
+    "The caption has no closing line; the fields show what was read before it.";
+constexpr const char* kFieldsKept = "Your fields are as they were.";
 
 QString WithFullStop(QString text) {
     if (!text.endsWith(u'.')) {
@@ -19,29 +20,38 @@ QString WithFullStop(QString text) {
     return text;
 }
 
-}  // namespace
-
-bool ShowErrorReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, kReportTitle, WithFullStop(message) + "\n\n" + kChoices,
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    box.setObjectName("ErrorReport");
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+QString ReportText(const ErrorReport& report) {
+    QString text = WithFullStop(report.text);
+    if (!report.reason.isEmpty()) {
+        text += u'\n' + WithFullStop(report.reason);
+    }
+    if (report.fieldsUnchanged) {
+        text += u'\n' + QString(kFieldsKept);
+    }
+    return text;
 }
 
-QuorvaneApplication::QuorvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+}  // namespace
 
-bool QuorvaneApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        if (!ShowErrorReport(ToQString(error.what()))) {
-            // "Kill the program": no further handler may run, not even the event loop's exit.
-            std::_Exit(EXIT_FAILURE);
-        }
-        // The report has dealt with the event; the window stays as the handler left it.
-        return true;
+ErrorReport DescribeError(const std::exception& error, bool fieldsUnchanged) {
+    ErrorReport report{ToQString(error.what()), {}, fieldsUnchanged};
+    if (dynamic_cast<const quorvane::ListIndexError*>(&error) != nullptr) {
+        report.reason = kListReason;
+    } else if (const auto* preset = dynamic_cast<const quorvane::PresetError*>(&error)) {
+        report.reason = ToQString(preset->reason());
     }
+    return report;
+}
+
+bool ShowErrorReport(QWidget* window, const ErrorReport& report) {
+    QMessageBox box(QMessageBox::Critical, kReportTitle, ReportText(report), QMessageBox::Ok,
+                    window);
+    box.setObjectName("ErrorReport");
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* quit = box.addButton("Quit", QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    // Escape and the window's close button both mean OK: nothing typed is lost by a reflex.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() != quit;
 }

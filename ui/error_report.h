@@ -1,19 +1,22 @@
 #pragma once
-// The standard error report: any std::exception that leaves an event handler ends up in one
-// modal box, after which the user carries on or ends the program.
+// The error report: an error that ends a command is shown in one modal box that says what
+// failed, why, and whether the fields were kept; the user goes back to the window or quits.
 
-#include <QApplication>
 #include <QString>
+#include <exception>
 
-// "Quorvane" box with the error text (plus a full stop when it has none), an empty line and the
-// two choices. True when the user pressed OK (carry on), false for Cancel.
-bool ShowErrorReport(const QString& message);
+class QWidget;
 
-class QuorvaneApplication : public QApplication {
-  public:
-    QuorvaneApplication(int& argc, char** argv);
-
-    // Delivers the event; an exception thrown by the handler is shown by ShowErrorReport, and
-    // Cancel there ends the process on the spot with exit status 1.
-    bool notify(QObject* receiver, QEvent* event) override;
+struct ErrorReport {
+    QString text;          // the error's own text, exactly as raised
+    QString reason;        // why, in plain words; empty when nothing is known
+    bool fieldsUnchanged;  // the failed command left every field as it was
 };
+
+// The report for `error`: a file error's reason as the system gave it, a plain explanation for
+// the list error, nothing more for any other error.
+ErrorReport DescribeError(const std::exception& error, bool fieldsUnchanged);
+
+// Shows `report` over `window`. True when the user goes back to the window (OK, Return,
+// Escape or closing the box), false for Quit.
+bool ShowErrorReport(QWidget* window, const ErrorReport& report);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,20 +12,26 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
 #include <climits>
+#include <cstdlib>
+#include <exception>
 #include <string_view>
 
 #include "byte_text.h"
 #include "camera_filter.h"
+#include "caption_question.h"
 #include "card_path.h"
+#include "error_report.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
 #include "preset_error.h"
 #include "ui_main.h"
+#include "window_placement.h"
 
 TForm1* Form1 = nullptr;
 
@@ -265,7 +270,21 @@ void TForm1::ConnectToolbar() {
     for (const ToolbarButton& entry : kToolbarButtons) {
         auto* button = findChild<QToolButton*>(ObjectName(entry.name));
         button->setIcon(ImageList1.at(entry.image));
-        connect(button, &QToolButton::clicked, this, entry.click);
+        connect(button, &QToolButton::clicked, this,
+                [this, click = entry.click] { RunCommand(click); });
+    }
+}
+
+// An exception must not leave a slot into Qt's signal code, so every command ends here.
+void TForm1::RunCommand(void (TForm1::*command)()) {
+    const quorvane::PresetRecord before = ReadAllFields();
+    try {
+        (this->*command)();
+    } catch (const std::exception& error) {
+        if (!ShowErrorReport(this, DescribeError(error, ReadAllFields() == before))) {
+            // Quit: no further handler may run, not even the event loop's exit.
+            std::_Exit(EXIT_FAILURE);
+        }
     }
 }
 
@@ -294,8 +313,7 @@ void TForm1::RememberAnchors() {
 }
 
 void TForm1::PlaceOnDesktop() {
-    const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
-    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+    move(PlaceWindow(size(), screen()->availableGeometry()));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -396,9 +414,14 @@ void TForm1::CleanAllFields() {
     const auto clean = [](const QString& text) {
         return ToQString(quorvane::StripSpecialChars(ToBytes(text)));
     };
-    ui_->MemoCaption->setPlainText(clean(MemoText(ui_->MemoCaption)));
+    // Replaced as typing would, so that each field's undo brings back what it held.
+    QTextCursor caption(ui_->MemoCaption->document());
+    caption.select(QTextCursor::Document);
+    caption.insertText(clean(MemoText(ui_->MemoCaption)));
     for (QLineEdit* edit : SingleLineEdits(this)) {
-        edit->setText(clean(edit->text()));
+        const QString cleaned = clean(edit->text());
+        edit->selectAll();
+        edit->insert(cleaned);
     }
 }
 
@@ -419,7 +442,8 @@ void TForm1::btnClearClick() {
 }
 
 void TForm1::btnSaveClick() {
-    if (ProfileNameMissing() || !SaveDialog1->Execute()) {
+    if (ProfileNameMissing() || !CaptionMayBeSaved(this, ReadAllFields()) ||
+        !SaveDialog1->Execute()) {
         return;
     }
     SaveFieldsToFile(SaveDialog1->FileName());
@@ -446,7 +470,8 @@ void TForm1::btnOpenClick() {
 }
 
 void TForm1::btnSaveToCardClick() {
-    if (ProfileNameMissing() || !SelectDirectoryDialog1->Execute()) {
+    if (ProfileNameMissing() || !CaptionMayBeSaved(this, ReadAllFields()) ||
+        !SelectDirectoryDialog1->Execute()) {
         return;
     }
     const std::string card = ToBytes(SelectDirectoryDialog1->FileName());

@@ -64,6 +64,7 @@ class TForm1 : public QWidget {
     void NameNewPreset();
     void FitLabelsToText();
     void ConnectToolbar();
+    void RunCommand(void (TForm1::*command)());
     void CreateDialogs();
     void WatchFields();
     void RememberAnchors();

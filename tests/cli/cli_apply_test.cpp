@@ -138,7 +138,8 @@ TEST(CliApply, ValueTooLongForIimGoesIntoXmpOnlyWithAWarning) {
     const CliResult result = RunCli({"apply", PresetFile(scratch, preset), jpeg});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err,
-              jpeg + ": City (32 bytes at most) is longer than IIM allows; written to XMP only\n");
+              "quorvane-cli: " + jpeg +
+                  ": City (32 bytes at most) is longer than IIM allows; written to XMP only\n");
     const nlohmann::json tags = ReadTagsWithExifTool(jpeg);
     EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), city);
     EXPECT_FALSE(tags.contains("IPTC:City"));  // the old IIM city would contradict XMP
@@ -265,7 +266,8 @@ TEST(CliApply, PhotoInReadOnlyFolderIsLeftAndTheNextOneDone) {
 
     const CliResult result = RunCliWithoutPrivileges({"apply", presetFile, locked, open});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Unable to open file \"" + locked + "\": Permission denied\n");
+    EXPECT_EQ(result.err,
+              "quorvane-cli: Unable to open file \"" + locked + "\": Permission denied\n");
     EXPECT_EQ(ReadBytes(locked), bytes);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(open), "XMP-photoshop:City"), "Lyon");
@@ -321,7 +323,7 @@ TEST(CliApply, PhotoThatOutgrowsAFullMediumIsLeftAndTheNextOneDone) {
         result = RunCli({"apply", presetFile, large, small});
     }
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Unable to write file \"" + large + "\": File too large\n");
+    EXPECT_EQ(result.err, "quorvane-cli: Unable to write file \"" + large + "\": File too large\n");
     EXPECT_EQ(ReadBytes(large), largeBytes);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(small), "XMP-photoshop:City"), "Lyon");
@@ -334,7 +336,8 @@ TEST(CliApply, PartlyReadPresetIsRefusedAndNoPhotoTouched) {
     const CliResult result = RunCli({"apply", Fixture("description_last.nms"), jpeg});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err,
-              "List index (3) out of bounds; the preset was read only in part and is not used\n");
+              "quorvane-cli: List index (3) out of bounds; the preset was read only in part and "
+              "is not used\n");
     EXPECT_EQ(ReadBytes(jpeg), bytes);
 }
 

@@ -61,6 +61,46 @@ TEST(CliCheck, ReportsEachKindOfFindingOnItsOwnLine) {
     }
 }
 
+struct ContentCase {
+    std::string bytes;
+    std::vector<std::string> findings;  // each printed as "FILE: " + finding
+    std::vector<std::string> kinds;     // of the same findings in --json
+};
+
+// The reader passes over both without a word; check says what the file is missing.
+TEST(CliCheck, ReportsAnEmptyFileAndAByteOrderMark) {
+    const ContentCase kCases[] = {
+        {"", {"the file is empty: every field reads as empty"}, {"empty-file"}},
+        {"\xEF\xBB\xBF"
+         "0,nikon,profile,x\n",
+         {"begins with a byte order mark, so its first line is not read as a key",
+          "line 1 matches no key and is ignored: \"\xEF\xBB\xBF"
+          "0,nikon,profile,x\""},
+         {"byte-order-mark", "unmatched-line"}},
+        // One empty line is no empty file; it is an unmatched line.
+        {"\n", {"line 1 matches no key and is ignored: \"\""}, {"unmatched-line"}},
+    };
+    const ScratchDir scratch;
+    const std::string path = scratch / "preset.nms";
+    for (const ContentCase& c : kCases) {
+        WriteBytes(path, c.bytes);
+        std::string expected;
+        for (const std::string& finding : c.findings) {
+            expected += path + ": " + finding + "\n";
+        }
+        const CliResult result = RunCli({"check", path});
+        EXPECT_EQ(result.status, 1) << json(c.bytes);
+        EXPECT_EQ(result.out, expected);
+
+        std::vector<std::string> kinds;
+        for (const json& finding : json::parse(RunCli({"check", "--json", path}).out)) {
+            kinds.push_back(finding.at("kind"));
+            EXPECT_TRUE(finding.at("field").is_null());
+        }
+        EXPECT_EQ(kinds, c.kinds) << json(c.bytes);
+    }
+}
+
 TEST(CliCheck, JsonGivesFileFieldKindMessageAndLine) {
     const std::string unmatched = Fixture("check_unmatched.nms");
     const std::string uneditable = Fixture("check_uneditable.nms");
@@ -123,13 +163,72 @@ TEST(CliCheck, FindingsOfSeveralFilesInArgumentOrder) {
                               ": Category: 4 characters, more than the 3 the camera shows\n");
 }
 
-TEST(CliCheck, FileThatCannotBeOpenedPrintsNoFindingsAndExitsTwo) {
+// Every other file is still checked; the unreadable one decides the exit status.
+TEST(CliCheck, FileThatCannotBeOpenedIsReportedAndTheOthersChecked) {
     const ScratchDir scratch;
+    const std::string tooLong = Fixture("check_too_long.nms");
     const std::string missing = scratch / "missing.nms";
-    const CliResult result = RunCli({"check", Fixture("check_too_long.nms"), missing});
+    const std::string folder = scratch.path().string();
+    const std::string clean = Fixture("check_clean.nms");
+    const std::vector<std::string> files{missing, tooLong, folder, clean};
+    std::vector<std::string> args{"check"};
+    args.insert(args.end(), files.begin(), files.end());
+
+    const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Unable to open file \"" + missing + "\"\n");
+    EXPECT_EQ(result.out,
+              tooLong + ": Profile: 19 characters, more than the 18 the camera shows\n" + tooLong +
+                  ": Category: 4 characters, more than the 3 the camera shows\n");
+    const std::string missingError =
+        "Unable to open file \"" + missing + "\": No such file or directory";
+    const std::string folderError = "Unable to open file \"" + folder + "\": Is a directory";
+    EXPECT_EQ(result.err, ErrorLine(missingError) + ErrorLine(folderError));
+
+    args.insert(args.begin() + 1, "--json");
+    const CliResult asJson = RunCli(args);
+    EXPECT_EQ(asJson.status, 2);
+    EXPECT_EQ(asJson.err, "");
+    const json findings = json::parse(asJson.out);
+    ASSERT_EQ(findings.size(), 4u);
+    const std::pair<std::string, std::string> kOpenErrors[] = {{missing, missingError},
+                                                               {folder, folderError}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const json& finding = findings[i == 0 ? 0 : 3];
+        EXPECT_EQ(finding.at("file"), kOpenErrors[i].first);
+        EXPECT_TRUE(finding.at("field").is_null());
+        EXPECT_EQ(finding.at("kind"), "open-error");
+        EXPECT_EQ(finding.at("message"), kOpenErrors[i].second);
+    }
+    EXPECT_EQ(findings[1].at("file"), tooLong);
+}
+
+// Thousands of stray lines or hazards give the first ten and a count of the rest.
+TEST(CliCheck, LongRunsOfFindingsListTheFirstTenAndCountTheRest) {
+    const ScratchDir scratch;
+    std::string stray = "0,nikon,profile,x\n";
+    std::string caption = "101,dc,description,\"first\n";
+    for (int i = 0; i < 25; ++i) {
+        stray += "stray " + std::to_string(i) + "\n";
+        caption += "#" + std::to_string(i) + "\n";
+    }
+    WriteBytes(scratch / "stray.nms", stray);
+    WriteBytes(scratch / "caption.nms", caption + "last\"\n102,dc,title,\n");
+
+    const json strayFindings = json::parse(RunCli({"check", "--json", scratch / "stray.nms"}).out);
+    ASSERT_EQ(strayFindings.size(), 11u);
+    EXPECT_EQ(strayFindings[9].at("line"), 11);
+    EXPECT_EQ(strayFindings[10].at("kind"), "more-unmatched-lines");
+    EXPECT_EQ(strayFindings[10].at("message"),
+              "15 more lines after these match no key and are ignored");
+
+    const json captionFindings =
+        json::parse(RunCli({"check", "--json", scratch / "caption.nms"}).out);
+    ASSERT_EQ(captionFindings.size(), 11u);
+    EXPECT_EQ(captionFindings[9].at("message"),
+              "caption line 11 begins with a key, so it would also be read as that key's line");
+    EXPECT_EQ(captionFindings[10].at("kind"), "more-caption-hazards");
+    EXPECT_EQ(captionFindings[10].at("message"),
+              "15 more places in the caption would not read back as written");
 }
 
 TEST(CliCheck, DashChecksStandardInput) {

@@ -31,6 +31,11 @@ inline std::string Fixture(const std::string& name) {
     return quorvane::testing::DataFile("cli/" + name);
 }
 
+// A line of standard error as the companion prints it: its name, then the text.
+inline std::string ErrorLine(const std::string& text) {
+    return "quorvane-cli: " + text + "\n";
+}
+
 struct CliResult {
     int status = -1;  // exit status, or 128 + signal number
     std::string out;
@@ -81,6 +86,19 @@ inline CliResult RunProgram(const std::string& program, const std::vector<std::s
 // Runs quorvane-cli with `args`, feeding `input` on standard input.
 inline CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "") {
     return RunProgram(QUORVANE_CLI, args, input);
+}
+
+// Runs quorvane-cli with `args` from a shell `script` that ends in `exec "$0" "$@"` and may set
+// limits or redirect its output first.
+inline CliResult RunCliFromShell(const std::string& script, const std::vector<std::string>& args) {
+    std::vector<std::string> shellArgs{"-c", script, QUORVANE_CLI};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return RunProgram("/bin/sh", shellArgs, "");
+}
+
+// Runs quorvane-cli with its address space limited to `kib` KiB, so that allocations fail.
+inline CliResult RunCliWithMemoryLimit(std::size_t kib, const std::vector<std::string>& args) {
+    return RunCliFromShell("ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", args);
 }
 
 }  // namespace quorvane::cli::testing

@@ -93,7 +93,8 @@ TEST(CliImport, UnreadableSourceExitsTwo) {
         const CliResult result = RunCli({"import", source});
         EXPECT_EQ(result.status, 2) << source;
         EXPECT_EQ(result.out, "") << source;
-        EXPECT_EQ(result.err.rfind("Unable to open file \"" + source + "\"", 0), 0u) << result.err;
+        EXPECT_EQ(result.err.rfind("quorvane-cli: Unable to open file \"" + source + "\"", 0), 0u)
+            << result.err;
     }
 }
 

@@ -81,14 +81,15 @@ struct DisplayCase {
 
 TEST(CliRead, StrayBytesAppearAsTheirLatin1CharacterAndNulIsEscaped) {
     const DisplayCase kCases[] = {
-        {"Caf\xc3\xa9", "\"Caf\xc3\xa9\""},                // valid UTF-8 stays
-        {"Caf\xe9", "\"Caf\xc3\xa9\""},                    // Latin-1 e acute
-        {std::string("a\0b", 3), "\"a\\u0000b\""},         // NUL
-        {"\xc3", "\"\xc3\x83\""},                          // truncated sequence
-        {"\xff\xfe", "\"\xc3\xbf\xc3\xbe\""},              // never valid in UTF-8
-        {"\xed\xa0\x80", "\"\xc3\xad\xc2\xa0\xc2\x80\""},  // surrogate
-        {"\xc0\xaf", "\"\xc3\x80\xc2\xaf\""},              // overlong slash
-        {"tab\there\x01", "\"tab\\there\\u0001\""},        // other control bytes
+        {"Caf\xc3\xa9", "\"Caf\xc3\xa9\""},                  // valid UTF-8 stays
+        {"Caf\xe9", "\"Caf\xc3\xa9\""},                      // Latin-1 e acute
+        {std::string("a\0b", 3), "\"a\\u0000b\""},           // NUL
+        {"\xc3", "\"\xc3\x83\""},                            // truncated sequence
+        {"\xff\xfe", "\"\xc3\xbf\xc3\xbe\""},                // never valid in UTF-8
+        {"\xed\xa0\x80", "\"\xc3\xad\xc2\xa0\\u0080\""},     // surrogate; U+0080 is a control
+        {"\xc0\xaf", "\"\xc3\x80\xc2\xaf\""},                // overlong slash
+        {"tab\there\x01", "\"tab\\there\\u0001\""},          // other control bytes
+        {"del\x7f c1\xc2\x9b", "\"del\\u007f c1\\u009b\""},  // DEL and C1 controls
     };
     const ScratchDir scratch;
     for (const DisplayCase& c : kCases) {
@@ -116,15 +117,15 @@ struct PartialCase {
 // What was read before the list error is still printed; the error decides the status.
 TEST(CliRead, ListErrorPrintsWhatWasReadAndExitsOne) {
     constexpr PartialCase kCases[] = {
-        {"description_last.nms", "Cut short", "Kept", "", "List index (3) out of bounds\n"},
+        {"description_last.nms", "Cut short", "Kept", "", "List index (3) out of bounds"},
         {"check_runaway_caption.nms", "Runaway", "",
          "First line\nno title follows\n206,photoshop,Headline,swallowed",
-         "List index (5) out of bounds\n"},
+         "List index (5) out of bounds"},
     };
     for (const PartialCase& c : kCases) {
         const CliResult result = RunCli({"read", Fixture(c.fixture)});
         EXPECT_EQ(result.status, 1) << c.fixture;
-        EXPECT_EQ(result.err, c.error) << c.fixture;
+        EXPECT_EQ(result.err, ErrorLine(c.error)) << c.fixture;
         const json object = json::parse(result.out);
         EXPECT_EQ(object.size(), kFieldCount);
         EXPECT_EQ(object.at("Profile"), c.profile) << c.fixture;
@@ -135,11 +136,15 @@ TEST(CliRead, ListErrorPrintsWhatWasReadAndExitsOne) {
 
 TEST(CliRead, FileThatCannotBeOpenedPrintsNothingAndExitsTwo) {
     const ScratchDir scratch;
-    for (const std::string& path : {scratch / "missing.nms", scratch.path().string()}) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {scratch / "missing.nms", "No such file or directory"},
+        {scratch.path().string(), "Is a directory"},
+    };
+    for (const auto& [path, reason] : kCases) {
         const CliResult result = RunCli({"read", path});
         EXPECT_EQ(result.status, 2) << path;
         EXPECT_EQ(result.out, "") << path;
-        EXPECT_EQ(result.err, "Unable to open file \"" + path + "\"\n");
+        EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + path + "\": " + reason));
     }
 }
 
@@ -150,6 +155,19 @@ TEST(CliFormat, ReadOutputFormatsBackToTheSameBytes) {
     EXPECT_EQ(format.status, 0);
     EXPECT_EQ(format.err, "");
     EXPECT_EQ(format.out, ReadBytes(Fixture("sample.nms")));
+}
+
+// Escaped for the terminal, DEL and C1 controls still read back to the same bytes.
+TEST(CliFormat, EscapedControlCharactersFormatBackToTheSameBytes) {
+    const ScratchDir scratch;
+    PresetRecord record;
+    record.Set(PresetField::Headline, "a\x7f\x01z");
+    record.Set(PresetField::City, "\xc2\x85\xc2\x9b");
+    WriteBytes(scratch / "controls.nms", FormatPresetText(record));
+    const CliResult read = RunCli({"read", scratch / "controls.nms"});
+    ASSERT_EQ(read.status, 0);
+    EXPECT_NE(read.out.find(R"("City": "\u0085\u009b")"), std::string::npos) << read.out;
+    EXPECT_EQ(RunCli({"format"}, read.out).out, FormatPresetText(record));
 }
 
 TEST(CliFormat, MissingKeysAreEmpty) {
@@ -190,7 +208,9 @@ TEST(CliFormat, CaptionAsStringOrArraySplitsAtEveryLineBreak) {
     for (const CaptionCase& c : kCases) {
         PresetRecord expected;
         expected.SetCaptionLines(c.lines);
-        const CliResult result = RunCli({"format"}, std::string(R"({"Caption": )") + c.json + "}");
+        // --force: an empty first line is a hazard, refused without it.
+        const CliResult result =
+            RunCli({"format", "--force"}, std::string(R"({"Caption": )") + c.json + "}");
         EXPECT_EQ(result.status, 0) << c.json;
         EXPECT_EQ(result.out, FormatPresetText(expected)) << c.json;
     }
@@ -223,11 +243,11 @@ TEST(CliFormat, BadInputGetsOneLineOnStandardErrorAndExitsTwo) {
         const CliResult result = RunCli({"format"}, c.input);
         EXPECT_EQ(result.status, 2) << c.input;
         EXPECT_EQ(result.out, "") << c.input;
-        const std::string error = c.error;
-        if (error.ends_with('*')) {
-            EXPECT_TRUE(result.err.starts_with(error.substr(0, error.size() - 1))) << result.err;
+        const std::string error = ErrorLine(c.error);
+        if (error.ends_with("*\n")) {
+            EXPECT_TRUE(result.err.starts_with(error.substr(0, error.size() - 2))) << result.err;
         } else {
-            EXPECT_EQ(result.err, error + "\n") << c.input;
+            EXPECT_EQ(result.err, error) << c.input;
         }
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }

@@ -20,7 +20,7 @@ PresetRecord TripRecord() {
 }
 
 const std::string kPartialReadError =
-    "List index (3) out of bounds; the preset was read only in part and is not saved\n";
+    ErrorLine("List index (3) out of bounds; the preset was read only in part and is not saved");
 
 TEST(CliWrite, SavesTheJsonPresetToFile) {
     const ScratchDir scratch;
@@ -63,7 +63,8 @@ TEST(CliWrite, UnwritablePathGivesTheOpenErrorAndExitsTwo) {
     const std::string path = scratch / "no-such-folder/trip.nms";
     const CliResult result = RunCli({"write", path}, kTripJson);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Unable to open file \"" + path + "\"\n");
+    EXPECT_EQ(result.err,
+              ErrorLine("Unable to open file \"" + path + "\": No such file or directory"));
 }
 
 // Non-ASCII characters go whole, as do the tab, the apostrophe and the grave accent; Category
@@ -146,13 +147,15 @@ TEST(CliClean, FileThatCannotBeOpenedExitsTwo) {
     const ScratchDir scratch;
     const CliResult result = RunCli({"clean", scratch / "missing.nms", "-o", scratch / "out.nms"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Unable to open file \"" + (scratch / "missing.nms") + "\"\n");
+    EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + (scratch / "missing.nms") +
+                                    "\": No such file or directory"));
     EXPECT_FALSE(fs::exists(scratch / "out.nms"));
 }
 
 TEST(CliCard, CreatesTheFoldersAndSavesUnderNikonIptc) {
     for (const std::string suffix : {"", "/"}) {
         const ScratchDir scratch;
+        fs::create_directory(scratch / "CARD");
         const std::string card = scratch / "CARD" + suffix;
         const std::string file = scratch / "CARD/NIKON/IPTC/NCIPTC01.NMS";
         const CliResult result = RunCli({"card", card, Fixture("sample.nms")});
@@ -179,9 +182,11 @@ TEST(CliCard, FileNamedNikonReportsTheFolderThenFailsTheWrite) {
     const CliResult result = RunCli({"card", scratch.path().string(), Fixture("sample.nms")});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Failed to create directory : " + (scratch / "NIKON/IPTC") + "\n" +
-                              "Unable to open file \"" + (scratch / "NIKON/IPTC/NCIPTC01.NMS") +
-                              "\"\n");
+    EXPECT_EQ(result.err,
+              ErrorLine("Unable to create folder \"" + (scratch / "NIKON/IPTC") +
+                        "\"; saving is tried all the same") +
+                  ErrorLine("Unable to open file \"" + (scratch / "NIKON/IPTC/NCIPTC01.NMS") +
+                            "\": Not a directory"));
     EXPECT_EQ(ReadBytes(scratch / "NIKON"), "a file, not a folder");
 }
 
@@ -189,35 +194,59 @@ TEST(CliCard, EmptyProfileNameIsRefused) {
     for (const std::string input :
          {"0,nikon,profile,\n203,photoshop,City,Lyon\n", "203,photoshop,City,Lyon\n"}) {
         const ScratchDir scratch;
-        const CliResult result = RunCli({"card", scratch / "CARD", "-"}, input);
+        const CliResult result = RunCli({"card", scratch.path().string(), "-"}, input);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "You must enter a profile name.\n");
-        EXPECT_FALSE(fs::exists(scratch / "CARD"));
+        EXPECT_EQ(result.err,
+                  ErrorLine("\"-\" has no profile name, which a preset on a card needs"));
+        EXPECT_FALSE(fs::exists(scratch / "NIKON"));
     }
 }
 
 TEST(CliCard, ProfileOfOneSpaceIsAName) {
     const ScratchDir scratch;
-    const CliResult result = RunCli({"card", scratch / "CARD", "-"}, "0,nikon,profile, \n");
+    const CliResult result = RunCli({"card", scratch.path().string(), "-"}, "0,nikon,profile, \n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(fs::exists(scratch / "CARD/NIKON/IPTC/NCIPTC01.NMS"));
+    EXPECT_TRUE(fs::exists(scratch / "NIKON/IPTC/NCIPTC01.NMS"));
 }
 
 TEST(CliCard, PartialReadIsRefusedAndNothingCreated) {
     const ScratchDir scratch;
-    const CliResult result = RunCli({"card", scratch / "CARD", Fixture("description_last.nms")});
+    const CliResult result =
+        RunCli({"card", scratch.path().string(), Fixture("description_last.nms")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, kPartialReadError);
-    EXPECT_FALSE(fs::exists(scratch / "CARD"));
+    EXPECT_FALSE(fs::exists(scratch / "NIKON"));
 }
 
 TEST(CliCard, PresetThatCannotBeOpenedExitsTwoAndCreatesNothing) {
     const ScratchDir scratch;
-    const CliResult result = RunCli({"card", scratch / "CARD", scratch / "missing.nms"});
+    const CliResult result = RunCli({"card", scratch.path().string(), scratch / "missing.nms"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Unable to open file \"" + (scratch / "missing.nms") + "\"\n");
+    EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + (scratch / "missing.nms") +
+                                    "\": No such file or directory"));
+    EXPECT_FALSE(fs::exists(scratch / "NIKON"));
+}
+
+// A mistyped card path fails instead of becoming new folders on the local disk.
+TEST(CliCard, CardFolderThatDoesNotExistIsNeverCreated) {
+    const ScratchDir scratch;
+    WriteBytes(scratch / "file", "not a folder");
+    const std::pair<std::string, std::string> kCases[] = {
+        {scratch / "CARD", "No such folder"},
+        {scratch / "CARD/deeper/", "No such folder"},
+        {"", "No such folder"},
+        {scratch / "file", "Not a directory"},
+    };
+    for (const auto& [card, reason] : kCases) {
+        const CliResult result = RunCli({"card", card, Fixture("sample.nms")});
+        EXPECT_EQ(result.status, 2) << card;
+        EXPECT_EQ(result.out, "") << card;
+        EXPECT_EQ(result.err, ErrorLine("Unable to open card folder \"" + card + "\": " + reason));
+    }
     EXPECT_FALSE(fs::exists(scratch / "CARD"));
+    EXPECT_FALSE(fs::exists("/NIKON"));
+    EXPECT_EQ(ReadBytes(scratch / "file"), "not a folder");
 }
 
 }  // namespace

@@ -26,6 +26,66 @@ TEST(CliUsage, VerbHelpShowsItsArguments) {
     EXPECT_NE(result.out.find("CARD_DIR"), std::string::npos) << result.out;
 }
 
+TEST(CliUsage, PlaceholdersMatchTheirDescriptions) {
+    const CliResult result = RunCli({"clean", "--help"});
+    EXPECT_NE(result.out.find("-o,--output OUT "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("  FILE REQUIRED "), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("TEXT"), std::string::npos) << result.out;
+}
+
+TEST(CliUsage, UnknownCommandIsNamedWithAPointerToHelp) {
+    for (const std::string word : {"bogus", "Read", "\x1b[2J"}) {
+        const CliResult result = RunCli({word, "a.nms"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        const std::string shown = word == "\x1b[2J" ? "\\u001b[2J" : word;
+        EXPECT_EQ(result.err, ErrorLine("Unknown command \"" + shown +
+                                        "\"; quorvane-cli --help lists the commands"));
+    }
+}
+
+// Output that cannot be written is an error, named as standard output, never as a file "-".
+TEST(CliUsage, FailedWriteOfStandardOutputIsReported) {
+    const ScratchDir scratch;
+    fs::create_directory(scratch / "CARD");
+    const std::string full = ErrorLine("Unable to write standard output: No space left on device");
+    const std::vector<std::string> kArgs[] = {
+        {"--help"},
+        {"--version"},
+        {"clean", "--help"},
+        {"read", Fixture("sample.nms")},
+        {"check", Fixture("check_too_long.nms")},
+        {"card", scratch / "CARD", Fixture("sample.nms")},
+    };
+    for (const std::vector<std::string>& args : kArgs) {
+        const CliResult result = RunCliFromShell("exec \"$0\" \"$@\" >/dev/full", args);
+        EXPECT_EQ(result.status, 2) << args[0];
+        EXPECT_EQ(result.err, full) << args[0];
+    }
+    // The preset itself was saved before its confirmation could not be printed.
+    EXPECT_EQ(ReadBytes(scratch / "CARD/NIKON/IPTC/NCIPTC01.NMS"),
+              ReadBytes(Fixture("sample.nms")));
+}
+
+// A file name may hold any byte; none of its control characters reaches the terminal raw.
+TEST(CliUsage, ControlCharactersInNamesAndValuesAreEscaped) {
+    const ScratchDir scratch;
+    const std::string name =
+        "a\x1b]0;title\x07\xc2\x9b"
+        "b.nms";
+    const std::string shown = "a\\u001b]0;title\\u0007\\u009bb.nms";
+    const CliResult missing = RunCli({"read", scratch / name});
+    EXPECT_EQ(missing.err, ErrorLine("Unable to open file \"" + (scratch / shown) +
+                                     "\": No such file or directory"));
+
+    WriteBytes(scratch / name, "0,nikon,profile,x\x7f\n");
+    const CliResult check = RunCli({"check", scratch / name});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, scratch / shown +
+                             ": Profile: 1 character the camera cannot edit: "
+                             "\"\\u007f\"\n");
+}
+
 TEST(CliUsage, VersionIsTheProjectVersion) {
     const CliResult result = RunCli({"--version"});
     EXPECT_EQ(result.status, 0);

@@ -1,11 +1,17 @@
 // The six toolbar commands driven through the real buttons: their questions and notices, what
 // they do to the fields and files, and the errors they pass on to the standard error report.
 
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
 
 #include "form_test_support.h"
 
@@ -15,8 +21,25 @@ using quorvane::PresetRecord;
 
 namespace {
 
-constexpr const char* kReportChoices =
-    "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+constexpr const char* kFieldsKept = "\nYour fields are as they were.";
+
+constexpr const char* kUnprivilegedSave = "--save-unprivileged";
+
+// The child of saveIntoReadOnlyFolderSaysPermissionDenied: drops root, saves to argv[2],
+// prints the box that followed and its text.
+int SaveAsUnprivileged(int argc, char** argv) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        return 3;
+    }
+    QApplication application(argc, argv);
+    auto form = ShowForm();
+    ModalScript script;
+    script.Then(Choose(QString::fromLocal8Bit(argv[2]))).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnSave");
+    const Seen last = script.seen().value(script.seen().size() - 1);
+    std::printf("%s\n%s\n", qPrintable(last.name), last.text.toUtf8().constData());
+    return 0;
+}
 
 QString Value(const TForm1& form, PresetField field) {
     return QString::fromStdString(form.ReadAllFields().Get(field));
@@ -37,6 +60,7 @@ class CommandsTest : public QObject {
     void openShowsValuesAsRead();
     void openReplacesAllFields_data();
     void openReplacesAllFields();
+    void openOfUnreadableFileChangesNothing_data();
     void openOfUnreadableFileChangesNothing();
     void openStoppedByListErrorShowsWhatWasRead();
     void saveNeedsAProfileName_data();
@@ -44,11 +68,14 @@ class CommandsTest : public QObject {
     void saveWritesTheFieldsAndConfirms();
     void saveErrorsReachTheReport_data();
     void saveErrorsReachTheReport();
+    void saveIntoReadOnlyFolderSaysPermissionDenied();
     void saveToCardWritesIntoNikonIptc_data();
     void saveToCardWritesIntoNikonIptc();
     void saveToCardWhereNikonIsAFile();
+    void saveToCardWherePresetIsAFolder();
     void cleanRemovesWhatCamerasCannotEdit_data();
     void cleanRemovesWhatCamerasCannotEdit();
+    void cleanCanBeUndoneFieldByField();
     void aboutChangesNothing();
 };
 
@@ -263,7 +290,17 @@ void CommandsTest::openReplacesAllFields() {
     QVERIFY(form->ReadAllFields() == expected);
 }
 
+void CommandsTest::openOfUnreadableFileChangesNothing_data() {
+    QTest::addColumn<ModalScript::Step>("answer");
+    QTest::newRow("OK") << Press(QMessageBox::Ok);
+    QTest::newRow("Return") << PressKey(Qt::Key_Return);
+    QTest::newRow("Escape") << PressKey(Qt::Key_Escape);
+    QTest::newRow("closing the box") << CloseBox();
+}
+
+// Every way out of the report but Quit goes back to the window as it was.
 void CommandsTest::openOfUnreadableFileChangesNothing() {
+    QFETCH(ModalScript::Step, answer);
     QTemporaryDir folder;
     const QString path = folder.filePath("locked.NMS");
     QVERIFY(QFile::copy(DataFile("trip.nms"), path));
@@ -271,19 +308,28 @@ void CommandsTest::openOfUnreadableFileChangesNothing() {
     QVERIFY(lock.locked());
     auto form = ShowForm();
     FillWithNames(*form);
+    QWidget* city = Child(form.get(), "editCity");
+    city->setFocus();
     const PresetRecord before = form->ReadAllFields();
     form->SaveDialog1->SetInitialDir("/somewhere/else/");
 
     ModalScript script;
-    script.Then(Choose(path)).Then(Press(QMessageBox::Ok));
+    script.Then(Choose(path)).Then(answer);
     ClickButton(form.get(), "btnOpen");
 
     QCOMPARE(script.names(), QStringList({"OpenDialog1", "ErrorReport"}));
     QCOMPARE(script.seen()[1].title, QString("Quorvane"));
-    QCOMPARE(script.seen()[1].text, "Unable to open file \"" + path + "\"." + kReportChoices);
+    QCOMPARE(script.seen()[1].text, "Unable to open file \"" + path +
+                                        "\".\nAnother program is using this file." + kFieldsKept);
     QVERIFY(form->ReadAllFields() == before);
     QCOMPARE(form->SaveDialog1->InitialDir(), QString("/somewhere/else/"));
     QVERIFY(form->isVisible());
+    QCOMPARE(form->focusWidget(), city);
+
+    // The window takes commands again.
+    script.Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnAbout");
+    QCOMPARE(script.names().last(), QString("AboutBox"));
 }
 
 void CommandsTest::openStoppedByListErrorShowsWhatWasRead() {
@@ -295,7 +341,9 @@ void CommandsTest::openStoppedByListErrorShowsWhatWasRead() {
 
     // The fixture's four lines end with the description line.
     QCOMPARE(script.names(), QStringList({"OpenDialog1", "ErrorReport"}));
-    QCOMPARE(script.seen()[1].text, QString("List index (4) out of bounds.") + kReportChoices);
+    QCOMPARE(script.seen()[1].text, QString("List index (4) out of bounds.\nThe caption has no "
+                                            "closing line; the fields show what was read "
+                                            "before it."));
     PresetRecord expected;
     expected.Set(PresetField::ProfileComment, "Cut short");
     expected.Set(PresetField::Profile, "Short");
@@ -353,23 +401,35 @@ void CommandsTest::saveWritesTheFieldsAndConfirms() {
     QVERIFY(form->ReadAllFields() == opened);
 }
 
+enum class SaveTarget { MissingFolder, LockedFile, FullDevice };
+
 void CommandsTest::saveErrorsReachTheReport_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("locked");
-    QTest::newRow("folder missing") << "missing/trip.NMS" << false;
-    QTest::newRow("file locked by another program") << "taken.NMS" << true;
+    QTest::addColumn<SaveTarget>("target");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder missing") << SaveTarget::MissingFolder << "Unable to open file"
+                                    << "No such file or directory.";
+    QTest::newRow("file locked by another program")
+        << SaveTarget::LockedFile << "Unable to open file"
+        << "Another program is using this file.";
+    QTest::newRow("full medium") << SaveTarget::FullDevice << "Unable to write file"
+                                 << "No space left on device.";
 }
 
 void CommandsTest::saveErrorsReachTheReport() {
-    QFETCH(QString, name);
-    QFETCH(bool, locked);
+    QFETCH(SaveTarget, target);
+    QFETCH(QString, error);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    QString path =
+        folder.filePath(target == SaveTarget::MissingFolder ? "missing/trip.NMS" : "taken.NMS");
     std::unique_ptr<ExclusiveLock> lock;
-    if (locked) {
+    if (target == SaveTarget::LockedFile) {
         QVERIFY(WriteFile(path, "kept\n"));
         lock = std::make_unique<ExclusiveLock>(path);
         QVERIFY(lock->locked());
+    } else if (target == SaveTarget::FullDevice) {
+        path = "/dev/full";
     }
     auto form = ShowForm();
     FillWithNames(*form);
@@ -378,7 +438,7 @@ void CommandsTest::saveErrorsReachTheReport() {
     ModalScript script;
     // An existing file is replaced only after Qt's own question.
     script.Then(Choose(path));
-    if (locked) {
+    if (target != SaveTarget::MissingFolder) {
         script.Then(Press(QMessageBox::Yes));
     }
     script.Then(Press(QMessageBox::Ok));
@@ -386,12 +446,35 @@ void CommandsTest::saveErrorsReachTheReport() {
 
     QCOMPARE(script.names().last(), QString("ErrorReport"));
     QVERIFY(!script.names().contains("SavedNotice"));
-    QCOMPARE(script.seen().last().text, "Unable to open file \"" + path + "\"." + kReportChoices);
+    QCOMPARE(script.seen().last().text, error + " \"" + path + "\".\n" + reason + kFieldsKept);
     QVERIFY(form->ReadAllFields() == before);
-    QCOMPARE(QFile::exists(path), locked);
-    if (locked) {
+    if (target == SaveTarget::LockedFile) {
         QCOMPARE(ReadFile(path), QByteArray("kept\n"));
     }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             target == SaveTarget::LockedFile ? QStringList{"taken.NMS"} : QStringList{});
+}
+
+// Root may write anywhere, so the save runs in a child that has given up root first.
+void CommandsTest::saveIntoReadOnlyFolderSaysPermissionDenied() {
+    QTemporaryDir top;
+    QVERIFY(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    const QString card = top.filePath("card");
+    QVERIFY(QDir().mkdir(card));
+    QVERIFY(QFile::setPermissions(
+        card, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QString path = card + "/trip.NMS";
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {kUnprivilegedSave, path});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
+             "ErrorReport\nUnable to open file \"" + path + "\".\nPermission denied." +
+                 kFieldsKept + "\n");
+    QCOMPARE(QDir(card).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{});
 }
 
 void CommandsTest::saveToCardWritesIntoNikonIptc_data() {
@@ -436,9 +519,26 @@ void CommandsTest::saveToCardWhereNikonIsAFile() {
              QStringList({"SelectDirectoryDialog1", "FolderFailureNotice", "ErrorReport"}));
     QCOMPARE(script.seen()[1].title, QString("Quorvane"));
     QCOMPARE(script.seen()[1].text, "Failed to create directory : " + folder);
-    QCOMPARE(script.seen()[2].text,
-             "Unable to open file \"" + folder + "/NCIPTC01.NMS\"." + kReportChoices);
+    QCOMPARE(script.seen()[2].text, "Unable to open file \"" + folder +
+                                        "/NCIPTC01.NMS\".\nNot a directory." + kFieldsKept);
     QCOMPARE(ReadFile(card.filePath("NIKON")), QByteArray("not a folder\n"));
+}
+
+void CommandsTest::saveToCardWherePresetIsAFolder() {
+    QTemporaryDir card;
+    const QString target = card.path() + "/NIKON/IPTC/NCIPTC01.NMS";
+    QVERIFY(QDir(card.path()).mkpath("NIKON/IPTC/NCIPTC01.NMS"));
+    auto form = ShowForm();
+    ModalScript script;
+    script.Then(Choose(card.path())).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnSaveToCard");
+
+    QCOMPARE(script.names(), QStringList({"SelectDirectoryDialog1", "ErrorReport"}));
+    QCOMPARE(script.seen()[1].text,
+             "Unable to open file \"" + target + "\".\nIs a directory." + kFieldsKept);
+    QVERIFY(QFileInfo(target).isDir());
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{});
 }
 
 void CommandsTest::cleanRemovesWhatCamerasCannotEdit_data() {
@@ -486,6 +586,34 @@ void CommandsTest::cleanRemovesWhatCamerasCannotEdit() {
     }
 }
 
+// Clean edits each field as typing would: Ctrl+Z in one field brings back its own text only.
+void CommandsTest::cleanCanBeUndoneFieldByField() {
+    auto form = ShowForm();
+    const QString city = QString::fromUtf8("Z\xc3\xbcrich");
+    const QString caption = QString::fromUtf8("Caf\xc3\xa9 2012\nl\xe2\x80\x99\xc3\xa9t\xc3\xa9");
+    auto* cityEdit = Child<QLineEdit>(form.get(), "editCity");
+    auto* memo = Child<QPlainTextEdit>(form.get(), "MemoCaption");
+    PresetRecord record;
+    record.Set(PresetField::City, city.toStdString());
+    record.Set(PresetField::Caption, caption.toStdString());
+    form->FillAllFields(record);
+    ModalScript script;
+    script.Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnClean");
+    QCOMPARE(cityEdit->text(), QString("Zrich"));
+    QCOMPARE(memo->toPlainText(), QString("Caf 2012\nlt"));
+
+    cityEdit->setFocus();
+    QTest::keyClick(cityEdit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cityEdit->text(), city);
+    QCOMPARE(memo->toPlainText(), QString("Caf 2012\nlt"));
+
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), caption);
+    QCOMPARE(cityEdit->text(), city);
+}
+
 void CommandsTest::aboutChangesNothing() {
     auto form = ShowForm();
     FillWithNames(*form);
@@ -498,6 +626,9 @@ void CommandsTest::aboutChangesNothing() {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kUnprivilegedSave) == 0) {
+        return SaveAsUnprivileged(argc, argv);
+    }
     return RunUiTest<CommandsTest>(argc, argv);
 }
 

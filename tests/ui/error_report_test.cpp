@@ -1,54 +1,33 @@
-// The standard error report: an exception that leaves an event handler is shown in one box;
-// OK carries on, Cancel ends the program at once.
+// The error report: what failed, why, whether the fields were kept; OK goes back to the window
+// (see the commands' tests), Quit ends the program.
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "error_report.h"
 #include "form_test_support.h"
+#include "preset_error.h"
 
 using namespace quorvane::uitest;
 
 namespace {
 
-constexpr const char* kCancelChild = "--throw-and-cancel";
+constexpr const char* kQuitChild = "--fail-and-quit";
 constexpr const char* kCarriedOn = "carried on";
 
-// An object whose handler for user events fails the way a command does.
-class Thrower : public QObject {
-  public:
-    explicit Thrower(std::string message) : message_(std::move(message)) {}
-
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::User) {
-            throw std::runtime_error(message_);
-        }
-        return QObject::event(event);
-    }
-
-  private:
-    std::string message_;
-};
-
-void ThrowFromHandler(const std::string& message) {
-    Thrower thrower(message);
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&thrower, &event);
-}
-
-// The program half of cancelEndsTheProgram: fail in a handler, press Cancel on the report.
-int RunCancelChild(int argc, char** argv) {
-    QuorvaneApplication application(argc, argv);
+// The program half of quitEndsTheProgram: a save that fails, and Quit on the report.
+int RunQuitChild(int argc, char** argv) {
+    QApplication application(argc, argv);
+    auto form = ShowForm();
     ModalScript script;
-    script.Then(Press(QMessageBox::Cancel));
-    QTimer::singleShot(0, [] {
-        ThrowFromHandler("Unable to open file \"/card/NCIPTC01.NMS\"");
-        std::puts(kCarriedOn);
-        QCoreApplication::exit(0);
-    });
-    return QApplication::exec();
+    script.Then(Choose(QString::fromLocal8Bit(argv[2]))).Then(PressButton("Quit"));
+    ClickButton(form.get(), "btnSave");
+    std::puts(kCarriedOn);
+    return 0;
 }
 
 }  // namespace
@@ -57,71 +36,87 @@ class ErrorReportTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void reportShowsTheError_data();
-    void reportShowsTheError();
-    void buttonsChooseTheOutcome_data();
-    void buttonsChooseTheOutcome();
-    void cancelEndsTheProgram();
+    void reportSaysWhatAndWhy_data();
+    void reportSaysWhatAndWhy();
+    void boxOffersOkAndQuit();
+    void quitEndsTheProgram();
 };
 
-void ErrorReportTest::reportShowsTheError_data() {
-    QTest::addColumn<QByteArray>("error");
-    QTest::addColumn<QString>("first");
-    QTest::newRow("open error") << QByteArray("Unable to open file \"/a b/x.NMS\"")
-                                << "Unable to open file \"/a b/x.NMS\".";
-    QTest::newRow("list error") << QByteArray("List index (3) out of bounds")
-                                << "List index (3) out of bounds.";
-    QTest::newRow("full stop there already") << QByteArray("Disk full.") << "Disk full.";
+void ErrorReportTest::reportSaysWhatAndWhy_data() {
+    QTest::addColumn<std::shared_ptr<std::exception>>("error");
+    QTest::addColumn<bool>("fieldsUnchanged");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("open error with the system's reason")
+        << std::shared_ptr<std::exception>(
+               std::make_shared<quorvane::FileOpenError>("/a b/x.NMS", "Permission denied"))
+        << true
+        << "Unable to open file \"/a b/x.NMS\".\nPermission denied.\nYour fields are as "
+           "they were.";
+    QTest::newRow("lock, reason with its full stop")
+        << std::shared_ptr<std::exception>(std::make_shared<quorvane::FileOpenError>(
+               "/c/x.NMS", std::string(quorvane::kLockedReason)))
+        << true
+        << "Unable to open file \"/c/x.NMS\".\nAnother program is using this file.\nYour "
+           "fields are as they were.";
+    QTest::newRow("write error")
+        << std::shared_ptr<std::exception>(
+               std::make_shared<quorvane::FileWriteError>("/dev/full", "No space left on device"))
+        << true
+        << "Unable to write file \"/dev/full\".\nNo space left on device.\nYour fields are "
+           "as they were.";
+    QTest::newRow("list error, fields refilled")
+        << std::shared_ptr<std::exception>(std::make_shared<quorvane::ListIndexError>(3)) << false
+        << "List index (3) out of bounds.\nThe caption has no closing line; the fields show what "
+           "was read before it.";
+    QTest::newRow("file error without a reason")
+        << std::shared_ptr<std::exception>(std::make_shared<quorvane::FileOpenError>("/x")) << true
+        << "Unable to open file \"/x\".\nYour fields are as they were.";
+    QTest::newRow("other error, full stop there already")
+        << std::shared_ptr<std::exception>(std::make_shared<std::runtime_error>("Disk full."))
+        << false << "Disk full.";
     QTest::newRow("path bytes not UTF-8")
-        << QByteArray("Unable to open file \"/m\xfc/x\"")
-        << QString::fromUtf8("Unable to open file \"/m\xc3\xbc/x\".");
+        << std::shared_ptr<std::exception>(
+               std::make_shared<quorvane::FileOpenError>("/m\xfc/x", "Is a directory"))
+        << false << QString::fromUtf8("Unable to open file \"/m\xc3\xbc/x\".\nIs a directory.");
 }
 
-void ErrorReportTest::reportShowsTheError() {
-    QFETCH(QByteArray, error);
-    QFETCH(QString, first);
+void ErrorReportTest::reportSaysWhatAndWhy() {
+    QFETCH(std::shared_ptr<std::exception>, error);
+    QFETCH(bool, fieldsUnchanged);
+    QFETCH(QString, text);
     ModalScript script;
     script.Then(Press(QMessageBox::Ok));
-    ThrowFromHandler(error.toStdString());
-
-    // Back here means the event loop carries on after OK.
+    QVERIFY(ShowErrorReport(nullptr, DescribeError(*error, fieldsUnchanged)));
     QCOMPARE(script.names(), QStringList{"ErrorReport"});
     QCOMPARE(script.seen()[0].title, QString("Quorvane"));
-    QCOMPARE(script.seen()[0].text, first +
-                                        "\n\nPress OK to ignore and risk data corruption."
-                                        "\nPress Cancel to kill the program.");
+    QCOMPARE(script.seen()[0].text, text);
 }
 
-void ErrorReportTest::buttonsChooseTheOutcome_data() {
-    QTest::addColumn<ModalScript::Step>("answer");
-    QTest::addColumn<bool>("carryOn");
-    QTest::newRow("OK") << Press(QMessageBox::Ok) << true;
-    QTest::newRow("Return, the default") << PressKey(Qt::Key_Return) << true;
-    QTest::newRow("Cancel") << Press(QMessageBox::Cancel) << false;
-    QTest::newRow("Escape") << PressKey(Qt::Key_Escape) << false;
-}
-
-void ErrorReportTest::buttonsChooseTheOutcome() {
-    QFETCH(ModalScript::Step, answer);
-    QFETCH(bool, carryOn);
+void ErrorReportTest::boxOffersOkAndQuit() {
+    BoxLook look;
     ModalScript script;
-    script.Then(answer);
-    QCOMPARE(ShowErrorReport("Something failed"), carryOn);
-    QCOMPARE(script.names(), QStringList{"ErrorReport"});
+    script.Then(LookAndPress(look, Qt::Key_Return));
+    QVERIFY(ShowErrorReport(nullptr, {"Something failed", {}, true}));
+    QCOMPARE(look.buttons, QStringList({"OK", "Quit"}));
+    QCOMPARE(look.byDefault, QString("OK"));
+    QCOMPARE(look.escape, QString("OK"));
 }
 
-void ErrorReportTest::cancelEndsTheProgram() {
+void ErrorReportTest::quitEndsTheProgram() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("missing/trip.NMS");
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {kCancelChild});
+    child.start(QCoreApplication::applicationFilePath(), {kQuitChild, path});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 1);
     QVERIFY(!child.readAllStandardOutput().contains(kCarriedOn));
+    QVERIFY(!QFile::exists(path));
 }
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], kCancelChild) == 0) {
-        return RunCancelChild(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], kQuitChild) == 0) {
+        return RunQuitChild(argc, argv);
     }
     return RunUiTest<ErrorReportTest>(argc, argv);
 }

@@ -4,8 +4,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -21,7 +26,6 @@
 #include <functional>
 #include <memory>
 
-#include "error_report.h"
 #include "main.h"
 
 namespace quorvane::uitest {
@@ -40,25 +44,42 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// An exclusive advisory lock on a file, as another program holding it open would have. flock
-// locks belong to an open file description, so the editor's own open of the same file conflicts.
+// An exclusive advisory lock on a file, held by another process as another program would. The
+// child only opens, locks and waits, all of it safe to do in a child of a threaded program.
 class ExclusiveLock {
   public:
-    explicit ExclusiveLock(const QString& path)
-        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR)) {
-        locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    explicit ExclusiveLock(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(name.constData(), O_RDWR);
+            const char answer = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &answer, 1);
+            for (;;) {
+                ::pause();
+            }
+        }
+        ::close(ready[1]);
+        char answer = 'n';
+        locked_ = pid_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
     }
     ExclusiveLock(const ExclusiveLock&) = delete;
     ExclusiveLock& operator=(const ExclusiveLock&) = delete;
     ~ExclusiveLock() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
         }
     }
     bool locked() const { return locked_; }
 
   private:
-    int fd_;
+    pid_t pid_ = -1;
     bool locked_ = false;
 };
 
@@ -210,6 +231,51 @@ inline ModalScript::Step Press(QMessageBox::StandardButton which) {
     };
 }
 
+// Clicks the message box button that reads `text` (a button of the box's own, say "Quit").
+inline ModalScript::Step PressButton(const QString& text) {
+    return [text](QWidget* modal) {
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+}
+
+// How a message box looked: its icon, its buttons' texts in alphabetical order, and the texts
+// of its default and escape buttons.
+struct BoxLook {
+    int icon = -1;
+    QStringList buttons;
+    QString byDefault;
+    QString escape;
+};
+
+// Notes how the box looks into `look`, then presses `key` on it.
+inline ModalScript::Step LookAndPress(BoxLook& look, Qt::Key key) {
+    return [&look, key](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const auto text = [](const QAbstractButton* button) {
+            return button != nullptr ? button->text().remove(u'&') : QString();
+        };
+        look.icon = box->icon();
+        for (const QAbstractButton* button : box->buttons()) {
+            look.buttons << text(button);
+        }
+        look.buttons.sort();
+        look.byDefault = text(box->defaultButton());
+        look.escape = text(box->escapeButton());
+        QTest::keyClick(box, key);
+    };
+}
+
+// Closes the box as the window manager's close button does.
+inline ModalScript::Step CloseBox() {
+    return [](QWidget* modal) { modal->close(); };
+}
+
 inline ModalScript::Step PressKey(Qt::Key key) {
     return [key](QWidget* modal) { QTest::keyClick(modal, key); };
 }
@@ -237,11 +303,9 @@ inline ModalScript::Step Cancel() {
     return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); };
 }
 
-// Runs a test class inside the editor's own application object, so errors that leave a
-// handler reach the standard error report as they do in the program.
 template <class TestClass>
 int RunUiTest(int argc, char** argv) {
-    QuorvaneApplication application(argc, argv);
+    QApplication application(argc, argv);
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }

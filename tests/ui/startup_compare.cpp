@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "application_icon.h"
-#include "error_report.h"
 #include "main.h"
 #include "ui_main.h"
 
@@ -22,7 +21,7 @@ namespace {
 
 int ShowEditor(int argc, char** argv) {
     QCoreApplication::setApplicationName("Quorvane");
-    QuorvaneApplication application(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setWindowIcon(ApplicationIcon());
     TForm1 window;
     window.show();

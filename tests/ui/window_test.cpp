@@ -12,6 +12,7 @@
 
 #include "application_icon.h"
 #include "form_test_support.h"
+#include "window_placement.h"
 
 using namespace quorvane::uitest;
 using quorvane::FieldInfo;
@@ -85,7 +86,9 @@ class WindowTest : public QObject {
 
   private slots:
     void startsWithNoNameSelected();
-    void isCentredOnTheDesktop();
+    void isPlacedOnTheAvailableArea();
+    void placementKeepsTheWindowInReach_data();
+    void placementKeepsTheWindowInReach();
     void keepsItsSizeLimits_data();
     void keepsItsSizeLimits();
     void fieldsGrowWithTheWindow_data();
@@ -126,11 +129,38 @@ void WindowTest::startsWithNoNameSelected() {
     QCOMPARE(profile->text(), QString("t"));
 }
 
-void WindowTest::isCentredOnTheDesktop() {
+// The offscreen screen (800 x 600 unless told otherwise) is lower than the window.
+void WindowTest::isPlacedOnTheAvailableArea() {
     auto form = ShowForm();
-    const QSize desktop = QGuiApplication::primaryScreen()->geometry().size();
-    // Integer division rounding toward zero, and no clamping to the screen.
-    QCOMPARE(form->pos(), QPoint((desktop.width() - 547) / 2, (desktop.height() - 638) / 2));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(form->pos(), PlaceWindow(QSize(547, 638), available));
+    QVERIFY(available.contains(form->pos()));
+}
+
+void WindowTest::placementKeepsTheWindowInReach_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("corner");
+    // A panel of 32 at the top of a 1920 x 1080 screen.
+    QTest::newRow("fits: centred on the free area")
+        << QSize(547, 638) << QRect(0, 32, 1920, 1048) << QPoint(686, 237);
+    QTest::newRow("fits: halves round toward zero")
+        << QSize(548, 639) << QRect(0, 0, 1001, 800) << QPoint(226, 80);
+    QTest::newRow("fits exactly") << QSize(547, 638) << QRect(10, 20, 547, 638) << QPoint(10, 20);
+    // A scale factor of 2 on 1600 x 1200 with a 24 high panel: 800 x 588 to work with.
+    QTest::newRow("taller: top at the area's top")
+        << QSize(547, 638) << QRect(0, 12, 800, 588) << QPoint(126, 12);
+    QTest::newRow("wider: left at the area's left")
+        << QSize(1400, 638) << QRect(48, 0, 1232, 1024) << QPoint(48, 193);
+    QTest::newRow("both: top-left corner of the area")
+        << QSize(1400, 638) << QRect(-1280, 30, 1024, 570) << QPoint(-1280, 30);
+}
+
+void WindowTest::placementKeepsTheWindowInReach() {
+    QFETCH(QSize, window);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, corner);
+    QCOMPARE(PlaceWindow(window, available), corner);
 }
 
 void WindowTest::keepsItsSizeLimits_data() {

@@ -1,0 +1,243 @@
+#include "safe_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
+#include <set>
+
+#include "preset_error.h"
+#include "test_support.h"
+
+namespace quorvane {
+namespace {
+
+using testing::LockHolder;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+const std::string kOld = "0,nikon,profile,Old\n" + std::string(3000, 'o') + "\n";
+const std::string kNew = "0,nikon,profile,New\n" + std::string(20000, 'n') + "\n";
+
+std::set<std::string> FolderEntries(const ScratchDir& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Runs `body` in a forked child and returns its exit status, so that process limits and
+// dropped privileges stay in the child.
+int ExitStatusInChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(body());
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// 0 when ReplaceFileContents throws E with the expected text and reason, 1 for another text or
+// reason, 2 when it does not throw at all.
+template <typename E>
+int ExpectFailure(const std::string& path, const std::string& text, const std::string& reason) {
+    try {
+        ReplaceFileContents(path, kNew);
+    } catch (const E& e) {
+        return e.what() == text && e.reason() == reason ? 0 : 1;
+    }
+    return 2;
+}
+
+// A write that stops part-way behaves like a full medium: RLIMIT_FSIZE makes write() fail with
+// EFBIG once the new file reaches the limit.
+int ReplaceUnderSizeLimit(const std::string& path) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        return 3;
+    }
+    return ExpectFailure<FileWriteError>(path, "Unable to write file \"" + path + "\"",
+                                         "File too large");
+}
+
+TEST(ReplaceFileContents, WriteFailingPartWayLeavesTheOldBytesAndNoStrayFile) {
+    ScratchDir dir;
+    const std::string path = dir / "NCIPTC01.NMS";
+    WriteBytes(path, kOld);
+    EXPECT_EQ(ExitStatusInChild([&] { return ReplaceUnderSizeLimit(path); }), 0);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"NCIPTC01.NMS"});
+}
+
+TEST(ReplaceFileContents, NewFileFailingPartWayLeavesNothing) {
+    ScratchDir dir;
+    const std::string path = dir / "new.NMS";
+    EXPECT_EQ(ExitStatusInChild([&] { return ReplaceUnderSizeLimit(path); }), 0);
+    EXPECT_TRUE(FolderEntries(dir).empty());
+}
+
+struct LockCase {
+    const char* name;
+    bool (*take)(int, int);
+    int operation;
+};
+
+void PrintTo(const LockCase& lock, std::ostream* out) {
+    *out << lock.name;
+}
+
+class LockedTarget : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(LockedTarget, IsRefusedAndLeftUntouched) {
+    ScratchDir dir;
+    const std::string path = dir / "held.NMS";
+    WriteBytes(path, kOld);
+    LockHolder holder(path, GetParam().operation, GetParam().take);
+    EXPECT_EQ(ExpectFailure<FileOpenError>(path, "Unable to open file \"" + path + "\"",
+                                           std::string(kLockedReason)),
+              0);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"held.NMS"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, LockedTarget,
+    ::testing::Values(LockCase{"FlockExclusive", &testing::TakeFlock, LOCK_EX},
+                      LockCase{"FlockShared", &testing::TakeFlock, LOCK_SH},
+                      LockCase{"RecordWrite", &testing::TakeRecordLock, LOCK_EX},
+                      LockCase{"RecordRead", &testing::TakeRecordLock, LOCK_SH}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplaceFileContents, ReplacesByRenameSoAnOpenReaderKeepsTheWholeOldFile) {
+    ScratchDir dir;
+    const std::string path = dir / "a.NMS";
+    WriteBytes(path, kOld);
+    std::ifstream reader(path, std::ios::binary);
+    ReplaceFileContents(path, kNew);
+    std::ostringstream seen;
+    seen << reader.rdbuf();
+    EXPECT_EQ(seen.str(), kOld);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"a.NMS"});
+}
+
+TEST(ReplaceFileContents, SymbolicLinksAreWrittenThrough) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.path() / "presets");
+    const std::string target = dir / "presets/trip.NMS";
+    WriteBytes(target, kOld);
+    std::filesystem::create_symlink("presets/trip.NMS", dir.path() / "relative.NMS");
+    std::filesystem::create_symlink(dir.path() / "relative.NMS", dir.path() / "chain.NMS");
+    std::filesystem::create_symlink("presets/absent.NMS", dir.path() / "dangling.NMS");
+
+    ReplaceFileContents(dir / "chain.NMS", kNew);
+    EXPECT_EQ(ReadBytes(target), kNew);
+    ReplaceFileContents(dir / "dangling.NMS", kOld);
+    EXPECT_EQ(ReadBytes(dir / "presets/absent.NMS"), kOld);
+
+    for (const char* link : {"relative.NMS", "chain.NMS", "dangling.NMS"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / link)) << link;
+    }
+    EXPECT_EQ(std::filesystem::read_symlink(dir.path() / "relative.NMS"), "presets/trip.NMS");
+    EXPECT_EQ(FolderEntries(dir),
+              (std::set<std::string>{"chain.NMS", "dangling.NMS", "presets", "relative.NMS"}));
+}
+
+TEST(ReplaceFileContents, ReplacedFileKeepsItsPermissionBits) {
+    ScratchDir dir;
+    const std::string path = dir / "a.NMS";
+    const mode_t oldMask = ::umask(077);
+    for (const mode_t mode : {0600, 0640, 0664, 0604}) {
+        WriteBytes(path, kOld);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ReplaceFileContents(path, kNew);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    }
+    ::umask(oldMask);
+}
+
+TEST(ReplaceFileContents, RootSavingAUsersFileKeepsItTheUsers) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    ScratchDir dir;
+    const std::string path = dir / "a.NMS";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ReplaceFileContents(path, kNew);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+}
+
+TEST(ReplaceFileContents, FifoIsWrittenInPlaceNotRenamedOver) {
+    ScratchDir dir;
+    const std::string fifo = dir / "pipe.NMS";
+    const std::string received = dir / "received";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        std::ifstream in(fifo, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        WriteBytes(received, bytes.str());
+        ::_exit(0);
+    }
+    ReplaceFileContents(fifo, kNew);
+    ::waitpid(reader, nullptr, 0);
+    EXPECT_EQ(ReadBytes(received), kNew);
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(FolderEntries(dir), (std::set<std::string>{"pipe.NMS", "received"}));
+}
+
+TEST(ReplaceFileContents, FailuresCarryTheSystemsReason) {
+    ScratchDir dir;
+    const std::string missing = dir / "no/such/folder/x.NMS";
+    EXPECT_EQ(ExpectFailure<FileOpenError>(missing, "Unable to open file \"" + missing + "\"",
+                                           "No such file or directory"),
+              0);
+    const std::string folder = dir.path().string();
+    EXPECT_EQ(ExpectFailure<FileOpenError>(folder, "Unable to open file \"" + folder + "\"",
+                                           "Is a directory"),
+              0);
+    // A device is written in place: /dev/full stays the device it is and the write fails.
+    EXPECT_EQ(ExpectFailure<FileWriteError>("/dev/full", "Unable to write file \"/dev/full\"",
+                                            "No space left on device"),
+              0);
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST(ReplaceFileContents, ReadOnlyFileInAWritableFolderIsNotReplaced) {
+    ScratchDir dir;
+    const std::string path = dir / "kept.NMS";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    // Root may write anything, so the attempt runs as an unprivileged user when needed.
+    const int status = ExitStatusInChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return 3;
+        }
+        return ExpectFailure<FileOpenError>(path, "Unable to open file \"" + path + "\"",
+                                            "Permission denied");
+    });
+    EXPECT_EQ(status, 0) << "1: wrong text or reason, 2: no error, 3: could not drop root";
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"kept.NMS"});
+}
+
+}  // namespace
+}  // namespace quorvane

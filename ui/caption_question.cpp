@@ -1,0 +1,115 @@
+#include "caption_question.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "byte_text.h"
+#include "nms_reader.h"
+
+namespace {
+
+using quorvane::CaptionHazard;
+using quorvane::CaptionHazardKind;
+using quorvane::PresetField;
+
+constexpr const char* kTitle = "Caption will not read back";
+constexpr const char* kIntro = "The caption will not read back from the file as it is now:";
+// Longer caption lines are shown cut short, so that the box stays readable.
+constexpr qsizetype kShownLine = 40;
+
+// The field's on-screen name without the label's colon.
+QString FieldName(PresetField field) {
+    QString label = ToQString(quorvane::InfoOf(field).label);
+    label.chop(1);
+    return label;
+}
+
+const quorvane::FieldInfo* KeyAtStart(std::string_view line) {
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        if (line.starts_with(info.key)) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+// What a continuation line that begins with a key does to the next Open.
+QString KeyConsequence(const quorvane::FieldInfo& info) {
+    switch (info.field) {
+        case PresetField::ObjectName:
+            return "begins with the key of Object name, so the next Open would end the caption "
+                   "before that line.";
+        case PresetField::Caption:
+            return "begins with the key of Caption, so the next Open would start the caption "
+                   "again from that line.";
+        case PresetField::ProfileComment:
+            return "begins with \"#\", so the next Open would also read that line as the "
+                   "Description.";
+        default:
+            return "begins with the key of " + FieldName(info.field) +
+                   ", so the next Open would also read that line as " + FieldName(info.field) + ".";
+    }
+}
+
+QString LineName(std::size_t index, const std::string& line) {
+    QString text = ToQString(line);
+    if (text.size() > kShownLine) {
+        text = text.left(kShownLine) + QChar(0x2026);
+    }
+    return QString("Line %1 (\"%2\")").arg(index + 1).arg(text);
+}
+
+QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::string>& lines) {
+    const std::string& line = lines[hazard.line];
+    switch (hazard.kind) {
+        case CaptionHazardKind::EmptyFirstLine:
+            return "Line 1 is empty, so the next Open would show an empty caption.";
+        case CaptionHazardKind::EndsWithQuote:
+            if (hazard.line == 0) {
+                return LineName(hazard.line, line) +
+                       " ends with a quotation mark, so the next Open would show only that "
+                       "line, without the mark.";
+            }
+            return LineName(hazard.line, line) +
+                   " ends with a quotation mark, so the next Open would show that line without "
+                   "it.";
+        case CaptionHazardKind::StartsWithKey:
+            break;
+    }
+    const quorvane::FieldInfo* info = KeyAtStart(line);
+    return LineName(hazard.line, line) + " " +
+           (info != nullptr ? KeyConsequence(*info)
+                            : QString("begins like a field's line, so the next Open would read "
+                                      "it as one."));
+}
+
+QString QuestionText(const std::vector<CaptionHazard>& hazards,
+                     const std::vector<std::string>& lines) {
+    QStringList text{kIntro, QString()};
+    for (const CaptionHazard& hazard : hazards) {
+        text << DescribeHazard(hazard, lines);
+    }
+    return text.join(u'\n');
+}
+
+}  // namespace
+
+bool CaptionMayBeSaved(QWidget* window, const quorvane::PresetRecord& record) {
+    const std::vector<CaptionHazard> hazards = quorvane::FindCaptionHazards(record);
+    if (hazards.empty()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, kTitle, QuestionText(hazards, record.CaptionLines()),
+                    QMessageBox::Cancel, window);
+    box.setObjectName("CaptionQuestion");
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* saveAnyway = box.addButton("Save anyway", QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == saveAnyway;
+}
