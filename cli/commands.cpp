@@ -11,8 +11,10 @@
 #include "json_record.h"
 #include "messages.h"
 #include "nms_writer.h"
+#include "photo_commands.h"
 #include "preset_io.h"
 #include "save_checks.h"
+#include "transliteration.h"
 
 namespace quorvane::cli {
 namespace {
@@ -77,7 +79,11 @@ int RunClean(const Invocation& invocation) {
                                                 "would be lost (--force cleans in place anyway)",
                                                 "would be lost (--force cleans in place anyway)"));
     }
-    CleanAllFields(record);
+    if (invocation.ascii) {
+        photo::CleanAllFieldsToAscii(record);
+    } else {
+        CleanAllFields(record);
+    }
     RefuseCaptionHazards(record, invocation.force);
     ReportDroppedLines(invocation.file, dropped);
     SaveRecord(record, invocation.inPlace ? invocation.file : invocation.output);
@@ -183,6 +189,8 @@ void AddClean(CLI::App& app, Invocation& invocation) {
             ->type_name("OUT");
     CLI::Option* inPlace = clean->add_flag("--in-place", invocation.inPlace, "Save over FILE");
     AddForceFlag(clean, invocation);
+    clean->add_flag("--ascii", invocation.ascii,
+                    "First turn each character into its plain Latin form (Zürich: Zurich)");
     clean->callback([&invocation, output, inPlace] {
         if (output->count() + inPlace->count() != 1) {
             throw CLI::ValidationError("clean needs exactly one of -o OUT and --in-place");
@@ -223,6 +231,8 @@ void AddCommands(CLI::App& app, Invocation& invocation) {
         ->type_name("");
     AddFileArgument(card, invocation, "Preset file to save, - for standard input");
     AddForceFlag(card, invocation);
+
+    AddPhotoCommands(app, invocation);
 }
 
 }  // namespace quorvane::cli

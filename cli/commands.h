@@ -1,5 +1,6 @@
 #pragma once
-// The verbs of quorvane-cli: read, format, write, clean, check and card.
+// The verbs of quorvane-cli: read, format, write, clean, check and card; import, export and
+// apply come from photo_commands.
 
 #include <CLI/CLI.hpp>
 #include <string>
@@ -15,13 +16,17 @@ inline constexpr int kExitError = 2;
 
 // The arguments of the verb the command line chose, and that verb.
 struct Invocation {
-    std::string file;                // read, write, clean, card
-    std::vector<std::string> files;  // check
-    std::string output;              // clean -o
+    std::string file;                // read, write, clean, card, import, export, apply
+    std::vector<std::string> files;  // check, apply
+    std::string output;              // clean, import, export -o
     bool inPlace = false;            // clean --in-place
     bool json = false;               // check --json
     bool force = false;              // format, write, clean, card --force
     std::string cardDir;             // card
+    std::string profile;             // import --profile
+    bool ascii = false;              // clean, import --ascii
+    bool sidecar = false;            // apply --sidecar
+    bool dryRun = false;             // apply --dry-run
     int (*verb)(const Invocation&) = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built quorvane-cli with given arguments and standard input, and captures its standard
-// output, standard error and exit status; plus scratch folders and whole-file reads.
+// Runs the built quorvane-cli (or another program) with given arguments and standard input, and
+// captures its standard output, standard error and exit status; plus scratch folders and
+// whole-file reads.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -41,9 +42,10 @@ struct CliResult {
     std::string err;
 };
 
-// Runs `program` with `args`, feeding `input` on standard input.
+// Runs `program` (a path, or a name looked up in PATH) with `args`, feeding `input` on
+// standard input.
 inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& input) {
+                            const std::string& input = "") {
     const ScratchDir io;
     const std::string in = io / "stdin";
     const std::string out = io / "stdout";
@@ -65,7 +67,8 @@ inline CliResult RunProgram(const std::string& program, const std::vector<std::s
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         throw std::runtime_error("cannot start " + program);

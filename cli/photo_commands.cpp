@@ -1,0 +1,243 @@
+#include "photo_commands.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "check.h"
+#include "cli_error.h"
+#include "json_record.h"
+#include "messages.h"
+#include "nms_writer.h"
+#include "photo_metadata.h"
+#include "preset_io.h"
+#include "raw_sidecar.h"
+#include "safe_file.h"
+#include "transliteration.h"
+
+namespace quorvane::cli {
+namespace {
+
+// A run over this many photos shows its progress when standard error is a terminal.
+constexpr std::size_t kProgressFrom = 20;
+
+std::string FileStem(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) {
+        name.resize(dot);
+    }
+    return name;
+}
+
+PresetRecord RequireWholePresetToUse(const std::string& file) {
+    ParsedPreset parsed = ReadPreset(file);
+    if (parsed.stop) {
+        throw RefusalError(std::string(parsed.stop->what()) +
+                           "; the preset was read only in part and is not used");
+    }
+    return parsed.record;
+}
+
+void WriteOutput(const std::string& path, const std::string& bytes) {
+    if (IsStdStream(path)) {
+        WriteStandardOutput(bytes);
+    } else {
+        ReplaceFileContents(path, bytes);
+    }
+}
+
+void PrintFindings(const std::string& name, const PresetRecord& record) {
+    for (const Finding& finding : CheckPreset(name, SplitFileLines(FormatPresetText(record)))) {
+        std::fprintf(stderr, "%s\n", FormatFinding(finding).c_str());
+    }
+}
+
+int RunImport(const Invocation& invocation) {
+    const photo::MetadataSession session;
+    const std::string& source = invocation.file;
+    PresetRecord record = photo::ReadPhotoFields(photo::ReadPhotoBytes(source), source);
+    if (!photo::HasPhotoValues(record)) {
+        throw RefusalError("\"" + source + "\" holds none of the values a preset takes");
+    }
+    record.Set(PresetField::Profile,
+               invocation.profile.empty() ? FileStem(source) : invocation.profile);
+    if (invocation.ascii) {
+        photo::CleanAllFieldsToAscii(record);
+    }
+    const std::string output = invocation.output.empty() ? "-" : invocation.output;
+    SaveRecord(record, output);
+    PrintFindings(IsStdStream(output) ? source : output, record);
+    return 0;
+}
+
+int RunExport(const Invocation& invocation) {
+    const PresetRecord record = RequireWholePresetToUse(invocation.file);
+    const photo::MetadataSession session;
+    const std::string output = invocation.output.empty() ? "-" : invocation.output;
+    WriteOutput(output, photo::WriteFieldsIntoSidecar({}, record, output));
+    return 0;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+void RequireExisting(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+}
+
+// What apply is about to write: the file and its new bytes, and what it held before.
+struct PhotoChange {
+    std::string target;
+    std::string before;
+    std::string after;
+};
+
+PhotoChange ChangeSidecar(const std::string& photo, const PresetRecord& record) {
+    RequireExisting(photo);
+    PhotoChange change;
+    change.target = photo::SidecarPathFor(photo);
+    if (Exists(change.target)) {
+        change.before = photo::ReadPhotoBytes(change.target);
+    }
+    change.after = photo::WriteFieldsIntoSidecar(change.before, record, change.target);
+    return change;
+}
+
+PhotoChange ChangePhoto(const std::string& photo, const PresetRecord& record) {
+    PhotoChange change;
+    change.target = photo;
+    change.before = photo::ReadPhotoBytes(photo);
+    std::vector<std::string> xmpOnly;
+    change.after = photo::WriteFieldsIntoPhoto(change.before, record, photo, xmpOnly);
+    for (const std::string& field : xmpOnly) {
+        PrintErrorLine(photo + ": " + field + " is longer than IIM allows; written to XMP only");
+    }
+    return change;
+}
+
+// One line for each value that would change: FILE: FIELD: "old" -> "new".
+std::string DescribeChange(const PhotoChange& change, const PresetRecord& record) {
+    const PresetRecord before = change.before.empty()
+                                    ? PresetRecord{}
+                                    : photo::ReadPhotoFields(change.before, change.target);
+    const PresetRecord after = photo::ReadPhotoFields(change.after, change.target);
+    std::string text;
+    for (const FieldInfo& info : kFieldTable) {
+        if (record.Get(info.field).empty() || before.Get(info.field) == after.Get(info.field)) {
+            continue;
+        }
+        text += change.target + ": " + std::string(info.name) + ": " +
+                QuoteForDisplay(before.Get(info.field)) + " -> " +
+                QuoteForDisplay(after.Get(info.field)) + "\n";
+    }
+    return text.empty() ? change.target + ": nothing to change\n" : text;
+}
+
+void ApplyToPhoto(const std::string& photo, const PresetRecord& record,
+                  const Invocation& invocation) {
+    const PhotoChange change = invocation.sidecar || photo::IsRawPhotoName(photo)
+                                   ? ChangeSidecar(photo, record)
+                                   : ChangePhoto(photo, record);
+    if (invocation.dryRun) {
+        WriteStandardOutput(DescribeChange(change, record));
+    } else {
+        ReplaceFileContents(change.target, change.after);
+    }
+}
+
+// Progress overwrites itself on a terminal; a message clears it first.
+class Progress {
+  public:
+    explicit Progress(std::size_t total)
+        : total_(total), shown_(total >= kProgressFrom && ::isatty(STDERR_FILENO) == 1) {}
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() {
+        if (shown_) {
+            std::fprintf(stderr, "\n");
+        }
+    }
+    void Report(const std::string& message) const {
+        if (shown_) {
+            std::fputs("\r\x1b[K", stderr);
+        }
+        PrintErrorLine(message);
+    }
+    void Step(std::size_t done) const {
+        if (shown_) {
+            std::fprintf(stderr, "\r%zu of %zu photos", done, total_);
+        }
+    }
+
+  private:
+    std::size_t total_;
+    bool shown_;
+};
+
+// Each photo is done or left as it was; a failure is reported and the next photo taken.
+int RunApply(const Invocation& invocation) {
+    const PresetRecord record = RequireWholePresetToUse(invocation.file);
+    const photo::MetadataSession session;
+    const Progress progress(invocation.files.size());
+    bool failed = false;
+    for (std::size_t i = 0; i < invocation.files.size(); ++i) {
+        try {
+            ApplyToPhoto(invocation.files[i], record, invocation);
+        } catch (const PresetError& error) {
+            progress.Report(ErrorText(error));
+            failed = true;
+        }
+        progress.Step(i + 1);
+    }
+    return failed ? kExitRefused : 0;
+}
+
+CLI::App* AddPhotoVerb(CLI::App& app, const std::string& name, const std::string& description,
+                       Invocation& invocation, int (*verb)(const Invocation&)) {
+    CLI::App* sub = app.add_subcommand(name, description);
+    sub->callback([&invocation, verb] { invocation.verb = verb; });
+    return sub;
+}
+
+}  // namespace
+
+void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
+    CLI::App* import = AddPhotoVerb(
+        app, "import", "Make a preset from the XMP and IIM values of a photo or XMP sidecar",
+        invocation, &RunImport);
+    import->add_option("SOURCE", invocation.file, "Photo or .xmp sidecar")->required();
+    import->add_option("-o,--output", invocation.output, "Save to OUT, - for standard output");
+    import->add_option("--profile", invocation.profile,
+                       "Profile name (default: the source's name without its extension)");
+    import->add_flag("--ascii", invocation.ascii,
+                     "Turn each character into its plain Latin form, then keep only what a "
+                     "camera can edit");
+
+    CLI::App* exporter = AddPhotoVerb(
+        app, "export", "Write a preset's values as an XMP sidecar (a metadata template)",
+        invocation, &RunExport);
+    exporter->add_option("PRESET", invocation.file, "Preset file, - for standard input")
+        ->required();
+    exporter->add_option("-o,--output", invocation.output,
+                         "Save to OUT.xmp, - for standard output");
+
+    CLI::App* apply = AddPhotoVerb(
+        app, "apply", "Write a preset's values into photos' XMP and IIM (raw files: sidecars)",
+        invocation, &RunApply);
+    apply->add_option("PRESET", invocation.file, "Preset file, - for standard input")->required();
+    apply->add_option("PHOTO", invocation.files, "Photos to write")->required();
+    apply->add_flag("--sidecar", invocation.sidecar,
+                    "Write every photo's values into its XMP sidecar, never the photo");
+    apply->add_flag("--dry-run", invocation.dryRun, "Say what would change and write nothing");
+}
+
+}  // namespace quorvane::cli

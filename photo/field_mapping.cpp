@@ -1,0 +1,31 @@
+#include "field_mapping.h"
+
+namespace quorvane::photo {
+
+std::vector<std::string> SplitListValue(std::string_view value) {
+    std::vector<std::string> items;
+    if (value.empty()) {
+        return items;
+    }
+    std::size_t start = 0;
+    for (std::size_t at = value.find(kListSeparator); at != std::string_view::npos;
+         at = value.find(kListSeparator, start)) {
+        items.emplace_back(value.substr(start, at - start));
+        start = at + kListSeparator.size();
+    }
+    items.emplace_back(value.substr(start));
+    return items;
+}
+
+std::string JoinListValue(const std::vector<std::string>& items) {
+    std::string value;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            value += kListSeparator;
+        }
+        value += items[i];
+    }
+    return value;
+}
+
+}  // namespace quorvane::photo

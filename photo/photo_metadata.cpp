@@ -1,0 +1,167 @@
+#include "photo_metadata.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <exiv2/exiv2.hpp>
+#include <memory>
+
+#include "field_mapping.h"
+#include "metadata_fields.h"
+#include "preset_error.h"
+
+namespace quorvane::photo {
+namespace {
+
+// exiv2 0.27 hands images out in std::auto_ptr; they are taken over at once.
+using ImagePointer = std::unique_ptr<Exiv2::Image>;
+
+ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
+    try {
+        ImagePointer image(
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
+                                      static_cast<long>(bytes.size()))
+                .release());
+        image->readMetadata();
+        return image;
+    } catch (const Exiv2::AnyError& error) {
+        throw FileOpenError(path, error.what());
+    }
+}
+
+ImagePointer CreateSidecar() {
+    return ImagePointer(Exiv2::ImageFactory::create(Exiv2::ImageType::xmp).release());
+}
+
+bool CanWrite(const Exiv2::Image& image, Exiv2::MetadataId metadata) {
+    return (image.checkMode(metadata) & Exiv2::amWrite) != 0;
+}
+
+// The io is exiv2's memory io, so its map is its buffer itself: one copy, not two.
+std::string BytesOf(Exiv2::BasicIo& io) {
+    io.open();
+    const Exiv2::byte* data = io.mmap();
+    std::string bytes(reinterpret_cast<const char*>(data), io.size());
+    io.munmap();
+    io.close();
+    return bytes;
+}
+
+// Photos are read, rewritten and dropped one after another. glibc would hand each buffer of a
+// photo's size back to the system and fault in fresh pages for the next; keeping them costs
+// a few megabytes and makes a run of photos several times faster.
+void KeepPhotoBuffersForReuse() {
+#ifdef __GLIBC__
+    constexpr int kLargestKeptBuffer = 32 << 20;
+    constexpr int kKeptFreeMemory = 256 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, kLargestKeptBuffer);
+    ::mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+#endif
+}
+
+std::string WriteBack(Exiv2::Image& image, const std::string& path) {
+    try {
+        image.writeMetadata();
+        return BytesOf(image.io());
+    } catch (const Exiv2::AnyError& error) {
+        throw FileWriteError(path, error.what());
+    }
+}
+
+// Closes fd when it goes out of scope.
+class FileCloser {
+  public:
+    explicit FileCloser(int fd) : fd_(fd) {}
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+    ~FileCloser() { ::close(fd_); }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+MetadataSession::MetadataSession() {
+    KeepPhotoBuffersForReuse();
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    Exiv2::XmpParser::initialize();
+}
+
+MetadataSession::~MetadataSession() {
+    Exiv2::XmpParser::terminate();
+}
+
+std::string ReadPhotoBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    FileCloser closer(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw FileOpenError(path, ReasonFromErrno(S_ISDIR(st.st_mode) ? EISDIR : EINVAL));
+    }
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw FileOpenError(path, ReasonFromErrno(errno));
+        }
+        if (got == 0) {
+            break;  // the file shrank while we read it: what is there is what it holds
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path) {
+    ImagePointer image = OpenInMemory(bytes, path);
+    return ReadFields(image->xmpData(), image->iptcData());
+}
+
+bool HasPhotoValues(const PresetRecord& record) {
+    return std::any_of(kFieldMappings.begin(), kFieldMappings.end(),
+                       [&record](const FieldMapping& m) { return !record.Get(m.field).empty(); });
+}
+
+std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
+                                 const std::string& path, std::vector<std::string>& xmpOnly) {
+    ImagePointer image = OpenInMemory(bytes, path);
+    if (!CanWrite(*image, Exiv2::mdXmp)) {
+        throw FileWriteError(path, "This kind of file cannot hold XMP; use --sidecar");
+    }
+    WriteXmpFields(record, image->xmpData());
+    if (CanWrite(*image, Exiv2::mdIptc)) {
+        WriteIimFields(record, image->iptcData(), xmpOnly);
+    }
+    return WriteBack(*image, path);
+}
+
+std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,
+                                   const std::string& path) {
+    ImagePointer image = bytes.empty() ? CreateSidecar() : OpenInMemory(bytes, path);
+    if (image->imageType() != Exiv2::ImageType::xmp) {
+        throw FileOpenError(path, "Not an XMP sidecar");
+    }
+    WriteXmpFields(record, image->xmpData());
+    return WriteBack(*image, path);
+}
+
+}  // namespace quorvane::photo

@@ -1,0 +1,62 @@
+#include "raw_sidecar.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace quorvane::photo {
+namespace {
+
+constexpr std::array<std::string_view, 24> kRawExtensions{
+    "3fr", "ari", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf", "iiq", "k25", "kdc",
+    "mef", "mos", "mrw", "nef", "nrw", "orf", "pef", "raf", "rw2", "rwl", "srw", "x3f",
+};
+
+// Where the extension's dot is, when the last path component has one.
+std::size_t ExtensionDot(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) ||
+        dot == (slash == std::string_view::npos ? 0 : slash + 1)) {
+        return std::string_view::npos;
+    }
+    return dot;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool IsRawPhotoName(std::string_view path) {
+    const std::size_t dot = ExtensionDot(path);
+    if (dot == std::string_view::npos) {
+        return false;
+    }
+    const std::string extension = LowerCase(path.substr(dot + 1));
+    return std::find(kRawExtensions.begin(), kRawExtensions.end(), extension) !=
+           kRawExtensions.end();
+}
+
+std::string SidecarPathFor(const std::string& path) {
+    const std::size_t dot = ExtensionDot(path);
+    const std::string base = (dot == std::string::npos ? path : path.substr(0, dot)) + ".xmp";
+    const std::string withExtension = path + ".xmp";
+    if (!Exists(base) && Exists(withExtension)) {
+        return withExtension;
+    }
+    return base;
+}
+
+}  // namespace quorvane::photo

@@ -1,0 +1,345 @@
+// apply: a preset's values into photos, read back by ExifTool; raw files through sidecars;
+// photos that cannot be written are left as they were while the others are done.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "cli_harness.h"
+#include "nms_writer.h"
+#include "photo_harness.h"
+#include "photo_presets.h"
+
+namespace quorvane::cli::testing {
+namespace {
+
+// Where ExifTool shows each field: its XMP tag and its IIM tag ("" where IIM has none).
+struct TagPair {
+    PresetField field;
+    const char* xmp;
+    const char* iim;
+};
+
+const TagPair kTags[] = {
+    {PresetField::Caption, "XMP-dc:Description", "IPTC:Caption-Abstract"},
+    {PresetField::EventID, "XMP-iptcExt:Event", ""},
+    {PresetField::Headline, "XMP-photoshop:Headline", "IPTC:Headline"},
+    {PresetField::ObjectName, "XMP-dc:Title", "IPTC:ObjectName"},
+    {PresetField::City, "XMP-photoshop:City", "IPTC:City"},
+    {PresetField::State, "XMP-photoshop:State", "IPTC:Province-State"},
+    {PresetField::Country, "XMP-photoshop:Country", "IPTC:Country-PrimaryLocationName"},
+    {PresetField::Category, "XMP-photoshop:Category", "IPTC:Category"},
+    {PresetField::SuppCat, "XMP-photoshop:SupplementalCategories", "IPTC:SupplementalCategories"},
+    {PresetField::Byline, "XMP-dc:Creator", "IPTC:By-line"},
+    {PresetField::BylineTitle, "XMP-photoshop:AuthorsPosition", "IPTC:By-lineTitle"},
+    {PresetField::WriterEditor, "XMP-photoshop:CaptionWriter", "IPTC:Writer-Editor"},
+    {PresetField::Credit, "XMP-photoshop:Credit", "IPTC:Credit"},
+    {PresetField::Source, "XMP-photoshop:Source", "IPTC:Source"},
+};
+
+// Tags a rewrite may change besides the values: the file's own facts, the writing toolkit,
+// the IIM character set and digest, and where a TIFF's strip now lies.
+bool MayChange(const std::string& key) {
+    for (const char* prefix : {"System:", "File:CurrentIPTCDigest", "ExifTool:", "XMP-x:XMPToolkit",
+                               "IPTC:CodedCharacterSet", "IFD0:StripOffsets"}) {
+        if (key.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    for (const TagPair& pair : kTags) {
+        if (key == pair.xmp || key == pair.iim) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every tag of `before` that apply must leave alone is in `after` with the same value.
+void ExpectOtherTagsKept(const nlohmann::json& before, const nlohmann::json& after,
+                         const std::string& photo) {
+    for (const auto& [key, value] : before.items()) {
+        if (MayChange(key)) {
+            continue;
+        }
+        ASSERT_TRUE(after.contains(key)) << photo << " lost " << key;
+        EXPECT_EQ(after.at(key), value) << photo << ": " << key;
+    }
+}
+
+std::string PresetFile(const ScratchDir& scratch, const PresetRecord& record) {
+    const std::string path = scratch / "preset.nms";
+    WriteBytes(path, FormatPresetText(record));
+    return path;
+}
+
+std::string CaptionAsPhotosHoldIt(const PresetRecord& record) {
+    std::string text = record.Get(PresetField::Caption);
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n")) {
+        text.replace(at, 2, "\n");
+    }
+    return text;
+}
+
+void ExpectValuesIn(const nlohmann::json& tags, const PresetRecord& record, bool withIim,
+                    const std::string& file) {
+    for (const TagPair& pair : kTags) {
+        const std::string expected = pair.field == PresetField::Caption
+                                         ? CaptionAsPhotosHoldIt(record)
+                                         : record.Get(pair.field);
+        EXPECT_EQ(TagText(tags, pair.xmp), expected) << file << ": " << pair.xmp;
+        if (withIim && *pair.iim != '\0') {
+            EXPECT_EQ(TagText(tags, pair.iim), expected) << file << ": " << pair.iim;
+        }
+    }
+}
+
+TEST(CliApply, WritesEveryValueAndKeepsAllElseOfJpegAndTiff) {
+    const ScratchDir scratch;
+    const PresetRecord preset = PresetWithEveryField("Harbour");
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
+    const std::string tiff = CopyPhoto(scratch, "scan.tif", "scan.tif");
+    ::chmod(tiff.c_str(), 0640);
+    const nlohmann::json jpegBefore = ReadTagsWithExifTool(jpeg);
+    const nlohmann::json tiffBefore = ReadTagsWithExifTool(tiff);
+    const std::string jpegImage = JpegImageData(ReadBytes(jpeg));
+    const std::string tiffImage = TiffImageData(tiff);
+
+    const CliResult result = RunCli({"apply", PresetFile(scratch, preset), jpeg, tiff});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+
+    const nlohmann::json jpegAfter = ReadTagsWithExifTool(jpeg);
+    const nlohmann::json tiffAfter = ReadTagsWithExifTool(tiff);
+    ExpectValuesIn(jpegAfter, preset, true, jpeg);
+    ExpectValuesIn(tiffAfter, preset, true, tiff);
+    EXPECT_EQ(TagText(jpegAfter, "IPTC:CodedCharacterSet"), "\x1b%G");
+    // The Latin-1 keyword the fixture holds still reads the same now that IIM is UTF-8.
+    EXPECT_EQ(TagText(jpegAfter, "IPTC:Keywords"),
+              "Gletscher; Stra\xc3\x9f"
+              "e");
+    ExpectOtherTagsKept(jpegBefore, jpegAfter, jpeg);
+    ExpectOtherTagsKept(tiffBefore, tiffAfter, tiff);
+    EXPECT_EQ(JpegImageData(ReadBytes(jpeg)), jpegImage);
+    EXPECT_EQ(TiffImageData(tiff), tiffImage);
+    EXPECT_EQ(fs::status(tiff).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(CliApply, ValueTooLongForIimGoesIntoXmpOnlyWithAWarning) {
+    const ScratchDir scratch;
+    PresetRecord preset;
+    const std::string city(40, 'c');
+    preset.Set(PresetField::City, city);
+    preset.Set(PresetField::Source, "Own work");
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
+
+    const CliResult result = RunCli({"apply", PresetFile(scratch, preset), jpeg});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err,
+              "quorvane-cli: " + jpeg +
+                  ": City (32 bytes at most) is longer than IIM allows; written to XMP only\n");
+    const nlohmann::json tags = ReadTagsWithExifTool(jpeg);
+    EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), city);
+    EXPECT_FALSE(tags.contains("IPTC:City"));  // the old IIM city would contradict XMP
+    EXPECT_EQ(TagText(tags, "IPTC:Source"), "Own work");
+    EXPECT_EQ(TagText(tags, "IPTC:Credit"), "Agence Dupr\xc3\xa9");
+}
+
+TEST(CliApply, PresetWithoutIimValuesGivesThePhotoNoIim) {
+    const ScratchDir scratch;
+    PresetRecord preset;
+    preset.Set(PresetField::EventID, "Festival of the Sea");
+    const std::string tiff = CopyPhoto(scratch, "scan.tif", "scan.tif");
+    ASSERT_EQ(RunCli({"apply", PresetFile(scratch, preset), tiff}).status, 0);
+    const nlohmann::json tags = ReadTagsWithExifTool(tiff);
+    EXPECT_EQ(TagText(tags, "XMP-iptcExt:Event"), "Festival of the Sea");
+    for (const auto& [key, value] : tags.items()) {
+        EXPECT_NE(key.rfind("IPTC:", 0), 0u) << key;
+    }
+}
+
+TEST(CliApply, RawFileGetsANewSidecarAndStaysByteForByte) {
+    const ScratchDir scratch;
+    const PresetRecord preset = PresetWithEveryField("Harbour");
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_0001.NEF");
+    const std::string rawBytes = ReadBytes(raw);
+
+    const CliResult result = RunCli({"apply", PresetFile(scratch, preset), raw});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(raw), rawBytes);
+    EXPECT_FALSE(fs::exists(scratch / "DSC_0001.NEF.xmp"));
+    ExpectValuesIn(ReadTagsWithExifTool(scratch / "DSC_0001.xmp"), preset, false, "sidecar");
+}
+
+TEST(CliApply, ExistingSidecarIsMergedKeepingWhatElseItHolds) {
+    const ScratchDir scratch;
+    PresetRecord preset;
+    preset.Set(PresetField::City, "Gda\xc5\x84sk");
+    preset.SetCaptionLines({"New caption"});
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_0002.nef");
+    const std::string sidecar = CopyPhoto(scratch, "template.xmp", "DSC_0002.nef.xmp");
+    const std::string rawBytes = ReadBytes(raw);
+
+    const CliResult result = RunCli({"apply", PresetFile(scratch, preset), raw});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(raw), rawBytes);
+    EXPECT_FALSE(fs::exists(scratch / "DSC_0002.xmp"));
+    const nlohmann::json tags = ReadTagsWithExifTool(sidecar);
+    EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), "Gda\xc5\x84sk");
+    EXPECT_EQ(TagText(tags, "XMP-dc:Description"), "New caption");
+    EXPECT_EQ(TagText(tags, "XMP-dc:Description-pl"), "\xc5\x81odzie w porcie");
+    EXPECT_EQ(TagText(tags, "XMP-xmp:Rating"), "5");
+    EXPECT_EQ(TagText(tags, "XMP-dc:Subject"), "boats");
+    EXPECT_EQ(TagText(tags, "XMP-photoshop:Headline"), "Harbour at night");
+}
+
+TEST(CliApply, SidecarOptionLeavesAJpegAlone) {
+    const ScratchDir scratch;
+    const PresetRecord preset = PresetWithEveryField("Harbour");
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
+    const std::string bytes = ReadBytes(jpeg);
+    const CliResult result = RunCli({"apply", "--sidecar", PresetFile(scratch, preset), jpeg});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(jpeg), bytes);
+    ExpectValuesIn(ReadTagsWithExifTool(scratch / "landscape.xmp"), preset, false, "sidecar");
+}
+
+TEST(CliApply, DryRunSaysWhatWouldChangeAndWritesNothing) {
+    const ScratchDir scratch;
+    PresetRecord preset;
+    preset.Set(PresetField::City, "Lyon");
+    preset.Set(PresetField::Headline, "Lake at dawn");  // already so: no change
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_0003.NEF");
+    const std::string bytes = ReadBytes(jpeg);
+
+    const CliResult result = RunCli({"apply", "--dry-run", PresetFile(scratch, preset), jpeg, raw});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string sidecar = scratch / "DSC_0003.xmp";
+    EXPECT_EQ(result.out, jpeg + ": City: \"Gen\xc3\xa8ve\" -> \"Lyon\"\n" + sidecar +
+                              ": Headline: \"\" -> \"Lake at dawn\"\n" + sidecar +
+                              ": City: \"\" -> \"Lyon\"\n");
+    EXPECT_EQ(ReadBytes(jpeg), bytes);
+    EXPECT_FALSE(fs::exists(scratch / "DSC_0003.xmp"));
+}
+
+// Lists the scratch folder's files, so a test sees that no new file was left behind.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// As root, permissions do not stop a write; the companion then runs as nobody.
+CliResult RunCliWithoutPrivileges(const std::vector<std::string>& args) {
+    if (::geteuid() != 0) {
+        return RunCli(args);
+    }
+    std::vector<std::string> dropped{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                     QUORVANE_CLI};
+    dropped.insert(dropped.end(), args.begin(), args.end());
+    return RunProgram("setpriv", dropped);
+}
+
+TEST(CliApply, PhotoInReadOnlyFolderIsLeftAndTheNextOneDone) {
+    const ScratchDir scratch;
+    fs::create_directory(scratch / "locked");
+    fs::create_directory(scratch / "open");
+    PresetRecord preset;
+    preset.Set(PresetField::City, "Lyon");
+    const std::string presetFile = PresetFile(scratch, preset);
+    const std::string locked = CopyPhoto(scratch, "landscape.jpg", "locked/a.jpg");
+    const std::string open = CopyPhoto(scratch, "landscape.jpg", "open/b.jpg");
+    const std::string bytes = ReadBytes(locked);
+    for (const std::string& path : {presetFile, locked, open}) {
+        ::chmod(path.c_str(), 0666);
+    }
+    ::chmod(scratch.path().c_str(), 0755);
+    ::chmod((scratch / "open").c_str(), 0777);
+    ::chmod((scratch / "locked").c_str(), 0555);
+    const std::vector<std::string> filesBefore = FilesIn(scratch.path());
+
+    const CliResult result = RunCliWithoutPrivileges({"apply", presetFile, locked, open});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "quorvane-cli: Unable to open file \"" + locked + "\": Permission denied\n");
+    EXPECT_EQ(ReadBytes(locked), bytes);
+    EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(open), "XMP-photoshop:City"), "Lyon");
+}
+
+// A JPEG grown by a comment segment of `size` bytes after its start marker.
+std::string JpegWithComment(std::size_t size) {
+    std::string bytes = ReadBytes(PhotoFixture("landscape.jpg"));
+    std::string segment = "\xFF\xFE";
+    segment += static_cast<char>((size + 2) >> 8);
+    segment += static_cast<char>((size + 2) & 0xFF);
+    segment += std::string(size, 'x');
+    return bytes.insert(2, segment);
+}
+
+// Lowers the file size limit for the programs started while it lives; SIGXFSZ is ignored, so
+// a write past the limit fails with EFBIG instead of killing the writer.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    struct rlimit saved_ {};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(CliApply, PhotoThatOutgrowsAFullMediumIsLeftAndTheNextOneDone) {
+    const ScratchDir scratch;
+    PresetRecord preset;
+    preset.Set(PresetField::City, "Lyon");
+    const std::string presetFile = PresetFile(scratch, preset);
+    const std::string large = scratch / "large.jpg";
+    WriteBytes(large, JpegWithComment(60000));
+    const std::string small = CopyPhoto(scratch, "landscape.jpg", "small.jpg");
+    const std::string largeBytes = ReadBytes(large);
+    const std::vector<std::string> filesBefore = FilesIn(scratch.path());
+
+    CliResult result;
+    {
+        const FileSizeLimit limit(32 * 1024);
+        result = RunCli({"apply", presetFile, large, small});
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quorvane-cli: Unable to write file \"" + large + "\": File too large\n");
+    EXPECT_EQ(ReadBytes(large), largeBytes);
+    EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(small), "XMP-photoshop:City"), "Lyon");
+}
+
+TEST(CliApply, PartlyReadPresetIsRefusedAndNoPhotoTouched) {
+    const ScratchDir scratch;
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
+    const std::string bytes = ReadBytes(jpeg);
+    const CliResult result = RunCli({"apply", Fixture("description_last.nms"), jpeg});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "quorvane-cli: List index (3) out of bounds; the preset was read only in part and "
+              "is not used\n");
+    EXPECT_EQ(ReadBytes(jpeg), bytes);
+}
+
+}  // namespace
+}  // namespace quorvane::cli::testing
