@@ -60,8 +60,10 @@ bool IsUnknownVerb(const CLI::App& app, std::string_view word) {
 
 // Every exception ends here in one line and an exit status, never in an abort.
 int main(int argc, char** argv) {
-    CLI::App app{"Reads, writes, cleans and checks Nikon IPTC preset files (.NMS).",
-                 "quorvane-cli"};
+    CLI::App app{
+        "Reads, writes, cleans and checks Nikon IPTC preset files (.NMS), and carries their "
+        "values between presets and photos.",
+        "quorvane-cli"};
     app.set_version_flag("--version", std::string("quorvane-cli ") + QUORVANE_VERSION);
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string(quorvane::cli::kMessagePrefix) +
