@@ -49,7 +49,7 @@ std::string StripSpecialChars(std::string_view text) {
 
 void CleanAllFields(PresetRecord& record) {
     for (const FieldInfo& info : kFieldTable) {
-        if (info.field != PresetField::Category) {
+        if (IsCleanedField(info.field)) {
             record.Set(info.field, StripSpecialChars(record.Get(info.field)));
         }
     }

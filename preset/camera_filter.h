@@ -16,6 +16,11 @@ bool IsCameraChar(unsigned char byte);
 // always ASCII and never longer than the input.
 std::string StripSpecialChars(std::string_view text);
 
+// True for every field Clean filters: all but Category, whose codes the camera offers itself.
+constexpr bool IsCleanedField(PresetField field) {
+    return field != PresetField::Category;
+}
+
 // Filters every value of `record` but Category, which is left as it is. The caption is
 // filtered as one text, so its line breaks stay.
 void CleanAllFields(PresetRecord& record);

@@ -219,6 +219,19 @@ void SetFieldText(QWidget* widget, const QString& text) {
     }
 }
 
+// Replaces the text of a single-line edit or the memo as typing would, so that the field's
+// own undo brings back what it held.
+void EditFieldText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->selectAll();
+        edit->insert(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor(memo->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+    }
+}
+
 QList<QLineEdit*> SingleLineEdits(const QWidget* window) {
     return window->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -389,11 +402,7 @@ bool TForm1::UpperCaseTyped(QEvent* event) {
 }
 
 void TForm1::ClearAllFields() {
-    ui_->MemoCaption->setPlainText(QString());
-    ui_->editCategory->setEditText(QString());
-    for (QLineEdit* edit : SingleLineEdits(this)) {
-        edit->setText(QString());
-    }
+    FillAllFields(quorvane::PresetRecord{});
 }
 
 quorvane::PresetRecord TForm1::ReadAllFields() const {
@@ -422,17 +431,13 @@ void TForm1::SaveFieldsToFile(const QString& path) {
 }
 
 void TForm1::CleanAllFields() {
-    const auto clean = [](const QString& text) {
-        return ToQString(quorvane::StripSpecialChars(ToBytes(text)));
-    };
-    // Replaced as typing would, so that each field's undo brings back what it held.
-    QTextCursor caption(ui_->MemoCaption->document());
-    caption.select(QTextCursor::Document);
-    caption.insertText(clean(MemoText(ui_->MemoCaption)));
-    for (QLineEdit* edit : SingleLineEdits(this)) {
-        const QString cleaned = clean(edit->text());
-        edit->selectAll();
-        edit->insert(cleaned);
+    quorvane::PresetRecord record = ReadAllFields();
+    quorvane::CleanAllFields(record);
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        if (quorvane::IsCleanedField(info.field)) {
+            EditFieldText(findChild<QWidget*>(ObjectName(info.widget)),
+                          ToQString(record.Get(info.field)));
+        }
     }
 }
 
