@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "camera_check.h"
 #include "cli_error.h"
 #include "display_text.h"
 
@@ -107,9 +108,7 @@ void SetFromJson(PresetRecord& record, const std::string& name, const json& valu
 nlohmann::ordered_json RecordToJson(const PresetRecord& record) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const FieldInfo& info : kFieldTable) {
-        const std::string value =
-            info.field == PresetField::Caption ? CaptionWithLf(record) : record.Get(info.field);
-        object[std::string(info.name)] = ToDisplayUtf8(value);
+        object[std::string(info.name)] = ToDisplayUtf8(CameraValueOf(record, info.field));
     }
     return object;
 }
@@ -124,20 +123,6 @@ PresetRecord RecordFromJson(std::string_view text) {
         SetFromJson(record, name, value);
     }
     return record;
-}
-
-std::string CaptionWithLf(const PresetRecord& record) {
-    const std::string& caption = record.Get(PresetField::Caption);
-    std::string text;
-    text.reserve(caption.size());
-    ForEachCaptionLine(caption, [&text, first = true](std::string_view line) mutable {
-        if (!first) {
-            text += '\n';
-        }
-        text += line;
-        first = false;
-    });
-    return text;
 }
 
 std::string QuoteForDisplay(std::string_view bytes) {

@@ -19,9 +19,6 @@ nlohmann::ordered_json RecordToJson(const PresetRecord& record);
 // break in a single-line field.
 PresetRecord RecordFromJson(std::string_view text);
 
-// The caption's lines joined by LF, nothing after the last.
-std::string CaptionWithLf(const PresetRecord& record);
-
 // `bytes` as a quoted, escaped JSON string (display form), for messages.
 std::string QuoteForDisplay(std::string_view bytes);
 

@@ -47,7 +47,7 @@ bool IsEditable(std::string_view character) {
 
 std::vector<CaptionHazard> CaptionHazardsOf(std::string_view value) {
     PresetRecord record;
-    record.SetCaptionLines(SplitCaptionText(value));
+    record.Set(PresetField::Caption, std::string(value));  // its lines split as the record's own
     return FindCaptionHazards(record);
 }
 
@@ -57,14 +57,16 @@ std::string CameraValueOf(const PresetRecord& record, PresetField field) {
     if (field != PresetField::Caption) {
         return record.Get(field);
     }
+    const std::string& caption = record.Get(PresetField::Caption);
     std::string joined;
-    for (const std::string& line : record.CaptionLines()) {
+    joined.reserve(caption.size());
+    ForEachCaptionLine(caption, [&joined, first = true](std::string_view line) mutable {
+        if (!first) {
+            joined += '\n';
+        }
         joined += line;
-        joined += '\n';
-    }
-    if (!joined.empty()) {
-        joined.pop_back();
-    }
+        first = false;
+    });
     return joined;
 }
 
