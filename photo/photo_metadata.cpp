@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "field_mapping.h"
+#include "file_closer.h"
 #include "metadata_fields.h"
 #include "preset_error.h"
 
@@ -74,18 +75,6 @@ std::string WriteBack(Exiv2::Image& image, const std::string& path) {
         throw FileWriteError(path, error.what());
     }
 }
-
-// Closes fd when it goes out of scope.
-class FileCloser {
-  public:
-    explicit FileCloser(int fd) : fd_(fd) {}
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-    ~FileCloser() { ::close(fd_); }
-
-  private:
-    int fd_;
-};
 
 }  // namespace
 

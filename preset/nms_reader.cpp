@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 
+#include "file_closer.h"
 #include "preset_error.h"
 
 namespace quorvane {
@@ -361,10 +362,7 @@ LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
     if (fd < 0) {
         throw FileOpenError(path, ReasonFromErrno(errno));
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    FileCloser closer(fd);
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
         throw FileOpenError(
             path, errno == EWOULDBLOCK ? std::string(kLockedReason) : ReasonFromErrno(errno));

@@ -10,31 +10,11 @@
 #include <chrono>
 #include <climits>
 
+#include "file_closer.h"
 #include "preset_error.h"
 
 namespace quorvane {
 namespace {
-
-// Closes fd when it goes out of scope unless Close() already did.
-class FileCloser {
-  public:
-    explicit FileCloser(int fd) : fd_(fd) {}
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-    ~FileCloser() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 // Removes the new file unless the rename has put it in place.
 class NewFileRemover {
