@@ -19,9 +19,6 @@ constexpr std::string_view kMoreUnmatchedLines = "more-unmatched-lines";
 constexpr std::string_view kMoreCaptionHazards = "more-caption-hazards";
 constexpr std::string_view kOpenError = "open-error";
 
-// How many unmatched lines, and how many caption hazards, a report lists one by one.
-constexpr std::size_t kListedLines = 10;
-
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string CountOf(std::size_t count, std::string_view noun) {
@@ -86,20 +83,16 @@ void CheckWholeFile(FindingList& list, const LineList& lines) {
 // The first few lines are listed one by one, the rest counted, so that a file of a million
 // stray lines gives a report of a dozen.
 void CheckUnmatchedLines(FindingList& list, const LineList& lines) {
-    const std::vector<bool> unmatched = MarkUnmatchedLines(lines);
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!unmatched[i] || ++count > kListedLines) {
-            continue;
-        }
+    const DroppedLines unmatched = FindDroppedLines(lines);
+    for (const std::size_t number : unmatched.first) {
         list.Add(std::nullopt, kUnmatchedLine,
-                 "line " + std::to_string(i + 1) +
-                     " matches no key and is ignored: " + QuoteForDisplay(lines[i]),
-                 i + 1);
+                 "line " + std::to_string(number) +
+                     " matches no key and is ignored: " + QuoteForDisplay(lines[number - 1]),
+                 number);
     }
-    if (count > kListedLines) {
+    if (unmatched.count > unmatched.first.size()) {
         list.Add(std::nullopt, kMoreUnmatchedLines,
-                 CountOf(count - kListedLines, "more line") +
+                 CountOf(unmatched.count - unmatched.first.size(), "more line") +
                      " after these match no key and are ignored");
     }
 }

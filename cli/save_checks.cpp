@@ -1,13 +1,10 @@
 #include "save_checks.h"
 
-#include "cli_error.h"
 #include "camera_check.h"
-#include "unmatched_lines.h"
+#include "cli_error.h"
 
 namespace quorvane::cli {
 namespace {
-
-constexpr std::size_t kListedLines = 10;
 
 std::string Capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
@@ -41,21 +38,6 @@ void RefuseNonPreset(std::string_view file, const LineList& lines) {
     if (!HasAnyKeyLine(lines)) {
         throw RefusalError(Quoted(file) + " is not a preset file: no line begins with a key");
     }
-}
-
-DroppedLines FindDroppedLines(const LineList& lines) {
-    const std::vector<bool> unmatched = MarkUnmatchedLines(lines);
-    DroppedLines dropped;
-    for (std::size_t i = 0; i < unmatched.size(); ++i) {
-        if (!unmatched[i]) {
-            continue;
-        }
-        if (dropped.first.size() < kListedLines) {
-            dropped.first.push_back(i + 1);
-        }
-        ++dropped.count;
-    }
-    return dropped;
 }
 
 std::string DescribeDroppedLines(std::string_view file, const DroppedLines& dropped,

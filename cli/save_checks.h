@@ -9,6 +9,7 @@
 
 #include "nms_reader.h"
 #include "preset_record.h"
+#include "unmatched_lines.h"
 
 namespace quorvane::cli {
 
@@ -18,14 +19,6 @@ void RefuseCaptionHazards(const PresetRecord& record, bool force);
 // Throws RefusalError when no line of `lines`, read from `file`, begins with a key: cleaning
 // or saving it would turn any text into an empty preset.
 void RefuseNonPreset(std::string_view file, const LineList& lines);
-
-// The lines that match no key, which a save of the preset read from them leaves out.
-struct DroppedLines {
-    std::vector<std::size_t> first;  // numbers from 1 of the first few, in file order
-    std::size_t count = 0;           // all of them
-};
-
-DroppedLines FindDroppedLines(const LineList& lines);
 
 // E.g. ""notes.nms": lines 1, 3 and 4 match no key and are dropped", with the first ten
 // numbers and how many more; `oneEnd` ends the text for one line, `manyEnd` for several.

@@ -57,6 +57,21 @@ std::vector<bool> MarkUnmatchedLines(const LineList& lines) {
     return unmatched;
 }
 
+DroppedLines FindDroppedLines(const LineList& lines) {
+    const std::vector<bool> unmatched = MarkUnmatchedLines(lines);
+    DroppedLines dropped;
+    for (std::size_t i = 0; i < unmatched.size(); ++i) {
+        if (!unmatched[i]) {
+            continue;
+        }
+        if (dropped.first.size() < kListedLines) {
+            dropped.first.push_back(i + 1);
+        }
+        ++dropped.count;
+    }
+    return dropped;
+}
+
 bool HasAnyKeyLine(const LineList& lines) {
     return std::any_of(lines.begin(), lines.end(), StartsWithAnyKey);
 }
