@@ -75,7 +75,7 @@ PresetRecord CheckParse(const LineList& lines) {
                     "List index (" + std::to_string(lines.size()) + ") out of bounds",
                 "the list error's text");
     }
-    const testing::ReferenceResult reference = testing::ParseStepByStep(lines);
+    const test::ReferenceResult reference = test::ParseStepByStep(lines);
     Require(reference.error == error, "same error as the step-by-step parser");
     Require(reference.record == record, "same record as the step-by-step parser");
     for (const FieldInfo& info : kFieldTable) {

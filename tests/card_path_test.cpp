@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using ScratchFolder = testing::ScratchDir;
+using ScratchFolder = test::ScratchDir;
 
 struct SeparatorCase {
     const char* path;

@@ -15,9 +15,9 @@
 namespace quorvane {
 namespace {
 
-using testing::DataFile;
-using testing::ReadBytes;
-using testing::ScratchDir;
+using test::DataFile;
+using test::ReadBytes;
+using test::ScratchDir;
 using Fields = std::vector<std::pair<PresetField, std::string>>;
 
 PresetRecord RecordOf(const Fields& fields) {
@@ -68,7 +68,7 @@ TEST(SplitFileLines, BreaksAcrossSliceBoundariesCountOnce) {
             const LineList want{head, "", "", "", "end"};
             EXPECT_EQ(SplitFileLines(bytes), want) << boundary << " - " << before;
             const std::string path = dir / "large.NMS";
-            testing::WriteBytes(path, bytes);
+            test::WriteBytes(path, bytes);
             EXPECT_EQ(LoadPresetFromFile(path), want) << boundary << " - " << before;
         }
     }
@@ -249,7 +249,7 @@ TEST(ParsePresetLines, MatchesTheStepByStepProcedure) {
         for (std::size_t n = rng() % 9; n > 0; --n) {
             lines.push_back(pieces[rng() % pieces.size()]);
         }
-        const testing::ReferenceResult want = testing::ParseStepByStep(lines);
+        const test::ReferenceResult want = test::ParseStepByStep(lines);
         PresetRecord got;
         std::optional<std::size_t> error;
         try {
@@ -292,8 +292,8 @@ TEST(LoadPresetFromFile, WrittenFileReadsBackToItsRecord) {
 TEST(LoadPresetFromFile, UnreadableFilesAreOpenErrors) {
     ScratchDir dir;
     const std::string locked = dir / "locked.NMS";
-    testing::WriteBytes(locked, "0,nikon,profile,x\n");
-    testing::LockHolder holder(locked, LOCK_EX);
+    test::WriteBytes(locked, "0,nikon,profile,x\n");
+    test::LockHolder holder(locked, LOCK_EX);
     const std::pair<std::string, std::string> kCases[] = {
         {dir / "missing.NMS", "No such file or directory"},
         {dir.path().string(), "Is a directory"},
@@ -323,12 +323,12 @@ std::string TooLargeReasonOf(const std::string& path, std::size_t limit) {
 TEST(LoadPresetFromFile, FilesAboveTheLimitAreRefused) {
     ScratchDir dir;
     const std::string path = dir / "big.NMS";
-    testing::WriteBytes(path, std::string(1000, '\n'));
+    test::WriteBytes(path, std::string(1000, '\n'));
     EXPECT_EQ(LoadPresetFromFile(path, 1000).size(), 1000u);
     EXPECT_EQ(TooLargeReasonOf(path, 999), kTooLargeReason);
     // A file far above the default limit, refused before a byte of it is read.
     const std::string sparse = dir / "sparse.NMS";
-    testing::WriteBytes(sparse, "");
+    test::WriteBytes(sparse, "");
     ASSERT_EQ(::truncate(sparse.c_str(), off_t{1} << 36), 0);
     EXPECT_EQ(TooLargeReasonOf(sparse, kPresetFileLimit), kTooLargeReason);
     // A device that never ends is stopped at the limit while it is read.
@@ -338,8 +338,8 @@ TEST(LoadPresetFromFile, FilesAboveTheLimitAreRefused) {
 TEST(LoadPresetFromFile, SharedLockOfAnotherReaderIsNoObstacle) {
     ScratchDir dir;
     const std::string path = dir / "shared.NMS";
-    testing::WriteBytes(path, "0,nikon,profile,x\r\n");
-    testing::LockHolder holder(path, LOCK_SH);
+    test::WriteBytes(path, "0,nikon,profile,x\r\n");
+    test::LockHolder holder(path, LOCK_SH);
     EXPECT_EQ(LoadPresetFromFile(path), LineList{"0,nikon,profile,x"});
 }
 

@@ -13,10 +13,10 @@
 namespace quorvane {
 namespace {
 
-using testing::DataFile;
-using testing::LockHolder;
-using testing::ReadBytes;
-using testing::ScratchDir;
+using test::DataFile;
+using test::LockHolder;
+using test::ReadBytes;
+using test::ScratchDir;
 
 PresetRecord FullRecord() {
     PresetRecord r;
@@ -105,7 +105,7 @@ TEST(FormatPresetText, EveryLineEndsWithLfAlone) {
 TEST(SavePresetToFile, ReplacesALongerFileCompletely) {
     ScratchDir dir;
     const std::string path = dir / "a.NMS";
-    testing::WriteBytes(path, std::string(5000, 'x'));
+    test::WriteBytes(path, std::string(5000, 'x'));
     SavePresetToFile(PresetRecord{}, path);
     EXPECT_EQ(ReadBytes(path), ReadBytes(DataFile("empty.nms")));
 }
@@ -126,7 +126,7 @@ TEST(SavePresetToFile, FileLockedByAnotherProcessIsLeftUntouched) {
     ScratchDir dir;
     const std::string path = dir / "held.NMS";
     const std::string before = "someone else's preset\n";
-    testing::WriteBytes(path, before);
+    test::WriteBytes(path, before);
     for (const int operation : {LOCK_EX, LOCK_SH}) {
         LockHolder holder(path, operation);
         try {

@@ -8,7 +8,7 @@
 
 #include "nms_reader.h"
 
-namespace quorvane::testing {
+namespace quorvane::test {
 
 struct ReferenceResult {
     PresetRecord record;
@@ -80,4 +80,4 @@ inline ReferenceResult ParseStepByStep(const LineList& lines) {
     return result;
 }
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test

@@ -14,10 +14,10 @@
 namespace quorvane {
 namespace {
 
-using testing::LockHolder;
-using testing::ReadBytes;
-using testing::ScratchDir;
-using testing::WriteBytes;
+using test::LockHolder;
+using test::ReadBytes;
+using test::ScratchDir;
+using test::WriteBytes;
 
 const std::string kOld = "0,nikon,profile,Old\n" + std::string(3000, 'o') + "\n";
 const std::string kNew = "0,nikon,profile,New\n" + std::string(20000, 'n') + "\n";
@@ -106,13 +106,12 @@ TEST_P(LockedTarget, IsRefusedAndLeftUntouched) {
     EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"held.NMS"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothKinds, LockedTarget,
-    ::testing::Values(LockCase{"FlockExclusive", &testing::TakeFlock, LOCK_EX},
-                      LockCase{"FlockShared", &testing::TakeFlock, LOCK_SH},
-                      LockCase{"RecordWrite", &testing::TakeRecordLock, LOCK_EX},
-                      LockCase{"RecordRead", &testing::TakeRecordLock, LOCK_SH}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothKinds, LockedTarget,
+                         ::testing::Values(LockCase{"FlockExclusive", &test::TakeFlock, LOCK_EX},
+                                           LockCase{"FlockShared", &test::TakeFlock, LOCK_SH},
+                                           LockCase{"RecordWrite", &test::TakeRecordLock, LOCK_EX},
+                                           LockCase{"RecordRead", &test::TakeRecordLock, LOCK_SH}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplaceFileContents, ReplacesByRenameSoAnOpenReaderKeepsTheWholeOldFile) {
     ScratchDir dir;

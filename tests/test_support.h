@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace quorvane::testing {
+namespace quorvane::test {
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -104,4 +104,4 @@ class LockHolder {
     pid_t pid_ = -1;
 };
 
-}  // namespace quorvane::testing
+}  // namespace quorvane::test

@@ -12,7 +12,7 @@
 #include "photo_harness.h"
 #include "photo_presets.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 // Where ExifTool shows each field: its XMP tag and its IIM tag ("" where IIM has none).
@@ -342,4 +342,4 @@ TEST(CliApply, PartlyReadPresetIsRefusedAndNoPhotoTouched) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

@@ -8,7 +8,7 @@
 #include "nms_writer.h"
 #include "preset_record.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 using nlohmann::json;
@@ -286,4 +286,4 @@ TEST(CliCheck, LengthLimitsCountCharactersNotBytes) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

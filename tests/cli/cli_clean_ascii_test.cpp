@@ -6,7 +6,7 @@
 #include "nms_writer.h"
 #include "preset_record.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 PresetRecord Accented() {
@@ -51,4 +51,4 @@ TEST(CliCleanAscii, WithoutTheOptionCleanIsUnchanged) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

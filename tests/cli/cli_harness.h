@@ -19,16 +19,16 @@
 
 extern char** environ;
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 
 namespace fs = std::filesystem;
 
-using quorvane::testing::ReadBytes;
-using quorvane::testing::ScratchDir;
-using quorvane::testing::WriteBytes;
+using quorvane::test::ReadBytes;
+using quorvane::test::ScratchDir;
+using quorvane::test::WriteBytes;
 
 inline std::string Fixture(const std::string& name) {
-    return quorvane::testing::DataFile("cli/" + name);
+    return quorvane::test::DataFile("cli/" + name);
 }
 
 // A line of standard error as the companion prints it: its name, then the text.
@@ -101,4 +101,4 @@ inline CliResult RunCliWithMemoryLimit(std::size_t kib, const std::vector<std::s
     return RunCliFromShell("ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", args);
 }
 
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

@@ -7,7 +7,7 @@
 #include "photo_harness.h"
 #include "photo_presets.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 TEST(CliImport, SidecarGivesEveryFieldNamedAfterTheFile) {
@@ -117,4 +117,4 @@ TEST(CliExport, ImportOfTheSidecarGivesBackEveryField) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

@@ -14,7 +14,7 @@
 #include "nms_writer.h"
 #include "preset_record.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 // A caption of some megabytes, so that a write takes long enough to be interrupted.
@@ -117,4 +117,4 @@ TEST(CliWrite, KilledMidWriteLeavesTheOldOrTheNewTextWhole) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

@@ -7,7 +7,7 @@
 #include "cli_harness.h"
 #include "nms_reader.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 std::string TooLarge(const std::string& path) {
@@ -102,4 +102,4 @@ TEST(CliLimits, MemoryRunningOutEndsInOneLine) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

@@ -10,7 +10,7 @@
 #include "nms_writer.h"
 #include "preset_record.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 using nlohmann::json;
@@ -254,4 +254,4 @@ TEST(CliFormat, BadInputGetsOneLineOnStandardErrorAndExitsTwo) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

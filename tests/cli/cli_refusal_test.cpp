@@ -8,7 +8,7 @@
 #include "nms_writer.h"
 #include "preset_record.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 struct HazardCase {
@@ -224,4 +224,4 @@ TEST(CliRefusal, LinesThatMatchNoKeyAreNamedAndNeverCleanedAwayInPlace) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

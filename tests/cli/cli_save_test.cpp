@@ -6,7 +6,7 @@
 #include "nms_writer.h"
 #include "preset_record.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 constexpr const char* kTripJson = R"({"Profile": "Trip", "Caption": ["a", "b"], "City": "Lyon"})";
@@ -250,4 +250,4 @@ TEST(CliCard, CardFolderThatDoesNotExistIsNeverCreated) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

@@ -6,7 +6,7 @@
 
 #include "cli_harness.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 namespace {
 
 TEST(CliUsage, HelpListsEveryVerb) {
@@ -122,4 +122,4 @@ TEST(CliUsage, BadCommandLineGetsOneLineAndExitsTwo) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

@@ -10,10 +10,10 @@
 
 #include "cli_harness.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 
 inline std::string PhotoFixture(const std::string& name) {
-    return quorvane::testing::DataFile("photo/" + name);
+    return quorvane::test::DataFile("photo/" + name);
 }
 
 // A copy of a fixture photo in `scratch`, under `name`.
@@ -82,4 +82,4 @@ inline std::string TiffImageData(const std::string& path) {
     return ReadBytes(path).substr(offset, length);
 }
 
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test

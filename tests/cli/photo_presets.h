@@ -5,7 +5,7 @@
 #include "nms_reader.h"
 #include "preset_record.h"
 
-namespace quorvane::cli::testing {
+namespace quorvane::cli::test {
 
 inline PresetRecord PresetWithEveryField(const std::string& profile) {
     PresetRecord record;
@@ -33,4 +33,4 @@ inline PresetRecord ParsePresetText(const std::string& text) {
     return record;
 }
 
-}  // namespace quorvane::cli::testing
+}  // namespace quorvane::cli::test
