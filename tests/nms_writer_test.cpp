@@ -129,12 +129,8 @@ TEST(SavePresetToFile, FileLockedByAnotherProcessIsLeftUntouched) {
     test::WriteBytes(path, before);
     for (const int operation : {LOCK_EX, LOCK_SH}) {
         LockHolder holder(path, operation);
-        try {
-            SavePresetToFile(FullRecord(), path);
-            ADD_FAILURE() << "saved over a locked file";
-        } catch (const FileOpenError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
-        }
+        EXPECT_THROW_MSG(SavePresetToFile(FullRecord(), path), FileOpenError,
+                         "Unable to open file \"" + path + "\"");
         EXPECT_EQ(ReadBytes(path), before);
     }
 }
@@ -142,16 +138,8 @@ TEST(SavePresetToFile, FileLockedByAnotherProcessIsLeftUntouched) {
 TEST(SavePresetToFile, OpenFailuresCarryThePath) {
     ScratchDir dir;
     const std::string missing = dir / "no/such/folder/x.NMS";
-    EXPECT_THROW(
-        {
-            try {
-                SavePresetToFile(PresetRecord{}, missing);
-            } catch (const FileOpenError& e) {
-                EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + missing + "\"");
-                throw;
-            }
-        },
-        FileOpenError);
+    EXPECT_THROW_MSG(SavePresetToFile(PresetRecord{}, missing), FileOpenError,
+                     "Unable to open file \"" + missing + "\"");
     EXPECT_THROW(SavePresetToFile(PresetRecord{}, dir.path().string()), FileOpenError);
 }
 
@@ -180,12 +168,8 @@ TEST(SavePresetToFile, ReadOnlyFolderIsAnOpenError) {
 }
 
 TEST(SavePresetToFile, FullMediumIsAWriteErrorNotSuccess) {
-    try {
-        SavePresetToFile(FullRecord(), "/dev/full");
-        FAIL() << "a write to a full medium was reported as success";
-    } catch (const FileWriteError& e) {
-        EXPECT_STREQ(e.what(), "Unable to write file \"/dev/full\"");
-    }
+    EXPECT_THROW_MSG(SavePresetToFile(FullRecord(), "/dev/full"), FileWriteError,
+                     "Unable to write file \"/dev/full\"");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// Helpers shared by the core tests: scratch folders, whole-file reads, and a second process
-// that holds a lock on a file.
+// Helpers shared by the core tests: scratch folders, whole-file reads, a second process that
+// holds a lock on a file, and the check that a statement throws a given error with given text.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvane::test {
 
@@ -104,4 +106,33 @@ class LockHolder {
     pid_t pid_ = -1;
 };
 
+// Whether `statement` throws E with exactly `text` as its what(); if not, the message says
+// what it did instead.
+template <typename E, typename Statement>
+::testing::AssertionResult ThrowsWithText(Statement statement, std::string_view shown,
+                                          std::string_view type, const std::string& text) {
+    try {
+        statement();
+    } catch (const E& e) {
+        if (e.what() == text) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << shown << " throws " << type << " with the text\n  "
+                                             << e.what() << "\ninstead of\n  " << text;
+    } catch (...) {
+        return ::testing::AssertionFailure() << shown << " throws something other than " << type;
+    }
+    return ::testing::AssertionFailure() << shown << " throws nothing; expected " << type;
+}
+
 }  // namespace quorvane::test
+
+// Expects `statement` to throw `Type` whose what() is exactly `text`. A macro, so that it can take
+// a statement and a failure names the caller's line; it reports as EXPECT_EQ does, and more can
+// be streamed in.
+#define EXPECT_THROW_MSG(statement, Type, text)                                                  \
+    if (const ::testing::AssertionResult quorvane_thrown =                                       \
+            ::quorvane::test::ThrowsWithText<Type>([&] { statement; }, #statement, #Type, text); \
+        quorvane_thrown) {                                                                       \
+    } else                                                                                       \
+        GTEST_NONFATAL_FAILURE_(quorvane_thrown.message())
