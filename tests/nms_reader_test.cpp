@@ -211,16 +211,7 @@ TEST(ParsePresetLines, MatchesTheStepByStepProcedure) {
         for (std::size_t n = rng() % 9; n > 0; --n) {
             lines.push_back(pieces[rng() % pieces.size()]);
         }
-        const testing::ReferenceResult want = testing::ParseStepByStep(lines);
-        PresetRecord got;
-        std::optional<std::size_t> error;
-        try {
-            ParsePresetLines(lines, got);
-        } catch (const ListIndexError& e) {
-            error = e.index();
-        }
-        ASSERT_EQ(error, want.error) << "round " << round;
-        ASSERT_EQ(got, want.record) << "round " << round;
+        ASSERT_EQ(ParsePreset(lines), testing::ParseStepByStep(lines)) << "round " << round;
     }
 }
 
