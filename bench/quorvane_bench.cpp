@@ -22,6 +22,7 @@
 
 #include "camera_check.h"
 #include "camera_filter.h"
+#include "file_loading.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
 #include "preset_record.h"

@@ -102,7 +102,7 @@ void CheckUnmatchedLines(FindingList& list, const LineList& lines) {
 std::vector<Finding> CheckPreset(std::string_view file, const LineList& lines) {
     FindingList list(file);
     CheckWholeFile(list, lines);
-    const ParsedPreset parsed = ParseLines(lines);
+    const ParsedPreset parsed = ParsePreset(lines);
     for (const FieldInfo& info : kFieldTable) {
         CheckCharacters(list, info.field, CameraValueOf(parsed.record, info.field));
         if (info.field == PresetField::Caption) {

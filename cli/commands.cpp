@@ -72,7 +72,7 @@ void ReportDroppedLines(const std::string& file, const DroppedLines& dropped) {
 // Cleaning in place would lose the lines no key matches for good, so only --force does it.
 int RunClean(const Invocation& invocation) {
     const LineList lines = LoadPresetLines(invocation.file);
-    PresetRecord record = RequireWholePreset(ParseLines(lines));
+    PresetRecord record = RequireWholePreset(ParsePreset(lines));
     const DroppedLines dropped = FindDroppedLines(lines);
     if (invocation.inPlace && dropped.count > 0 && !invocation.force) {
         throw RefusalError(DescribeDroppedLines(invocation.file, dropped,
@@ -147,7 +147,7 @@ void RequireCardFolder(const std::string& cardDir) {
 int RunCard(const Invocation& invocation) {
     RequireCardFolder(invocation.cardDir);
     const LineList lines = LoadPresetLines(invocation.file);
-    const PresetRecord record = RequireWholePreset(ParseLines(lines));
+    const PresetRecord record = RequireWholePreset(ParsePreset(lines));
     if (record.Get(PresetField::Profile).empty()) {
         throw RefusalError("\"" + invocation.file +
                            "\" has no profile name, which a preset on a card needs");

@@ -43,18 +43,8 @@ LineList LoadLines(const std::string& path) {
     return LoadPresetFromFile(path);
 }
 
-ParsedPreset ParseLines(const LineList& lines) {
-    ParsedPreset parsed;
-    try {
-        ParsePresetLines(lines, parsed.record);
-    } catch (const ListIndexError& error) {
-        parsed.stop = error;  // kept, not dropped: every caller reports or refuses on it
-    }
-    return parsed;
-}
-
 ParsedPreset ReadPreset(const std::string& path) {
-    return ParseLines(LoadLines(path));
+    return ParsePreset(LoadLines(path));
 }
 
 void SaveRecord(const PresetRecord& record, const std::string& path) {

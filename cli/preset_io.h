@@ -1,10 +1,10 @@
 #pragma once
 // Reading and saving presets for the verbs, with "-" standing for standard input or output.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "file_loading.h"
 #include "nms_reader.h"
 #include "preset_error.h"
 #include "preset_record.h"
@@ -24,15 +24,6 @@ void WriteStandardOutput(std::string_view bytes);
 // The lines of the file at `path`, or of standard input for "-". Throws FileOpenError or
 // StreamError.
 LineList LoadLines(const std::string& path);
-
-// A parsed preset. When parsing stopped with the list error, `record` holds what was read up
-// to then and `stop` the error; callers decide whether a partial record may be used.
-struct ParsedPreset {
-    PresetRecord record;
-    std::optional<ListIndexError> stop;
-};
-
-ParsedPreset ParseLines(const LineList& lines);
 
 // The preset in the file at `path` ("-": standard input). Throws FileOpenError.
 ParsedPreset ReadPreset(const std::string& path);

@@ -64,20 +64,15 @@ bool OnlyCrLfJoins(std::string_view caption) {
 }
 
 PresetRecord CheckParse(const LineList& lines) {
-    PresetRecord record;
-    std::optional<std::size_t> error;
-    try {
-        ParsePresetLines(lines, record);
-    } catch (const ListIndexError& e) {
-        error = e.index();
-        Require(e.index() == lines.size(), "the list error names the count of lines");
-        Require(std::string(e.what()) ==
+    const ParsedPreset parsed = ParsePreset(lines);
+    if (parsed.stop) {
+        Require(parsed.stop->index() == lines.size(), "the list error names the count of lines");
+        Require(std::string(parsed.stop->what()) ==
                     "List index (" + std::to_string(lines.size()) + ") out of bounds",
                 "the list error's text");
     }
-    const test::ReferenceResult reference = test::ParseStepByStep(lines);
-    Require(reference.error == error, "same error as the step-by-step parser");
-    Require(reference.record == record, "same record as the step-by-step parser");
+    Require(parsed == test::ParseStepByStep(lines), "same result as the step-by-step parser");
+    const PresetRecord& record = parsed.record;
     for (const FieldInfo& info : kFieldTable) {
         if (info.field != PresetField::Caption) {
             Require(!HoldsLineBreak(record.Get(info.field)), "single-line values hold no break");

@@ -1,22 +1,16 @@
 #pragma once
 // The reader's procedure followed step by step, as plainly as possible: every caption is built
 // line by line as it is met. Quadratic on some inputs, so only for small test inputs; the real
-// reader must give exactly the same record and error.
+// reader must give exactly the same result: record and error.
 
-#include <optional>
 #include <string>
 
 #include "nms_reader.h"
 
 namespace quorvane::test {
 
-struct ReferenceResult {
-    PresetRecord record;
-    std::optional<std::size_t> error;  // index of the failed fetch
-};
-
-inline ReferenceResult ParseStepByStep(const LineList& lines) {
-    ReferenceResult result;
+inline ParsedPreset ParseStepByStep(const LineList& lines) {
+    ParsedPreset result;
     PresetRecord& r = result.record;
     const std::size_t count = lines.size();
     const auto rest = [](const std::string& s, std::size_t column) {
@@ -34,7 +28,7 @@ inline ReferenceResult ParseStepByStep(const LineList& lines) {
         }
         if (s.rfind("101,dc,description,", 0) == 0) {
             if (i + 1 >= count) {
-                result.error = i + 1;
+                result.stop = ListIndexError(i + 1);
                 return result;
             }
             const std::string next(lines[i + 1]);
@@ -52,7 +46,7 @@ inline ReferenceResult ParseStepByStep(const LineList& lines) {
                     caption += "\r\n" + l;
                     r.Set(PresetField::Caption, caption);
                     if (j + 1 >= count) {
-                        result.error = j + 1;
+                        result.stop = ListIndexError(j + 1);
                         return result;
                     }
                     if (isTitle(std::string(lines[j + 1]))) {

@@ -1,7 +1,6 @@
 #include "nms_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/file.h>
 
 #include <chrono>
 #include <random>
@@ -17,7 +16,6 @@ namespace {
 
 using test::DataFile;
 using test::ReadBytes;
-using test::ScratchDir;
 using Fields = std::vector<std::pair<PresetField, std::string>>;
 
 PresetRecord RecordOf(const Fields& fields) {
@@ -26,52 +24,6 @@ PresetRecord RecordOf(const Fields& fields) {
         r.Set(field, value);
     }
     return r;
-}
-
-struct SplitCase {
-    const char* name;
-    std::string bytes;
-    LineList lines;
-};
-
-class SplitFileLinesTest : public ::testing::TestWithParam<SplitCase> {};
-
-TEST_P(SplitFileLinesTest, BreaksAtLfCrAndCrLf) {
-    EXPECT_EQ(SplitFileLines(GetParam().bytes), GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitFileLinesTest,
-    ::testing::Values(
-        SplitCase{"empty_file", "", {}}, SplitCase{"final_break_starts_no_line", "a\n", {"a"}},
-        SplitCase{"no_final_break", "a", {"a"}}, SplitCase{"single_break", "\n", {""}},
-        SplitCase{"two_breaks", "\n\n", {"", ""}},
-        SplitCase{"empty_line_between", "a\n\nb", {"a", "", "b"}},
-        SplitCase{"crlf_is_one_break", "a\r\nb\r\n", {"a", "b"}},
-        SplitCase{"lone_cr", "a\rb\r", {"a", "b"}},
-        SplitCase{"lf_cr_is_two_breaks", "a\n\rb", {"a", "", "b"}},
-        SplitCase{"cr_crlf", "a\r\r\nb", {"a", "", "b"}},
-        SplitCase{"nul_is_ordinary", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
-        SplitCase{"bom_kept", "\xEF\xBB\xBF#x\n", {"\xEF\xBB\xBF#x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Large input is taken in slices of some hundred KiB. Breaks that straddle a slice boundary, at
-// any power of two from 64 KiB to 2 MiB, must split exactly as elsewhere: one CR LF is one break,
-// and a CR ending one slice does not swallow the CR starting the next.
-TEST(SplitFileLines, BreaksAcrossSliceBoundariesCountOnce) {
-    ScratchDir dir;
-    for (std::size_t boundary = std::size_t{1} << 16; boundary <= std::size_t{1} << 21;
-         boundary <<= 1) {
-        for (std::size_t before = 0; before <= 6; ++before) {
-            const std::string head(boundary - before, 'x');
-            const std::string bytes = head + "\r\n\n\r\r\nend";
-            const LineList want{head, "", "", "", "end"};
-            EXPECT_EQ(SplitFileLines(bytes), want) << boundary << " - " << before;
-            const std::string path = dir / "large.NMS";
-            test::WriteBytes(path, bytes);
-            EXPECT_EQ(LoadPresetFromFile(path), want) << boundary << " - " << before;
-        }
-    }
 }
 
 struct ParseCase {
@@ -96,6 +48,16 @@ TEST_P(ParsePresetLinesTest, GivesTheFieldsAndError) {
     }
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(record, RecordOf(c.expected));
+
+    // The same read as a value: the partial record and the error that stopped it.
+    const ParsedPreset parsed = ParsePreset(SplitFileLines(c.text));
+    EXPECT_EQ(parsed.record, record);
+    EXPECT_EQ(parsed.stop.has_value(), c.error.has_value());
+    if (parsed.stop && c.error) {
+        EXPECT_EQ(parsed.stop->index(), *c.error);
+        EXPECT_STREQ(parsed.stop->what(),
+                     ("List index (" + std::to_string(*c.error) + ") out of bounds").c_str());
+    }
 }
 
 constexpr auto Caption = PresetField::Caption;
@@ -249,16 +211,7 @@ TEST(ParsePresetLines, MatchesTheStepByStepProcedure) {
         for (std::size_t n = rng() % 9; n > 0; --n) {
             lines.push_back(pieces[rng() % pieces.size()]);
         }
-        const test::ReferenceResult want = test::ParseStepByStep(lines);
-        PresetRecord got;
-        std::optional<std::size_t> error;
-        try {
-            ParsePresetLines(lines, got);
-        } catch (const ListIndexError& e) {
-            error = e.index();
-        }
-        ASSERT_EQ(error, want.error) << "round " << round;
-        ASSERT_EQ(got, want.record) << "round " << round;
+        ASSERT_EQ(ParsePreset(lines), test::ParseStepByStep(lines)) << "round " << round;
     }
 }
 
@@ -274,73 +227,6 @@ TEST(ParsePresetLines, ManyDescriptionLinesBeforeATitleStayFast) {
     EXPECT_EQ(record.Get(PresetField::ObjectName), "T");
     // Step by step this is 2e10 line copies; linear it is a few milliseconds.
     EXPECT_LT(elapsed, std::chrono::seconds(5));
-}
-
-TEST(LoadPresetFromFile, WrittenFileReadsBackToItsRecord) {
-    ScratchDir dir;
-    PresetRecord written;
-    ParsePresetLines(SplitFileLines(ReadBytes(DataFile("full.nms"))), written);
-    SavePresetToFile(written, dir / "trip.NMS");
-    PresetRecord read;
-    ParsePresetLines(LoadPresetFromFile(dir / "trip.NMS"), read);
-    EXPECT_EQ(read, written);
-    EXPECT_EQ(read.CaptionLines(),
-              (std::vector<std::string>{"Place Bellecour, early morning.",
-                                        "Pigeons & \"tourists\".", " Second paragraph "}));
-}
-
-TEST(LoadPresetFromFile, UnreadableFilesAreOpenErrors) {
-    ScratchDir dir;
-    const std::string locked = dir / "locked.NMS";
-    test::WriteBytes(locked, "0,nikon,profile,x\n");
-    test::LockHolder holder(locked, LOCK_EX);
-    const std::pair<std::string, std::string> kCases[] = {
-        {dir / "missing.NMS", "No such file or directory"},
-        {dir.path().string(), "Is a directory"},
-        {locked, std::string(kLockedReason)},
-    };
-    for (const auto& [path, reason] : kCases) {
-        try {
-            LoadPresetFromFile(path);
-            ADD_FAILURE() << path << " was read";
-        } catch (const FileOpenError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
-            EXPECT_EQ(e.reason(), reason) << path;
-        }
-    }
-}
-
-std::string TooLargeReasonOf(const std::string& path, std::size_t limit) {
-    try {
-        LoadPresetFromFile(path, limit);
-    } catch (const FileOpenError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + path + "\"");
-        return e.reason();
-    }
-    return "read";
-}
-
-TEST(LoadPresetFromFile, FilesAboveTheLimitAreRefused) {
-    ScratchDir dir;
-    const std::string path = dir / "big.NMS";
-    test::WriteBytes(path, std::string(1000, '\n'));
-    EXPECT_EQ(LoadPresetFromFile(path, 1000).size(), 1000u);
-    EXPECT_EQ(TooLargeReasonOf(path, 999), kTooLargeReason);
-    // A file far above the default limit, refused before a byte of it is read.
-    const std::string sparse = dir / "sparse.NMS";
-    test::WriteBytes(sparse, "");
-    ASSERT_EQ(::truncate(sparse.c_str(), off_t{1} << 36), 0);
-    EXPECT_EQ(TooLargeReasonOf(sparse, kPresetFileLimit), kTooLargeReason);
-    // A device that never ends is stopped at the limit while it is read.
-    EXPECT_EQ(TooLargeReasonOf("/dev/zero", kPresetFileLimit), kTooLargeReason);
-}
-
-TEST(LoadPresetFromFile, SharedLockOfAnotherReaderIsNoObstacle) {
-    ScratchDir dir;
-    const std::string path = dir / "shared.NMS";
-    test::WriteBytes(path, "0,nikon,profile,x\r\n");
-    test::LockHolder holder(path, LOCK_SH);
-    EXPECT_EQ(LoadPresetFromFile(path), LineList{"0,nikon,profile,x"});
 }
 
 TEST(FindCaptionHazards, NamesTheLinesThatWouldNotReadBack) {

@@ -29,6 +29,7 @@
 #include "caption_question.h"
 #include "card_path.h"
 #include "error_report.h"
+#include "file_loading.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
 #include "preset_error.h"
@@ -476,16 +477,12 @@ void TForm1::OpenPresetFile(const QString& path) {
     // Read first: a file that cannot be read leaves the window as it was.
     const quorvane::LineList lines = quorvane::LoadPresetFromFile(ToBytes(path));
     SaveDialog1->SetInitialDir(FolderPart(path));
-    ClearAllFields();
-    quorvane::PresetRecord record;
-    try {
-        quorvane::ParsePresetLines(lines, record);
-    } catch (const quorvane::ListIndexError&) {
+    const quorvane::ParsedPreset parsed = quorvane::ParsePreset(lines);
+    FillAllFields(parsed.record);
+    if (parsed.stop) {
         // The fields show what was read before the error; the report follows.
-        FillAllFields(record);
-        throw;
+        throw *parsed.stop;
     }
-    FillAllFields(record);
 }
 
 void TForm1::btnSaveToCardClick() {

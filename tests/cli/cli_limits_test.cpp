@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "cli_harness.h"
-#include "nms_reader.h"
+#include "file_loading.h"
 
 namespace quorvane::cli::test {
 namespace {
