@@ -77,8 +77,8 @@ void AccessibilityTest::fieldsAreNamedByTheirLabels() {
     QAccessibleInterface* window = InterfaceOf(form.get());
     const QList<QObject*> inWindow = ChildObjects(window);
     for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
-        const QString widgetName = QString::fromLatin1(info.widget.data(), info.widget.size());
-        const QString label = QString::fromUtf8(info.label.data(), info.label.size());
+        const QString widgetName = TableText(info.widget);
+        const QString label = TableText(info.label);
         QWidget* widget = Child(form.get(), widgetName);
         QVERIFY2(inWindow.contains(widget), qPrintable(widgetName));
         QAccessibleInterface* field = InterfaceOf(widget);

@@ -19,19 +19,6 @@ bool Framed(QWidget* field) {
     return image.pixel(0, image.height() / 2) == QColor(kCameraCueColour).rgb();
 }
 
-// Types `text` key by key; characters outside ASCII arrive as a keyboard layout sends them.
-void Type(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        if (c == u'\n') {
-            QTest::keyClick(widget, Qt::Key_Return);
-        } else if (c.unicode() < 0x80) {
-            QTest::keyClick(widget, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
 struct Look {
     QRect geometry;
     QString toolTip;
@@ -92,7 +79,7 @@ void CameraCueTest::typingShowsAndClearsTheCue() {
     const Look before = LookOf(field);
 
     ModalScript script;
-    Type(field, typed);
+    TypeText(field, typed);
     QCOMPARE(field->accessibleDescription(), why);
     if (box != nullptr) {
         QCOMPARE(box->lineEdit()->accessibleDescription(), why);

@@ -2,7 +2,6 @@
 // that Cancel writes nothing and opens no dialog, that Save anyway saves as before, and that a
 // caption without hazards meets no question.
 
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -18,10 +17,6 @@ constexpr const char* kIntro = "The caption will not read back from the file as 
 
 void SetCaption(TForm1& form, const QString& caption) {
     Child<QPlainTextEdit>(&form, "MemoCaption")->setPlainText(caption);
-}
-
-QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ void CaptionQuestionTest::questionNamesEachHazard() {
         QCOMPARE(script.names(), QStringList{"CaptionQuestion"});
         QCOMPARE(script.seen()[0].title, QString("Caption will not read back"));
         QCOMPARE(script.seen()[0].text, kIntro + named);
-        QCOMPARE(Child<QPlainTextEdit>(form.get(), "MemoCaption")->toPlainText(), caption);
+        QCOMPARE(ShownText(form.get(), "MemoCaption"), caption);
     }
 }
 

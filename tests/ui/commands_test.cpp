@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -203,7 +202,7 @@ void CommandsTest::openFillsEveryField() {
 
     QCOMPARE(Value(*form, PresetField::Profile), QString("Trip 2012"));
     QCOMPARE(Value(*form, PresetField::ProfileComment), QString("Summer trip, day 1"));
-    QCOMPARE(Child<QPlainTextEdit>(form.get(), "MemoCaption")->toPlainText(),
+    QCOMPARE(ShownText(form.get(), "MemoCaption"),
              QString::fromUtf8("Boats leave the harbour at 6 am\nsecond line, with \"quotes\" "
                                "inside\nthird line"));
     QCOMPARE(Value(*form, PresetField::City), QString::fromUtf8("Z\xc3\xbcrich"));
@@ -247,16 +246,7 @@ void CommandsTest::openShowsValuesAsRead() {
     script.Then(Choose(path));
     ClickButton(form.get(), "btnOpen");
 
-    QWidget* target = Child(form.get(), widget);
-    QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-        text = edit->text();
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(target)) {
-        text = memo->toPlainText();
-    } else {
-        text = qobject_cast<QComboBox*>(target)->currentText();
-    }
-    QCOMPARE(text, shown);
+    QCOMPARE(ShownText(form.get(), widget), shown);
 }
 
 void CommandsTest::openReplacesAllFields_data() {
@@ -451,7 +441,7 @@ void CommandsTest::saveErrorsReachTheReport() {
     if (target == SaveTarget::LockedFile) {
         QCOMPARE(ReadFile(path), QByteArray("kept\n"));
     }
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    QCOMPARE(FilesIn(folder.path()),
              target == SaveTarget::LockedFile ? QStringList{"taken.NMS"} : QStringList{});
 }
 
@@ -473,8 +463,7 @@ void CommandsTest::saveIntoReadOnlyFolderSaysPermissionDenied() {
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
              "ErrorReport\nUnable to open file \"" + path + "\".\nPermission denied." +
                  kFieldsKept + "\n");
-    QCOMPARE(QDir(card).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{});
+    QCOMPARE(FilesIn(card), QStringList{});
 }
 
 void CommandsTest::saveToCardWritesIntoNikonIptc_data() {
@@ -537,8 +526,7 @@ void CommandsTest::saveToCardWherePresetIsAFolder() {
     QCOMPARE(script.seen()[1].text,
              "Unable to open file \"" + target + "\".\nIs a directory." + kFieldsKept);
     QVERIFY(QFileInfo(target).isDir());
-    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{});
+    QCOMPARE(FilesIn(target), QStringList{});
 }
 
 void CommandsTest::cleanRemovesWhatCamerasCannotEdit_data() {

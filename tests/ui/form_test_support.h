@@ -1,6 +1,7 @@
 #pragma once
-// Helpers shared by the window tests: a fresh main window, fixture and scratch files, and a
-// script that answers the modal boxes and dialogs a command opens, the way a user would.
+// Helpers shared by the window tests: a fresh main window, its fields by name, their text and
+// typing into them, fixture and scratch files, and a script that answers the modal boxes and
+// dialogs a command opens, the way a user would.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,11 +12,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -25,6 +29,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "main.h"
 
@@ -42,6 +47,11 @@ inline QByteArray ReadFile(const QString& path) {
 inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Everything in `folder`, hidden entries too.
+inline QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 // An exclusive advisory lock on a file, held by another process as another program would. The
@@ -86,6 +96,40 @@ class ExclusiveLock {
 template <class Widget = QWidget>
 Widget* Child(QWidget* window, const QString& name) {
     return window->findChild<Widget*>(name);
+}
+
+// A widget name or label from the field table as Qt text; the table's names and labels are
+// ASCII.
+inline QString TableText(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the field widget `name` shows: a line edit's text, the caption memo's or the category
+// box's.
+inline QString ShownText(QWidget* window, const QString& name) {
+    QWidget* field = Child(window, name);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        return edit->text();
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        return memo->toPlainText();
+    }
+    return qobject_cast<QComboBox*>(field)->currentText();
+}
+
+// Types `text` key by key, as a keyboard sends it: Return for a line break, the key of an ASCII
+// character, and for any other character a key event carrying it, which QTest::keyClicks cannot
+// send beyond Latin-1.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            QTest::keyClick(widget, Qt::Key_Return);
+        } else if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 // A shown, active main window, as right after start-up.

@@ -58,20 +58,8 @@ constexpr ToolbarItem kToolbarItems[] = {
     {"btnAbout", 128, 23, "About"},
 };
 
-QString Name(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QString Show(const QRect& rect) {
     return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-// Key presses carrying each character of `text`, as a keyboard sends them; unlike
-// QTest::keyClicks this is not limited to Latin-1 letters.
-void TypeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 QString FocusName() {
@@ -209,8 +197,8 @@ void WindowTest::labelsNameTheirFields() {
     for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
         auto* label = Child<QLabel>(form.get(), QString("Label%1").arg(i + 1));
         QVERIFY(label != nullptr);
-        QCOMPARE(label->text(), Name(kFieldTable[i].label));
-        QCOMPARE(label->buddy(), Child(form.get(), Name(kFieldTable[i].widget)));
+        QCOMPARE(label->text(), TableText(kFieldTable[i].label));
+        QCOMPARE(label->buddy(), Child(form.get(), TableText(kFieldTable[i].widget)));
         QCOMPARE(label->x(), 32);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(label->isVisible());
@@ -270,7 +258,7 @@ void WindowTest::tabVisitsTheFieldsInOrderSelectingAll() {
     }
     QStringList order;
     for (std::size_t i = 1; i <= kFieldTable.size(); ++i) {
-        order << Name(kFieldTable[i % kFieldTable.size()].widget);
+        order << TableText(kFieldTable[i % kFieldTable.size()].widget);
     }
     QCOMPARE(visited, order);
     QCOMPARE(FocusName(), QString("editProfileComment"));
