@@ -36,7 +36,7 @@ struct FileSize {
     std::size_t bytes;
 };
 
-// Tenfold steps: ordinary files against the memchr floor, adversarial files on their own.
+// Tenfold steps of each kind of file, each against the memchr floor over the same files.
 constexpr std::array<FileSize, 3> kOrdinarySizes{{
     {"1MB", 1'000'000},
     {"10MB", 10'000'000},
@@ -211,6 +211,7 @@ void RegisterFileBenchmarks(const TempFolder& folder) {
         const std::string path = folder.PathOf("adversarial-" + std::string(size.label) + ".NMS");
         WriteBytes(path, MakeAdversarialText(size.bytes));
         RequireReadsBack(path, adversarialReadBack);
+        RegisterMemchrBenchmark("CountLinesMemchr/adversarial/" + std::string(size.label), path);
         RegisterLoadBenchmark("LoadAndParse/adversarial/" + std::string(size.label), path);
     }
 }
