@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "messages.h"
 #include "preset_error.h"
+#include "safe_file.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool IsUnknownVerb(const CLI::App& app, std::string_view word) {
 
 // Every exception ends here in one line and an exit status, never in an abort.
 int main(int argc, char** argv) {
+    quorvane::ReportOversizeWritesAsErrors();
     CLI::App app{
         "Reads, writes, cleans and checks Nikon IPTC preset files (.NMS), and carries their "
         "values between presets and photos.",

@@ -1,6 +1,7 @@
 #include "safe_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,6 +231,10 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     }
     // The lock stays held on the old file until the new one has taken its name.
     WriteBesideAndRename(end.path, &st, bytes, path);
+}
+
+void ReportOversizeWritesAsErrors() {
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace quorvane

@@ -18,4 +18,9 @@ namespace quorvane {
 // and no new file is left in the folder.
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
+// Makes a write past the process's file size limit (`ulimit -f`) fail as a full medium does, so
+// the save is reported and its new file removed, instead of the system ending the process with
+// SIGXFSZ between the two. A program that saves calls it once at start.
+void ReportOversizeWritesAsErrors();
+
 }  // namespace quorvane

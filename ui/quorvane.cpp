@@ -10,12 +10,14 @@
 #include "application_icon.h"
 #include "command_line.h"
 #include "main.h"
+#include "safe_file.h"
 #include "start_file.h"
 
 int main(int argc, char** argv) {
     if (const std::optional<int> answered = AnswerInfoOption(argc, argv)) {
         return *answered;
     }
+    quorvane::ReportOversizeWritesAsErrors();
     QCoreApplication::setApplicationName("Quorvane");
     QApplication application(argc, argv);
     const StartArguments arguments = ParseStartArguments(QCoreApplication::arguments());

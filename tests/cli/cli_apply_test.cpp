@@ -1,8 +1,6 @@
 // apply: a preset's values into photos, read back by ExifTool; raw files through sidecars;
 // photos that cannot be written are left as they were while the others are done.
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -225,16 +223,6 @@ TEST(CliApply, DryRunSaysWhatWouldChangeAndWritesNothing) {
     EXPECT_FALSE(fs::exists(scratch / "DSC_0003.xmp"));
 }
 
-// Lists the scratch folder's files, so a test sees that no new file was left behind.
-std::vector<std::string> FilesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        names.push_back(entry.path().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // As root, permissions do not stop a write; the companion then runs as nobody.
 CliResult RunCliWithoutPrivileges(const std::vector<std::string>& args) {
     if (::geteuid() != 0) {
@@ -283,29 +271,6 @@ std::string JpegWithComment(std::size_t size) {
     return bytes.insert(2, segment);
 }
 
-// Lowers the file size limit for the programs started while it lives; SIGXFSZ is ignored, so
-// a write past the limit fails with EFBIG instead of killing the writer.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previous_);
-    }
-
-  private:
-    struct rlimit saved_ {};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST(CliApply, PhotoThatOutgrowsAFullMediumIsLeftAndTheNextOneDone) {
     const ScratchDir scratch;
     PresetRecord preset;
@@ -317,11 +282,7 @@ TEST(CliApply, PhotoThatOutgrowsAFullMediumIsLeftAndTheNextOneDone) {
     const std::string largeBytes = ReadBytes(large);
     const std::vector<std::string> filesBefore = FilesIn(scratch.path());
 
-    CliResult result;
-    {
-        const FileSizeLimit limit(32 * 1024);
-        result = RunCli({"apply", presetFile, large, small});
-    }
+    const CliResult result = RunCliWithFileSizeLimit(64, {"apply", presetFile, large, small});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "quorvane-cli: Unable to write file \"" + large + "\": File too large\n");
     EXPECT_EQ(ReadBytes(large), largeBytes);

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,15 +91,35 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
 
 // Runs quorvane-cli with `args` from a shell `script` that ends in `exec "$0" "$@"` and may set
 // limits or redirect its output first.
-inline CliResult RunCliFromShell(const std::string& script, const std::vector<std::string>& args) {
+inline CliResult RunCliFromShell(const std::string& script, const std::vector<std::string>& args,
+                                 const std::string& input = "") {
     std::vector<std::string> shellArgs{"-c", script, QUORVANE_CLI};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
-    return RunProgram("/bin/sh", shellArgs, "");
+    return RunProgram("/bin/sh", shellArgs, input);
 }
 
 // Runs quorvane-cli with its address space limited to `kib` KiB, so that allocations fail.
 inline CliResult RunCliWithMemoryLimit(std::size_t kib, const std::vector<std::string>& args) {
     return RunCliFromShell("ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", args);
+}
+
+// Runs quorvane-cli under `ulimit -f` of `blocks` 512-byte blocks, SIGXFSZ left at its default
+// as a shell leaves it: a write past the limit ends the program unless it makes such writes
+// ordinary errors.
+inline CliResult RunCliWithFileSizeLimit(std::size_t blocks, const std::vector<std::string>& args,
+                                         const std::string& input = "") {
+    return RunCliFromShell("ulimit -f " + std::to_string(blocks) + " && exec \"$0\" \"$@\"", args,
+                           input);
+}
+
+// Lists the scratch folder's files, so a test sees that no new file was left behind.
+inline std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace quorvane::cli::test

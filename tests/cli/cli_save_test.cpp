@@ -67,6 +67,22 @@ TEST(CliWrite, UnwritablePathGivesTheOpenErrorAndExitsTwo) {
               ErrorLine("Unable to open file \"" + path + "\": No such file or directory"));
 }
 
+// Under `ulimit -f`, a save that outgrows the limit is a write error like a full medium: the old
+// file stays whole and the new one is gone, rather than the program being killed between them.
+TEST(CliWrite, SaveBeyondTheFileSizeLimitIsAWriteError) {
+    const ScratchDir scratch;
+    const std::string path = scratch / "trip.nms";
+    WriteBytes(path, FormatPresetText(TripRecord()));
+    const std::string before = ReadBytes(path);
+    const std::string longCaption =
+        "{\"Profile\": \"Trip\", \"Caption\": \"" + std::string(64 * 1024, 'x') + "\"}";
+    const CliResult result = RunCliWithFileSizeLimit(32, {"write", path}, longCaption);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, ErrorLine("Unable to write file \"" + path + "\": File too large"));
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FilesIn(scratch.path()), std::vector<std::string>{path});
+}
+
 // Non-ASCII characters go whole, as do the tab, the apostrophe and the grave accent; Category
 // is left as it is. The digit zero stays: years and numbers must survive.
 PresetRecord DirtyRecord() {
