@@ -19,17 +19,6 @@
 namespace quorvane::cli {
 namespace {
 
-using Verb = int (*)(const Invocation&);
-
-// A partial read must never be saved over anything: the rest of the file would be lost.
-PresetRecord RequireWholePreset(const ParsedPreset& parsed) {
-    if (parsed.stop) {
-        throw RefusalError(std::string(parsed.stop->what()) +
-                           "; the preset was read only in part and is not saved");
-    }
-    return parsed.record;
-}
-
 int RunRead(const Invocation& invocation) {
     const ParsedPreset parsed = ReadPreset(invocation.file);
     WriteStandardOutput(EscapeControlsInJson(RecordToJson(parsed.record).dump(2)) + "\n");
@@ -72,7 +61,7 @@ void ReportDroppedLines(const std::string& file, const DroppedLines& dropped) {
 // Cleaning in place would lose the lines no key matches for good, so only --force does it.
 int RunClean(const Invocation& invocation) {
     const LineList lines = LoadPresetLines(invocation.file);
-    PresetRecord record = RequireWholePreset(ParsePreset(lines));
+    PresetRecord record = RequireWholePreset(ParsePreset(lines), "saved");
     const DroppedLines dropped = FindDroppedLines(lines);
     if (invocation.inPlace && dropped.count > 0 && !invocation.force) {
         throw RefusalError(DescribeDroppedLines(invocation.file, dropped,
@@ -147,7 +136,7 @@ void RequireCardFolder(const std::string& cardDir) {
 int RunCard(const Invocation& invocation) {
     RequireCardFolder(invocation.cardDir);
     const LineList lines = LoadPresetLines(invocation.file);
-    const PresetRecord record = RequireWholePreset(ParsePreset(lines));
+    const PresetRecord record = RequireWholePreset(ParsePreset(lines), "saved");
     if (record.Get(PresetField::Profile).empty()) {
         throw RefusalError("\"" + invocation.file +
                            "\" has no profile name, which a preset on a card needs");
@@ -162,13 +151,6 @@ int RunCard(const Invocation& invocation) {
     SavePresetToFile(record, file);
     WriteStandardOutput("File saved as " + EscapeControls(file) + "\n");
     return 0;
-}
-
-CLI::App* AddVerb(CLI::App& app, const std::string& name, const std::string& description,
-                  Invocation& invocation, Verb verb) {
-    CLI::App* sub = app.add_subcommand(name, description);
-    sub->callback([&invocation, verb] { invocation.verb = verb; });
-    return sub;
 }
 
 void AddFileArgument(CLI::App* sub, Invocation& invocation, const std::string& description) {
@@ -200,6 +182,13 @@ void AddClean(CLI::App& app, Invocation& invocation) {
 }
 
 }  // namespace
+
+CLI::App* AddVerb(CLI::App& app, const std::string& name, const std::string& description,
+                  Invocation& invocation, Verb verb) {
+    CLI::App* sub = app.add_subcommand(name, description);
+    sub->callback([&invocation, verb] { invocation.verb = verb; });
+    return sub;
+}
 
 void AddCommands(CLI::App& app, Invocation& invocation) {
     app.require_subcommand(1);

@@ -14,6 +14,11 @@ inline constexpr int kExitFindings = 1;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitError = 2;
 
+struct Invocation;
+
+// A verb: runs with the parsed arguments and returns the exit status.
+using Verb = int (*)(const Invocation&);
+
 // The arguments of the verb the command line chose, and that verb.
 struct Invocation {
     std::string file;                // read, write, clean, card, import, export, apply
@@ -27,11 +32,15 @@ struct Invocation {
     bool ascii = false;              // clean, import --ascii
     bool sidecar = false;            // apply --sidecar
     bool dryRun = false;             // apply --dry-run
-    int (*verb)(const Invocation&) = nullptr;
+    Verb verb = nullptr;
 };
 
 // Registers the verbs on `app`; parsing then fills `invocation` and sets its verb. A verb
 // returns the exit status, or throws PresetError, UsageError or RefusalError.
 void AddCommands(CLI::App& app, Invocation& invocation);
+
+// Adds the subcommand `name` to `app`; choosing it sets `invocation.verb` to `verb`.
+CLI::App* AddVerb(CLI::App& app, const std::string& name, const std::string& description,
+                  Invocation& invocation, Verb verb);
 
 }  // namespace quorvane::cli

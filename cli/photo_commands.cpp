@@ -33,23 +33,6 @@ std::string FileStem(const std::string& path) {
     return name;
 }
 
-PresetRecord RequireWholePresetToUse(const std::string& file) {
-    ParsedPreset parsed = ReadPreset(file);
-    if (parsed.stop) {
-        throw RefusalError(std::string(parsed.stop->what()) +
-                           "; the preset was read only in part and is not used");
-    }
-    return parsed.record;
-}
-
-void WriteOutput(const std::string& path, const std::string& bytes) {
-    if (IsStdStream(path)) {
-        WriteStandardOutput(bytes);
-    } else {
-        ReplaceFileContents(path, bytes);
-    }
-}
-
 void PrintFindings(const std::string& name, const PresetRecord& record) {
     for (const Finding& finding : CheckPreset(name, SplitFileLines(FormatPresetText(record)))) {
         std::fprintf(stderr, "%s\n", FormatFinding(finding).c_str());
@@ -75,7 +58,7 @@ int RunImport(const Invocation& invocation) {
 }
 
 int RunExport(const Invocation& invocation) {
-    const PresetRecord record = RequireWholePresetToUse(invocation.file);
+    const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
     const photo::MetadataSession session;
     const std::string output = invocation.output.empty() ? "-" : invocation.output;
     WriteOutput(output, photo::WriteFieldsIntoSidecar({}, record, output));
@@ -185,7 +168,7 @@ class Progress {
 
 // Each photo is done or left as it was; a failure is reported and the next photo taken.
 int RunApply(const Invocation& invocation) {
-    const PresetRecord record = RequireWholePresetToUse(invocation.file);
+    const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
     const photo::MetadataSession session;
     const Progress progress(invocation.files.size());
     bool failed = false;
@@ -201,17 +184,10 @@ int RunApply(const Invocation& invocation) {
     return failed ? kExitRefused : 0;
 }
 
-CLI::App* AddPhotoVerb(CLI::App& app, const std::string& name, const std::string& description,
-                       Invocation& invocation, int (*verb)(const Invocation&)) {
-    CLI::App* sub = app.add_subcommand(name, description);
-    sub->callback([&invocation, verb] { invocation.verb = verb; });
-    return sub;
-}
-
 }  // namespace
 
 void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
-    CLI::App* import = AddPhotoVerb(
+    CLI::App* import = AddVerb(
         app, "import", "Make a preset from the XMP and IIM values of a photo or XMP sidecar",
         invocation, &RunImport);
     import->add_option("SOURCE", invocation.file, "Photo or .xmp sidecar")->required();
@@ -222,15 +198,15 @@ void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
                      "Turn each character into its plain Latin form, then keep only what a "
                      "camera can edit");
 
-    CLI::App* exporter = AddPhotoVerb(
-        app, "export", "Write a preset's values as an XMP sidecar (a metadata template)",
-        invocation, &RunExport);
+    CLI::App* exporter =
+        AddVerb(app, "export", "Write a preset's values as an XMP sidecar (a metadata template)",
+                invocation, &RunExport);
     exporter->add_option("PRESET", invocation.file, "Preset file, - for standard input")
         ->required();
     exporter->add_option("-o,--output", invocation.output,
                          "Save to OUT.xmp, - for standard output");
 
-    CLI::App* apply = AddPhotoVerb(
+    CLI::App* apply = AddVerb(
         app, "apply", "Write a preset's values into photos' XMP and IIM (raw files: sidecars)",
         invocation, &RunApply);
     apply->add_option("PRESET", invocation.file, "Preset file, - for standard input")->required();

@@ -6,6 +6,7 @@
 
 #include "cli_error.h"
 #include "nms_writer.h"
+#include "safe_file.h"
 
 namespace quorvane::cli {
 
@@ -47,12 +48,24 @@ ParsedPreset ReadPreset(const std::string& path) {
     return ParsePreset(LoadLines(path));
 }
 
-void SaveRecord(const PresetRecord& record, const std::string& path) {
-    if (IsStdStream(path)) {
-        WriteStandardOutput(FormatPresetText(record));
-        return;
+PresetRecord RequireWholePreset(ParsedPreset parsed, std::string_view outcome) {
+    if (parsed.stop) {
+        throw RefusalError(std::string(parsed.stop->what()) +
+                           "; the preset was read only in part and is not " + std::string(outcome));
     }
-    SavePresetToFile(record, path);
+    return std::move(parsed.record);
+}
+
+void WriteOutput(const std::string& path, std::string_view bytes) {
+    if (IsStdStream(path)) {
+        WriteStandardOutput(bytes);
+    } else {
+        ReplaceFileContents(path, bytes);
+    }
+}
+
+void SaveRecord(const PresetRecord& record, const std::string& path) {
+    WriteOutput(path, FormatPresetText(record));
 }
 
 }  // namespace quorvane::cli

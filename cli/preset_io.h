@@ -28,8 +28,16 @@ LineList LoadLines(const std::string& path);
 // The preset in the file at `path` ("-": standard input). Throws FileOpenError.
 ParsedPreset ReadPreset(const std::string& path);
 
-// Saves `record` to `path` with SavePresetToFile, or writes its text to standard output for
-// "-". Throws the writer's errors.
+// The record of `parsed`, refused with a RefusalError when the read stopped part-way: a partial
+// preset must never be saved over anything or put into photos, as the rest of it would be lost.
+// `outcome` ends the refusal: "...read only in part and is not <outcome>".
+PresetRecord RequireWholePreset(ParsedPreset parsed, std::string_view outcome);
+
+// Replaces the file at `path` with `bytes` through the safe replacement, or writes them to
+// standard output for "-". Throws the writer's errors.
+void WriteOutput(const std::string& path, std::string_view bytes);
+
+// WriteOutput of the preset text of `record`.
 void SaveRecord(const PresetRecord& record, const std::string& path);
 
 }  // namespace quorvane::cli
