@@ -35,7 +35,7 @@ std::string FileStem(const std::string& path) {
 
 void PrintFindings(const std::string& name, const PresetRecord& record) {
     for (const Finding& finding : CheckPreset(name, SplitFileLines(FormatPresetText(record)))) {
-        std::fprintf(stderr, "%s\n", FormatFinding(finding).c_str());
+        std::fprintf(stderr, "%s\n", EscapeControls(FormatFinding(finding)).c_str());
     }
 }
 
@@ -118,11 +118,12 @@ std::string DescribeChange(const PhotoChange& change, const PresetRecord& record
         if (record.Get(info.field).empty() || before.Get(info.field) == after.Get(info.field)) {
             continue;
         }
-        text += change.target + ": " + std::string(info.name) + ": " +
-                QuoteForDisplay(before.Get(info.field)) + " -> " +
-                QuoteForDisplay(after.Get(info.field)) + "\n";
+        text += EscapeControls(change.target + ": " + std::string(info.name) + ": " +
+                               QuoteForDisplay(before.Get(info.field)) + " -> " +
+                               QuoteForDisplay(after.Get(info.field))) +
+                "\n";
     }
-    return text.empty() ? change.target + ": nothing to change\n" : text;
+    return text.empty() ? EscapeControls(change.target + ": nothing to change") + "\n" : text;
 }
 
 void ApplyToPhoto(const std::string& photo, const PresetRecord& record,

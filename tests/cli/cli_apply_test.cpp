@@ -223,6 +223,26 @@ TEST(CliApply, DryRunSaysWhatWouldChangeAndWritesNothing) {
     EXPECT_FALSE(fs::exists(scratch / "DSC_0003.xmp"));
 }
 
+// A photo's values are outside input: a control character in them (here CSI, U+009B) reaches
+// the terminal escaped, from import's findings and from apply's dry run alike.
+TEST(CliApply, ControlCharactersOfAPhotoReachTheTerminalEscaped) {
+    const ScratchDir scratch;
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
+    EditWithExifTool(jpeg, {"-XMP-photoshop:City=A\xc2\x9b"
+                            "B"});
+    const CliResult imported = RunCli({"import", jpeg});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.err.find(jpeg + ": City: 1 character the camera cannot edit: \"\\u009b\"\n"),
+              std::string::npos)
+        << imported.err;
+
+    PresetRecord preset;
+    preset.Set(PresetField::City, "Lyon");
+    const CliResult dryRun = RunCli({"apply", "--dry-run", PresetFile(scratch, preset), jpeg});
+    EXPECT_EQ(dryRun.status, 0) << dryRun.err;
+    EXPECT_EQ(dryRun.out, jpeg + ": City: \"A\\u009bB\" -> \"Lyon\"\n");
+}
+
 // As root, permissions do not stop a write; the companion then runs as nobody.
 CliResult RunCliWithoutPrivileges(const std::vector<std::string>& args) {
     if (::geteuid() != 0) {
