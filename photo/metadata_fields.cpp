@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera_check.h"
 #include "display_text.h"
 #include "field_mapping.h"
 
@@ -87,16 +88,7 @@ void SetFieldValue(PresetRecord& record, PresetField field, const std::string& v
 // XMP must be valid UTF-8: stray bytes go in as the Latin-1 characters they show as. The
 // caption's lines are joined with LF, as photo tools write them.
 std::string PhotoValue(const PresetRecord& record, PresetField field) {
-    if (field != PresetField::Caption) {
-        return ToDisplayUtf8(record.Get(field));
-    }
-    const std::vector<std::string> lines = record.CaptionLines();
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += i > 0 ? "\n" : "";
-        text += lines[i];
-    }
-    return ToDisplayUtf8(text);
+    return ToDisplayUtf8(CameraValueOf(record, field));
 }
 
 void EraseIimKey(Exiv2::IptcData& iim, std::string_view key) {

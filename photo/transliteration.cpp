@@ -47,7 +47,7 @@ std::string TransliterateToLatin(std::string_view text) {
 void CleanAllFieldsToAscii(PresetRecord& record) {
     const std::unique_ptr<icu::Transliterator> transliterator = CreateTransliterator();
     for (const FieldInfo& info : kFieldTable) {
-        if (info.field != PresetField::Category) {
+        if (IsCleanedField(info.field)) {
             record.Set(info.field, Transliterate(*transliterator, record.Get(info.field)));
         }
     }
