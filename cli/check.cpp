@@ -3,7 +3,6 @@
 #include "camera_check.h"
 #include "display_text.h"
 #include "json_record.h"
-#include "preset_io.h"
 #include "unmatched_lines.h"
 
 namespace quorvane::cli {

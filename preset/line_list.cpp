@@ -63,14 +63,6 @@ void LineList::push_back(std::string_view line) {
     used_ += line.size();
 }
 
-LineList LineList::Slice(std::size_t from, std::size_t to) const {
-    LineList part;
-    for (std::size_t i = from; i < to; ++i) {
-        part.push_back((*this)[i]);
-    }
-    return part;
-}
-
 bool operator==(const LineList& a, const LineList& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }

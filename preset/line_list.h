@@ -67,8 +67,6 @@ class LineList {
 
     // Appends a copy of `line`, which may hold any byte; the list does not check for breaks.
     void push_back(std::string_view line);
-    // Copies of lines [from, to).
-    LineList Slice(std::size_t from, std::size_t to) const;
 
     friend bool operator==(const LineList& a, const LineList& b);
 

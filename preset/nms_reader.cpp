@@ -126,10 +126,6 @@ class CaptionText {
     bool open_ = false;    // still takes lines, up to the next title line
 };
 
-}  // namespace
-
-namespace {
-
 // The reading procedure; the list error, where a caption runs past the last line, is its result
 // rather than thrown, so a partial read is an ordinary outcome.
 std::optional<ListIndexError> ReadLinesInto(const LineList& lines, PresetRecord& record) {
