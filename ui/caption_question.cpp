@@ -28,15 +28,6 @@ QString FieldName(PresetField field) {
     return label;
 }
 
-const quorvane::FieldInfo* KeyAtStart(std::string_view line) {
-    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
-        if (line.starts_with(info.key)) {
-            return &info;
-        }
-    }
-    return nullptr;
-}
-
 // What a continuation line that begins with a key does to the next Open.
 QString KeyConsequence(const quorvane::FieldInfo& info) {
     switch (info.field) {
@@ -80,11 +71,8 @@ QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::strin
         case CaptionHazardKind::StartsWithKey:
             break;
     }
-    const quorvane::FieldInfo* info = KeyAtStart(line);
-    return LineName(hazard.line, line) + " " +
-           (info != nullptr ? KeyConsequence(*info)
-                            : QString("begins like a field's line, so the next Open would read "
-                                      "it as one."));
+    // The core reports this hazard only for a line that begins with a key.
+    return LineName(hazard.line, line) + " " + KeyConsequence(*quorvane::KeyAtStartOf(line));
 }
 
 QString QuestionText(const std::vector<CaptionHazard>& hazards,
