@@ -3,11 +3,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "byte_text.h"
+#include "camera_check.h"
 #include "nms_reader.h"
 
 namespace {
@@ -75,11 +77,19 @@ QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::strin
     return LineName(hazard.line, line) + " " + KeyConsequence(*quorvane::KeyAtStartOf(line));
 }
 
+// The first few hazards one by one and then how many more, so that the box and its buttons
+// stay on the screen whatever the caption holds.
 QString QuestionText(const std::vector<CaptionHazard>& hazards,
                      const std::vector<std::string>& lines) {
     QStringList text{kIntro, QString()};
-    for (const CaptionHazard& hazard : hazards) {
-        text << DescribeHazard(hazard, lines);
+    const std::size_t listed = std::min(hazards.size(), quorvane::kListedLines);
+    for (std::size_t i = 0; i < listed; ++i) {
+        text << DescribeHazard(hazards[i], lines);
+    }
+    if (const std::size_t more = hazards.size() - listed; more > 0) {
+        text << QString("%1 more place%2 in the caption would not read back either.")
+                    .arg(more)
+                    .arg(more == 1 ? "" : "s");
     }
     return text.join(u'\n');
 }
