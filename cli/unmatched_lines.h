@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "camera_check.h"
 #include "nms_reader.h"
 
 namespace quorvane::cli {
@@ -11,9 +12,6 @@ namespace quorvane::cli {
 // One mark per line of `lines`: true for a line that matches no key, is not the version line
 // and is not one of a caption's lines.
 std::vector<bool> MarkUnmatchedLines(const LineList& lines);
-
-// How many lines, or caption hazards, a report names one by one before it counts the rest.
-inline constexpr std::size_t kListedLines = 10;
 
 // The lines that match no key, which the reader passes over and a save leaves out.
 struct DroppedLines {

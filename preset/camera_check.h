@@ -28,6 +28,9 @@ inline constexpr std::array<CameraLengthLimit, 4> kCameraLengthLimits{{
 }};
 inline constexpr std::size_t kDefaultCameraLimit = 256;
 
+// How many lines, or caption hazards, a report names one by one before it counts the rest.
+inline constexpr std::size_t kListedLines = 10;
+
 constexpr std::size_t CameraLimitOf(PresetField field) {
     for (const CameraLengthLimit& limit : kCameraLengthLimits) {
         if (limit.field == field) {

@@ -257,13 +257,17 @@ std::vector<CaptionHazard> FindCaptionHazards(const PresetRecord& record) {
     return hazards;
 }
 
-bool StartsWithAnyKey(std::string_view line) {
+const FieldInfo* KeyAtStartOf(std::string_view line) {
     for (const FieldInfo& info : kFieldTable) {
         if (line.starts_with(info.key)) {
-            return true;
+            return &info;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool StartsWithAnyKey(std::string_view line) {
+    return KeyAtStartOf(line) != nullptr;
 }
 
 }  // namespace quorvane

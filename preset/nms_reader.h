@@ -61,6 +61,9 @@ std::vector<CaptionHazard> FindCaptionHazards(const PresetRecord& record);
 void ForEachCaptionHazard(const PresetRecord& record,
                           const std::function<void(const CaptionHazard&)>& visit);
 
+// The field whose key `line` begins with ("#" being the comment's), or nullptr if none.
+const FieldInfo* KeyAtStartOf(std::string_view line);
+
 // True when `line` begins with "#" or with one of the sixteen keys.
 bool StartsWithAnyKey(std::string_view line);
 

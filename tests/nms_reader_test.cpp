@@ -249,5 +249,19 @@ TEST(FindCaptionHazards, NamesTheLinesThatWouldNotReadBack) {
     EXPECT_EQ(kinds("a\n102,dc,title,x\n#c"), (V{{1, K::StartsWithKey}, {2, K::StartsWithKey}}));
 }
 
+TEST(KeyAtStartOf, GivesTheFieldOfTheKeyALineBeginsWith) {
+    const auto field = [](std::string_view line) {
+        const FieldInfo* info = KeyAtStartOf(line);
+        return info != nullptr ? std::optional<PresetField>(info->field) : std::nullopt;
+    };
+    EXPECT_EQ(field("#note"), PresetField::ProfileComment);
+    EXPECT_EQ(field("102,dc,title,x"), PresetField::ObjectName);
+    EXPECT_EQ(field("209,photoshop,SupplementalCategories,"), PresetField::SuppCat);
+    EXPECT_EQ(field(" #note"), std::nullopt);
+    EXPECT_EQ(field("102,dc,title"), std::nullopt);
+    EXPECT_EQ(field("102,DC,title,x"), std::nullopt);
+    EXPECT_EQ(field(""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -2,12 +2,7 @@
 // Helpers shared by the core tests: scratch folders, whole-file reads, a second process that
 // holds a lock on a file, and the check that a statement throws a given error with given text.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "lock_holder.h"
 
 namespace quorvane::test {
 
@@ -59,51 +56,15 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
-// The two kinds of advisory lock another program may hold: flock() and POSIX record locks.
-inline bool TakeFlock(int fd, int operation) {
-    return ::flock(fd, operation) == 0;
-}
-
-inline bool TakeRecordLock(int fd, int operation) {
-    struct flock record {};
-    record.l_type = static_cast<short>(operation == LOCK_EX ? F_WRLCK : F_RDLCK);
-    record.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_SETLK, &record) == 0;
-}
-
 // Another process that holds an advisory lock (flock by default) on a file until destroyed.
-class LockHolder {
+class LockHolder : public HeldLock {
   public:
-    LockHolder(const std::string& path, int operation, bool (*take)(int, int) = &TakeFlock) {
-        int ready[2];
-        if (::pipe(ready) != 0) {
-            throw std::runtime_error("pipe failed");
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int fd = ::open(path.c_str(), O_RDWR);
-            const char ok = (fd >= 0 && take(fd, operation)) ? 'y' : 'n';
-            (void)!::write(ready[1], &ok, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char ok = 'n';
-        (void)!::read(ready[0], &ok, 1);
-        ::close(ready[0]);
-        if (ok != 'y') {
+    LockHolder(const std::string& path, int operation, bool (*take)(int, int) = &TakeFlock)
+        : HeldLock(path.c_str(), operation, take) {
+        if (!locked()) {
             throw std::runtime_error("the lock holder could not lock " + path);
         }
     }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-    ~LockHolder() {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-
-  private:
-    pid_t pid_ = -1;
 };
 
 // Whether `statement` throws E with exactly `text` as its what(); if not, the message says

@@ -7,8 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
-#include <string_view>
 
+#include "byte_text.h"
 #include "preset_record.h"
 
 namespace {
@@ -43,10 +43,6 @@ class ShownChildrenOnly : public QAccessibleWidget {
     }
 };
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Qt hands out a registered interface for its object instead of making its own, so these take
 // the place of the ones Qt would make for a tool button and a toolbar.
 void Register(QAccessibleInterface* interface) {
@@ -73,6 +69,6 @@ void MakeAccessible(QWidget* window) {
     Register(new ShownChildrenOnly(toolbar, QAccessible::ToolBar));
     NameToolbarButtons(toolbar);
     const quorvane::FieldInfo& category = quorvane::InfoOf(quorvane::PresetField::Category);
-    auto* box = window->findChild<QComboBox*>(Latin1(category.widget));
-    box->lineEdit()->setAccessibleName(Latin1(category.label));
+    auto* box = window->findChild<QComboBox*>(Latin1Name(category.widget));
+    box->lineEdit()->setAccessibleName(Latin1Name(category.label));
 }

@@ -13,6 +13,12 @@ inline QString ToQString(std::string_view bytes) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// A name or label from the core's tables, which are ASCII, as Qt text; an object name so made
+// finds the widget the window description gave it.
+inline QString Latin1Name(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // Qt 6 names files in UTF-8 on Unix, so the same conversion serves values and paths.
 inline std::string ToBytes(const QString& text) {
     const QByteArray utf8 = text.toUtf8();

@@ -19,14 +19,6 @@ using quorvane::PresetField;
 
 constexpr int kFrameWidth = 2;
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QWidget* FieldWidget(const TForm1* window, PresetField field) {
-    return window->findChild<QWidget*>(Latin1(quorvane::InfoOf(field).widget));
-}
-
 // Characters that would not show in the sentence (tab, no-break space, control bytes) are named
 // by their code point.
 QString Shown(const QString& characters) {
@@ -93,7 +85,7 @@ QString DescribeCameraCheck(const CameraValueCheck& check) {
 
 CameraCue::CameraCue(TForm1* window) : QObject(window), window_(window) {
     for (const FieldInfo& info : quorvane::kFieldTable) {
-        QWidget* widget = FieldWidget(window, info.field);
+        QWidget* widget = window->FieldWidget(info.field);
         const PresetField field = info.field;
         const auto recheck = [this, field] { Recheck(field); };
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -108,9 +100,11 @@ CameraCue::CameraCue(TForm1* window) : QObject(window), window_(window) {
 }
 
 void CameraCue::Recheck(PresetField field) {
-    const std::string value = quorvane::CameraValueOf(window_->ReadAllFields(), field);
+    quorvane::PresetRecord record;
+    window_->ReadField(field, record);
+    const std::string value = quorvane::CameraValueOf(record, field);
     const QString description = DescribeCameraCheck(quorvane::CheckCameraValue(field, value));
-    QWidget* widget = FieldWidget(window_, field);
+    QWidget* widget = window_->FieldWidget(field);
     if (widget->accessibleDescription() == description) {
         return;
     }

@@ -3,11 +3,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "byte_text.h"
+#include "camera_check.h"
 #include "nms_reader.h"
 
 namespace {
@@ -26,15 +28,6 @@ QString FieldName(PresetField field) {
     QString label = ToQString(quorvane::InfoOf(field).label);
     label.chop(1);
     return label;
-}
-
-const quorvane::FieldInfo* KeyAtStart(std::string_view line) {
-    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
-        if (line.starts_with(info.key)) {
-            return &info;
-        }
-    }
-    return nullptr;
 }
 
 // What a continuation line that begins with a key does to the next Open.
@@ -80,18 +73,23 @@ QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::strin
         case CaptionHazardKind::StartsWithKey:
             break;
     }
-    const quorvane::FieldInfo* info = KeyAtStart(line);
-    return LineName(hazard.line, line) + " " +
-           (info != nullptr ? KeyConsequence(*info)
-                            : QString("begins like a field's line, so the next Open would read "
-                                      "it as one."));
+    // The core reports this hazard only for a line that begins with a key.
+    return LineName(hazard.line, line) + " " + KeyConsequence(*quorvane::KeyAtStartOf(line));
 }
 
+// The first few hazards one by one and then how many more, so that the box and its buttons
+// stay on the screen whatever the caption holds.
 QString QuestionText(const std::vector<CaptionHazard>& hazards,
                      const std::vector<std::string>& lines) {
     QStringList text{kIntro, QString()};
-    for (const CaptionHazard& hazard : hazards) {
-        text << DescribeHazard(hazard, lines);
+    const std::size_t listed = std::min(hazards.size(), quorvane::kListedLines);
+    for (std::size_t i = 0; i < listed; ++i) {
+        text << DescribeHazard(hazards[i], lines);
+    }
+    if (const std::size_t more = hazards.size() - listed; more > 0) {
+        text << QString("%1 more place%2 in the caption would not read back either.")
+                    .arg(more)
+                    .arg(more == 1 ? "" : "s");
     }
     return text.join(u'\n');
 }

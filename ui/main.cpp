@@ -187,10 +187,6 @@ constexpr FileDialogDesign kSelectDirectoryDialog{
     .listsCardVolumes = true,
 };
 
-QString ObjectName(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 // The memo's text with its line breaks as LF. Unlike toPlainText() this keeps no-break
 // spaces, which are part of the value as typed.
 QString MemoText(const QPlainTextEdit* memo) {
@@ -288,7 +284,7 @@ void TForm1::FitLabelsToText() {
 
 void TForm1::ConnectToolbar() {
     for (const ToolbarButton& entry : kToolbarButtons) {
-        auto* button = findChild<QToolButton*>(ObjectName(entry.name));
+        auto* button = findChild<QToolButton*>(Latin1Name(entry.name));
         button->setIcon(ImageList1.at(entry.image));
         connect(button, &QToolButton::clicked, this,
                 [this, click = entry.click] { RunCommand(click); });
@@ -332,7 +328,7 @@ void TForm1::WatchFields() {
 void TForm1::RememberAnchors() {
     designWidth_ = width();
     for (std::string_view name : kAnchoredWidgets) {
-        auto* widget = findChild<QWidget*>(ObjectName(name));
+        auto* widget = findChild<QWidget*>(Latin1Name(name));
         anchored_.push_back({widget, widget->width()});
     }
 }
@@ -406,23 +402,30 @@ void TForm1::ClearAllFields() {
     FillAllFields(quorvane::PresetRecord{});
 }
 
+QWidget* TForm1::FieldWidget(PresetField field) const {
+    return findChild<QWidget*>(Latin1Name(quorvane::InfoOf(field).widget));
+}
+
+void TForm1::ReadField(PresetField field, quorvane::PresetRecord& record) const {
+    const std::string value = ToBytes(FieldText(FieldWidget(field)));
+    if (field == PresetField::Caption) {
+        record.SetCaptionLines(quorvane::SplitCaptionText(value));
+    } else {
+        record.Set(field, value);
+    }
+}
+
 quorvane::PresetRecord TForm1::ReadAllFields() const {
     quorvane::PresetRecord record;
     for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
-        const std::string value = ToBytes(FieldText(findChild<QWidget*>(ObjectName(info.widget))));
-        if (info.field == PresetField::Caption) {
-            record.SetCaptionLines(quorvane::SplitCaptionText(value));
-        } else {
-            record.Set(info.field, value);
-        }
+        ReadField(info.field, record);
     }
     return record;
 }
 
 void TForm1::FillAllFields(const quorvane::PresetRecord& record) {
     for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
-        SetFieldText(findChild<QWidget*>(ObjectName(info.widget)),
-                     ToQString(record.Get(info.field)));
+        SetFieldText(FieldWidget(info.field), ToQString(record.Get(info.field)));
     }
 }
 
@@ -436,8 +439,7 @@ void TForm1::CleanAllFields() {
     quorvane::CleanAllFields(record);
     for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
         if (quorvane::IsCleanedField(info.field)) {
-            EditFieldText(findChild<QWidget*>(ObjectName(info.widget)),
-                          ToQString(record.Get(info.field)));
+            EditFieldText(FieldWidget(info.field), ToQString(record.Get(info.field)));
         }
     }
 }

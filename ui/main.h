@@ -29,6 +29,10 @@ class TForm1 : public QWidget {
     void ClearAllFields();
     // The preset as the fields show it, nothing trimmed or converted.
     quorvane::PresetRecord ReadAllFields() const;
+    // Sets `field` of `record` as ReadAllFields would, reading only that field's widget.
+    void ReadField(quorvane::PresetField field, quorvane::PresetRecord& record) const;
+    // The widget that shows `field`, found by the object name the field table gives it.
+    QWidget* FieldWidget(quorvane::PresetField field) const;
     // Puts every value of `record` into its field; the category box takes it unchanged.
     void FillAllFields(const quorvane::PresetRecord& record);
     // Writes the fields to `path`, then confirms; a file error propagates to the error report.

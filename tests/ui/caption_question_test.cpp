@@ -1,6 +1,6 @@
-// The question before a save whose caption would not read back as written: what it names,
-// that Cancel writes nothing and opens no dialog, that Save anyway saves as before, and that a
-// caption without hazards meets no question.
+// The question before a save whose caption would not read back as written: what it names (the
+// first ten hazards, then how many more), that Cancel writes nothing and opens no dialog, that
+// Save anyway saves as before, and that a caption without hazards meets no question.
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -19,6 +19,15 @@ void SetCaption(TForm1& form, const QString& caption) {
     Child<QPlainTextEdit>(&form, "MemoCaption")->setPlainText(caption);
 }
 
+// "one", then 25 lines that each begin with the comment mark: 25 hazards.
+QString ManyHazardsCaption() {
+    QString caption = "one";
+    for (int i = 1; i <= 25; ++i) {
+        caption += QString("\n#%1").arg(i);
+    }
+    return caption;
+}
+
 }  // namespace
 
 class CaptionQuestionTest : public QObject {
@@ -27,6 +36,7 @@ class CaptionQuestionTest : public QObject {
   private slots:
     void questionNamesEachHazard_data();
     void questionNamesEachHazard();
+    void questionListsTenHazardsAndCountsTheRest();
     void questionIsAWarningThatDefaultsToCancel();
     void answersDecideTheSave_data();
     void answersDecideTheSave();
@@ -90,6 +100,25 @@ void CaptionQuestionTest::questionNamesEachHazard() {
     }
 }
 
+void CaptionQuestionTest::questionListsTenHazardsAndCountsTheRest() {
+    auto form = ShowForm();
+    SetCaption(*form, ManyHazardsCaption());
+    ModalScript script;
+    script.Then(Press(QMessageBox::Cancel));
+    ClickButton(form.get(), "btnSave");
+    QStringList named;
+    for (int i = 1; i <= 10; ++i) {
+        named << QString(
+                     "Line %1 (\"#%2\") begins with \"#\", so the next Open would also read "
+                     "that line as the Description.")
+                     .arg(i + 1)
+                     .arg(i);
+    }
+    named << "15 more places in the caption would not read back either.";
+    QCOMPARE(script.names(), QStringList{"CaptionQuestion"});
+    QCOMPARE(script.seen()[0].text, kIntro + named.join(u'\n'));
+}
+
 void CaptionQuestionTest::questionIsAWarningThatDefaultsToCancel() {
     auto form = ShowForm();
     SetCaption(*form, "\nb");
@@ -109,24 +138,34 @@ void CaptionQuestionTest::answersDecideTheSave_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<ModalScript::Step>("answer");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("save as, Cancel") << "btnSave" << Press(QMessageBox::Cancel) << false;
-    QTest::newRow("save as, Escape") << "btnSave" << PressKey(Qt::Key_Escape) << false;
-    QTest::newRow("save as, Save anyway") << "btnSave" << PressButton("Save anyway") << true;
-    QTest::newRow("card, Cancel") << "btnSaveToCard" << Press(QMessageBox::Cancel) << false;
-    QTest::newRow("card, Save anyway") << "btnSaveToCard" << PressButton("Save anyway") << true;
+    QTest::addColumn<QString>("caption");
+    const QString quoted = "He said \"hi\"\nthen left.";
+    QTest::newRow("save as, Cancel") << "btnSave" << Press(QMessageBox::Cancel) << false << quoted;
+    QTest::newRow("save as, Escape") << "btnSave" << PressKey(Qt::Key_Escape) << false << quoted;
+    QTest::newRow("save as, Save anyway")
+        << "btnSave" << PressButton("Save anyway") << true << quoted;
+    QTest::newRow("card, Cancel") << "btnSaveToCard" << Press(QMessageBox::Cancel) << false
+                                  << quoted;
+    QTest::newRow("card, Save anyway")
+        << "btnSaveToCard" << PressButton("Save anyway") << true << quoted;
+    QTest::newRow("many hazards, Cancel")
+        << "btnSave" << Press(QMessageBox::Cancel) << false << ManyHazardsCaption();
+    QTest::newRow("many hazards, Save anyway")
+        << "btnSave" << PressButton("Save anyway") << true << ManyHazardsCaption();
 }
 
 void CaptionQuestionTest::answersDecideTheSave() {
     QFETCH(QString, button);
     QFETCH(ModalScript::Step, answer);
     QFETCH(bool, saved);
+    QFETCH(QString, caption);
     QTemporaryDir folder;
     const bool card = button == "btnSaveToCard";
     const QString target =
         card ? folder.path() + "/NIKON/IPTC/NCIPTC01.NMS" : folder.filePath("trip.NMS");
     auto form = ShowForm();
     FillWithNames(*form);
-    SetCaption(*form, "He said \"hi\"\nthen left.");
+    SetCaption(*form, caption);
     const std::string expected = quorvane::FormatPresetText(form->ReadAllFields());
 
     ModalScript script;

@@ -3,13 +3,6 @@
 // typing into them, fixture and scratch files, and a script that answers the modal boxes and
 // dialogs a command opens, the way a user would.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +24,7 @@
 #include <memory>
 #include <string_view>
 
+#include "lock_holder.h"
 #include "main.h"
 
 namespace quorvane::uitest {
@@ -54,43 +48,11 @@ inline QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-// An exclusive advisory lock on a file, held by another process as another program would. The
-// child only opens, locks and waits, all of it safe to do in a child of a threaded program.
-class ExclusiveLock {
+// An exclusive advisory lock on a file, held by another process as another program would.
+class ExclusiveLock : public test::HeldLock {
   public:
-    explicit ExclusiveLock(const QString& path) {
-        const QByteArray name = QFile::encodeName(path);
-        int ready[2];
-        if (::pipe(ready) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int fd = ::open(name.constData(), O_RDWR);
-            const char answer = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
-            (void)!::write(ready[1], &answer, 1);
-            for (;;) {
-                ::pause();
-            }
-        }
-        ::close(ready[1]);
-        char answer = 'n';
-        locked_ = pid_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-    }
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-    ~ExclusiveLock() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool locked() const { return locked_; }
-
-  private:
-    pid_t pid_ = -1;
-    bool locked_ = false;
+    explicit ExclusiveLock(const QString& path)
+        : HeldLock(QFile::encodeName(path).constData(), LOCK_EX | LOCK_NB, &test::TakeFlock) {}
 };
 
 template <class Widget = QWidget>
