@@ -61,8 +61,8 @@ std::string FormatPresetText(const PresetRecord& record) {
     return text;
 }
 
-void SavePresetToFile(const PresetRecord& record, const std::string& path) {
-    ReplaceFileContents(path, FormatPresetText(record));
+ReplaceOutcome SavePresetToFile(const PresetRecord& record, const std::string& path) {
+    return ReplaceFileContents(path, FormatPresetText(record));
 }
 
 }  // namespace quorvane

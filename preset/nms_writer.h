@@ -4,6 +4,7 @@
 #include <string>
 
 #include "preset_record.h"
+#include "safe_file.h"
 
 namespace quorvane {
 
@@ -16,8 +17,9 @@ std::string FormatPresetText(const PresetRecord& record);
 
 // Replaces the file at `path` with FormatPresetText(record) through ReplaceFileContents: a
 // failure leaves the old file byte for byte, a lock held elsewhere refuses the save.
-// Throws FileOpenError when the file cannot be opened, created or locked, and FileWriteError
-// when writing, flushing or renaming fails.
-void SavePresetToFile(const PresetRecord& record, const std::string& path);
+// Throws FileOpenError when the file cannot be opened, created or locked, FileWriteError when
+// writing, flushing or renaming fails, FileChangedError when another program changed the file
+// meanwhile, and FolderFlushError when only the folder's flush after the rename failed.
+ReplaceOutcome SavePresetToFile(const PresetRecord& record, const std::string& path);
 
 }  // namespace quorvane

@@ -44,6 +44,26 @@ class FileWriteError : public PresetError {
         : PresetError("Unable to write file \"" + path + "\"", std::move(reason)) {}
 };
 
+// ""<path>" was changed by another program while it was being written; left as it is": the
+// file a replacement read is no longer the one its path names, so nothing was written.
+class FileChangedError : public PresetError {
+  public:
+    explicit FileChangedError(const std::string& path)
+        : PresetError("\"" + path +
+                      "\" was changed by another program while it was being written; left as it "
+                      "is") {}
+};
+
+// ""<path>" was written, but its folder could not be flushed to the medium": the new contents
+// are in place, yet a power cut now could still lose the rename.
+class FolderFlushError : public PresetError {
+  public:
+    explicit FolderFlushError(const std::string& path, std::string reason = {})
+        : PresetError(
+              "\"" + path + "\" was written, but its folder could not be flushed to the medium",
+              std::move(reason)) {}
+};
+
 // "List index (<n>) out of bounds": a read past the last line of a line list.
 class ListIndexError : public PresetError {
   public:

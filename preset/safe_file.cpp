@@ -6,13 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <climits>
+#include <utility>
 
 #include "file_closer.h"
 #include "preset_error.h"
+#include "whole_file.h"
 
 namespace quorvane {
 namespace {
@@ -120,26 +120,80 @@ bool FlushToMedium(int fd) {
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
-std::string NewFileName(const std::string& folder, unsigned attempt) {
-    static std::atomic<unsigned> counter{0};
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    const unsigned long long salt = static_cast<unsigned long long>(ticks) ^
-                                    (static_cast<unsigned long long>(::getpid()) << 20) ^
-                                    (counter++ * 2654435761ULL) ^ attempt;
-    return folder + "/.quorvane-" + std::to_string(salt % 100000000000ULL) + ".tmp";
+constexpr std::string_view kNewFileSuffix = ".quorvane.tmp";
+constexpr std::size_t kLongestName = 255;
+
+// The new file is named after the one it replaces (".NAME.quorvane.tmp"), so that a leftover of
+// a killed run is found by the next write of the same file. An over-long name is cut on a
+// character boundary.
+std::string NewFileNameFor(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::size_t room = kLongestName - 1 - kNewFileSuffix.size();
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        name.resize(cut);
+    }
+    return FolderOf(target) + "/." + name + std::string(kNewFileSuffix);
 }
 
-// Creates a file in `folder` that no one else has, mode 0666 less the umask as any new file.
-int CreateNewFile(const std::string& folder, std::string& name) {
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        name = NewFileName(folder, attempt);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+// A lock another process holds; a medium that keeps no locks is no reason to refuse.
+bool LockedElsewhere(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+bool StillNamedBy(int fd, const std::string& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A file of the new file's name that no process holds locked is what a killed write left;
+// only such a file is removed, never a link or anything else of that name.
+void RemoveLeftover(const std::string& name, const std::string& path) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return;
         }
+        throw FileOpenError(path, "Something else named \"" + name + "\" is in the way");
     }
-    errno = EEXIST;
-    return -1;
+    FileCloser closer(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        throw FileOpenError(path, "Something else named \"" + name + "\" is in the way");
+    }
+    if (LockedElsewhere(fd)) {
+        throw FileOpenError(path, std::string(kLockedReason));
+    }
+    if (StillNamedBy(fd, name)) {
+        ::unlink(name.c_str());
+    }
+}
+
+// Creates the new file, mode 0666 less the umask as any new file, and locks it: its lock is
+// the right to its name until the rename.
+int CreateNewFile(const std::string& name, const std::string& path) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd =
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (!LockedElsewhere(fd) && StillNamedBy(fd, name)) {
+                return fd;
+            }
+            ::close(fd);  // another write took it for a leftover; it removes it
+            break;
+        }
+        if (errno != EEXIST) {
+            throw FileOpenError(path, ReasonFromErrno(errno));
+        }
+        RemoveLeftover(name, path);
+    }
+    throw FileOpenError(path, std::string(kLockedReason));
 }
 
 // A medium without permission bits (a FAT card) gives every file the same ones and may not
@@ -168,69 +222,145 @@ void FlushFolder(const std::string& folder, const std::string& path) {
     }
     FileCloser closer(fd);
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        throw FileWriteError(path, ReasonFromErrno(errno));
+        throw FolderFlushError(path, ReasonFromErrno(errno));
     }
 }
 
 // A file behind standard output ("> log", ">> log") is written where the stream stands, as
 // any program's output would be: after what is already there, never over it.
-void WriteInPlace(int fd, FileCloser& closer, const struct stat& st, std::string_view bytes,
-                  const std::string& path) {
+void WriteInPlace(int fd, const struct stat& st, std::string_view bytes, const std::string& path) {
     if (S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
         throw FileWriteError(path, ReasonFromErrno(errno));
     }
-    if (!WriteAll(fd, bytes) || !FlushToMedium(fd) || !closer.Close()) {
+    if (!WriteAll(fd, bytes) || !FlushToMedium(fd)) {
         throw FileWriteError(path, ReasonFromErrno(errno));
     }
 }
 
-void WriteBesideAndRename(const std::string& target, const struct stat* existing,
-                          std::string_view bytes, const std::string& path) {
-    const std::string folder = FolderOf(target);
-    std::string name;
-    const int fd = CreateNewFile(folder, name);
-    if (fd < 0) {
-        throw FileOpenError(path, ReasonFromErrno(errno));
-    }
-    NewFileRemover remover(name);
-    FileCloser closer(fd);
-    if (existing != nullptr) {
-        TryToKeepOwner(fd, *existing);
-    }
-    if ((existing != nullptr && !KeepPermissions(fd, existing->st_mode)) || !WriteAll(fd, bytes) ||
-        ::fsync(fd) != 0 || !closer.Close() || ::rename(name.c_str(), target.c_str()) != 0) {
-        throw FileWriteError(path, ReasonFromErrno(errno));
-    }
-    remover.Keep();
-    FlushFolder(folder, path);
+const struct timespec& ChangeTimeOf(const struct stat& st) {
+#if defined(__APPLE__)
+    return st.st_ctimespec;
+#else
+    return st.st_ctim;
+#endif
+}
+
+// The same file, unchanged: a rename over it gives another inode, a write in place another size
+// or change time.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           ChangeTimeOf(a).tv_sec == ChangeTimeOf(b).tv_sec &&
+           ChangeTimeOf(a).tv_nsec == ChangeTimeOf(b).tv_nsec;
+}
+
+// Opens the file a replacement is about to read, or FIFO or device it writes in place.
+int OpenTarget(const std::string& name, bool inPlace) {
+    // A regular file is opened without blocking: a FIFO put in its place cannot hang the run.
+    return ::open(name.c_str(), (inPlace ? O_WRONLY : O_RDWR | O_NONBLOCK) | O_CLOEXEC);
 }
 
 }  // namespace
 
-void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+std::string OtherNamesWarning(const std::string& path) {
+    return "\"" + path +
+           "\" was replaced by a new file; its other names (hard links) keep the old contents";
+}
+
+FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_(path) {
     const LinkEnd end = FollowLinks(path);
-    const int fd = ::open(end.isStream ? path.c_str() : end.path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
+    target_ = end.isStream ? path : end.path;
+    struct stat named {};
+    if (::stat(target_.c_str(), &named) != 0) {
         if (errno != ENOENT || end.isStream) {
             throw FileOpenError(path, ReasonFromErrno(errno));
         }
-        WriteBesideAndRename(end.path, nullptr, bytes, path);
-        return;
+        return;  // a new file
     }
-    FileCloser closer(fd);
-    if (!LockExclusively(fd)) {
-        throw FileOpenError(path, std::string(kLockedReason));
+    const bool regular = S_ISREG(named.st_mode) && !end.isStream && NamesARegularFile(target_);
+    if (!regular && accept == Accept::RegularFileOnly) {
+        throw FileOpenError(path, S_ISREG(named.st_mode) ? "Not a regular file"
+                                                         : NotRegularFileReason(named.st_mode));
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    inPlace_ = !regular;
+    fd_ = OpenTarget(target_, inPlace_);
+    if (fd_ < 0) {
+        if (errno == ENOENT && !inPlace_) {
+            return;  // removed since the look: a new file after all
+        }
         throw FileOpenError(path, ReasonFromErrno(errno));
     }
-    if (!S_ISREG(st.st_mode) || end.isStream || !NamesARegularFile(end.path)) {
-        WriteInPlace(fd, closer, st, bytes, path);
-        return;
+    if (!LockExclusively(fd_)) {
+        throw FileOpenError(path, std::string(kLockedReason));
     }
-    // The lock stays held on the old file until the new one has taken its name.
-    WriteBesideAndRename(end.path, &st, bytes, path);
+    if (::fstat(fd_, &opened_) != 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    if (!inPlace_ && !S_ISREG(opened_.st_mode)) {
+        throw FileOpenError(path, NotRegularFileReason(opened_.st_mode));
+    }
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::string FileReplacement::ReadAll(std::size_t limit) {
+    if (fd_ < 0 || inPlace_) {
+        return {};
+    }
+    if (::fstat(fd_, &opened_) != 0) {
+        throw FileOpenError(path_, ReasonFromErrno(errno));
+    }
+    std::string bytes = ReadOpenFile(fd_, path_, limit);
+    struct stat read {};
+    if (::fstat(fd_, &read) != 0 || !SameFile(read, opened_)) {
+        throw FileChangedError(path_);  // written to by another program while we read it
+    }
+    return bytes;
+}
+
+ReplaceOutcome FileReplacement::Replace(std::string_view bytes) {
+    if (inPlace_) {
+        WriteInPlace(fd_, opened_, bytes, path_);
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0) {
+            throw FileWriteError(path_, ReasonFromErrno(errno));
+        }
+        return {};
+    }
+    const bool existed = fd_ >= 0;
+    const std::string name = NewFileNameFor(target_);
+    const int fd = CreateNewFile(name, path_);
+    NewFileRemover remover(name);
+    // Held open, and so locked, until its rename: no other write can take it for a leftover.
+    FileCloser closer(fd);
+    if (existed) {
+        TryToKeepOwner(fd, opened_);
+    }
+    if ((existed && !KeepPermissions(fd, opened_.st_mode)) || !WriteAll(fd, bytes) ||
+        ::fsync(fd) != 0) {
+        throw FileWriteError(path_, ReasonFromErrno(errno));
+    }
+    struct stat now {};
+    const bool present = ::lstat(target_.c_str(), &now) == 0;
+    if (present != existed || (existed && !SameFile(now, opened_))) {
+        throw FileChangedError(path_);
+    }
+    if (::rename(name.c_str(), target_.c_str()) != 0) {
+        throw FileWriteError(path_, ReasonFromErrno(errno));
+    }
+    remover.Keep();
+    ReplaceOutcome outcome;
+    outcome.otherNamesKeptOldContents = existed && opened_.st_nlink > 1;
+    FlushFolder(FolderOf(target_), path_);
+    return outcome;
+}
+
+ReplaceOutcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    FileReplacement file(path, FileReplacement::Accept::AnyFile);
+    return file.Replace(bytes);
 }
 
 void ReportOversizeWritesAsErrors() {

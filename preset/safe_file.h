@@ -1,22 +1,71 @@
 #pragma once
 // Replacing a user's file so that no failure, crash or full medium can leave it half-written.
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace quorvane {
 
-// Replaces the contents of the file at `path` with `bytes`: the existing file is locked
-// (flock and POSIX record locks both honoured), the bytes are written to a new file in the same
-// folder, flushed to the medium, renamed over the target, and the folder is flushed. A symbolic
-// link is followed: its target is replaced and the link stays. The replaced file keeps its
-// permission bits; a new one gets 0666 less the umask. A target that is not a regular file (a
-// device, a FIFO) is written in place and never renamed over.
-// Throws FileOpenError when the target cannot be opened, created or locked, and FileWriteError
-// when writing, flushing or renaming fails; the target then holds exactly what it held before,
-// and no new file is left in the folder.
-void ReplaceFileContents(const std::string& path, std::string_view bytes);
+// What a replacement did besides putting the new bytes in place, for the caller to tell.
+struct ReplaceOutcome {
+    // The file had other names (hard links): they still name the old contents.
+    bool otherNamesKeptOldContents = false;
+};
+
+// The sentence that tells the user so: ""<path>" was replaced by a new file; its other names
+// (hard links) keep the old contents".
+std::string OtherNamesWarning(const std::string& path);
+
+// A user's file, opened and locked from before it is read until its replacement has taken its
+// name, so that no other program's change in between is overwritten. Symbolic links are
+// followed; the file need not exist yet. Devices and FIFOs (/dev/stdout, a pipe) are written
+// in place, unless the caller asked for a regular file only.
+class FileReplacement {
+  public:
+    enum class Accept { AnyFile, RegularFileOnly };
+
+    // Opens and locks the file at `path` without ever blocking. Throws FileOpenError when it
+    // cannot be opened or locked (kLockedReason when another process holds a lock), and, for
+    // RegularFileOnly, when it is a folder, FIFO, device or socket (the reason names which).
+    FileReplacement(const std::string& path, Accept accept);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool Exists() const { return fd_ >= 0; }
+
+    // Every byte of the locked file. Throws FileOpenError with kTooLargeReason, before reading,
+    // when it holds more than `limit` bytes, and with the system's reason when a read fails.
+    std::string ReadAll(std::size_t limit);
+
+    // Writes `bytes` to a new hidden file beside the target (named after it: a leftover of a
+    // killed run is removed here, under the lock), flushes it, checks that the path still names
+    // the file that was opened and read (device, inode, size, change time), renames it over the
+    // target and flushes the folder. The replaced file keeps its permission bits; a new one gets
+    // 0666 less the umask. Call it once.
+    // Throws FileOpenError when the new file cannot be created (kLockedReason when another
+    // write of the same file is under way), FileWriteError when writing, flushing or renaming
+    // fails, and FileChangedError when another program changed the file: in all three cases the
+    // target holds what it held before and no new file is left. Throws FolderFlushError when
+    // only the folder's flush failed: the file then holds the new bytes.
+    ReplaceOutcome Replace(std::string_view bytes);
+
+  private:
+    std::string path_;       // as the caller named it, for messages
+    std::string target_;     // where the links end: the name that is replaced
+    bool inPlace_ = false;   // a stream, device or FIFO, written where it stands
+    int fd_ = -1;            // the locked file, -1 when it does not exist
+    struct stat opened_ {};  // the file as opened, then as read
+};
+
+// Replaces the contents of the file at `path` with `bytes` through a FileReplacement that
+// accepts any file: locked (flock and POSIX record locks both honoured), written beside,
+// flushed, renamed over, folder flushed; a device or FIFO is written in place and never renamed
+// over. Throws as FileReplacement's constructor and Replace do.
+ReplaceOutcome ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // Makes a write past the process's file size limit (`ulimit -f`) fail as a full medium does, so
 // the save is reported and its new file removed, instead of the system ending the process with

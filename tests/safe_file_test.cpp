@@ -278,5 +278,127 @@ TEST(ReplaceFileContents, ReadOnlyFileInAWritableFolderIsNotReplaced) {
     EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"kept.NMS"});
 }
 
+// What another program may do to a file between our read and our rename.
+struct ChangeCase {
+    const char* name;
+    void (*change)(const std::string& path);
+};
+
+void RenameAnotherFileOver(const std::string& path) {
+    WriteBytes(path + ".other", "theirs");
+    std::filesystem::rename(path + ".other", path);
+}
+
+void AppendInPlace(const std::string& path) {
+    std::ofstream(path, std::ios::binary | std::ios::app) << "theirs";
+}
+
+void Remove(const std::string& path) {
+    std::filesystem::remove(path);
+}
+
+const ChangeCase kChanges[] = {
+    {"renamed over", &RenameAnotherFileOver},
+    {"written in place", &AppendInPlace},
+    {"removed", &Remove},
+};
+
+TEST(FileReplacement, AnotherProgramsChangeAfterTheReadIsNeverOverwritten) {
+    for (const ChangeCase& c : kChanges) {
+        ScratchDir dir;
+        const std::string path = dir / "DSC_0001.JPG";
+        WriteBytes(path, kOld);
+        FileReplacement file(path, FileReplacement::Accept::RegularFileOnly);
+        EXPECT_EQ(file.ReadAll(1 << 20), kOld);
+        c.change(path);
+        const std::string theirs = std::filesystem::exists(path) ? ReadBytes(path) : "";
+        EXPECT_THROW_MSG(file.Replace(kNew), FileChangedError,
+                         "\"" + path +
+                             "\" was changed by another program while it was being written; "
+                             "left as it is")
+            << c.name;
+        EXPECT_EQ(std::filesystem::exists(path) ? ReadBytes(path) : "", theirs) << c.name;
+        EXPECT_LE(FolderEntries(dir).size(), 1u) << c.name;
+    }
+    // A file that did not exist when the write began and does now is theirs too.
+    ScratchDir dir;
+    const std::string path = dir / "new.NMS";
+    FileReplacement file(path, FileReplacement::Accept::AnyFile);
+    WriteBytes(path, "theirs");
+    EXPECT_THROW(file.Replace(kNew), FileChangedError);
+    EXPECT_EQ(ReadBytes(path), "theirs");
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"new.NMS"});
+}
+
+TEST(FileReplacement, OnlyRegularFilesAreTakenAndNothingBlocks) {
+    ScratchDir dir;
+    const std::string fifo = dir / "pipe.JPG";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> kCases[] = {
+        {fifo, "Is a FIFO (named pipe), not a regular file"},
+        {dir.path().string(), "Is a directory"},
+        {"/dev/null", "Is a device, not a regular file"},
+    };
+    for (const auto& [path, reason] : kCases) {
+        try {
+            FileReplacement file(path, FileReplacement::Accept::RegularFileOnly);
+            ADD_FAILURE() << path << " was taken";
+        } catch (const FileOpenError& error) {
+            EXPECT_EQ(error.what(), "Unable to open file \"" + path + "\"");
+            EXPECT_EQ(error.reason(), reason);
+        }
+    }
+    const std::string big = dir / "big.JPG";
+    WriteBytes(big, kOld);
+    FileReplacement file(big, FileReplacement::Accept::RegularFileOnly);
+    try {
+        file.ReadAll(kOld.size() - 1);
+        ADD_FAILURE() << "read past the limit";
+    } catch (const FileOpenError& error) {
+        EXPECT_EQ(error.reason(), kTooLargeReason);
+    }
+}
+
+TEST(FileReplacement, HardLinkedFileIsReplacedAndSaysItsOtherNamesKeepTheOldBytes) {
+    ScratchDir dir;
+    const std::string path = dir / "a.NMS";
+    const std::string other = dir / "snapshot.NMS";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    EXPECT_TRUE(ReplaceFileContents(path, kNew).otherNamesKeptOldContents);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(ReadBytes(other), kOld);
+    EXPECT_FALSE(ReplaceFileContents(path, kOld).otherNamesKeptOldContents);
+    EXPECT_EQ(OtherNamesWarning(path),
+              "\"" + path +
+                  "\" was replaced by a new file; its other names (hard links) keep the old "
+                  "contents");
+}
+
+TEST(FileReplacement, LeftoverOfAKilledWriteIsRemovedOnlyWhenNoOneHoldsIt) {
+    ScratchDir dir;
+    const std::string path = dir / "a.NMS";
+    const std::string leftover = dir / ".a.NMS.quorvane.tmp";
+    WriteBytes(path, kOld);
+    WriteBytes(leftover, "half");
+    {
+        LockHolder writer(leftover, LOCK_EX);  // another write of the same file under way
+        EXPECT_EQ(ExpectFailure<FileOpenError>(path, "Unable to open file \"" + path + "\"",
+                                               std::string(kLockedReason)),
+                  0);
+        EXPECT_EQ(ReadBytes(path), kOld);
+        EXPECT_EQ(ReadBytes(leftover), "half");
+    }
+    ReplaceFileContents(path, kNew);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"a.NMS"});
+
+    // Something of that name that is not a file we left is never removed.
+    ASSERT_EQ(::symlink("a.NMS", leftover.c_str()), 0);
+    EXPECT_THROW(ReplaceFileContents(path, kOld), FileOpenError);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_TRUE(std::filesystem::is_symlink(leftover));
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -1,0 +1,27 @@
+#pragma once
+// Reading a whole regular file, such as a photo, without ever blocking on a FIFO or device that
+// stands where a file was expected.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace quorvane {
+
+// Why a file of `mode` (st_mode) is not read as a document: "Is a directory", "Is a FIFO (named
+// pipe), not a regular file", "Is a device, not a regular file", "Is a socket, not a regular
+// file". Empty for a regular file.
+std::string NotRegularFileReason(mode_t mode);
+
+// Every byte of the regular file open at `fd`, read from its start. Throws FileOpenError for
+// `path` with kTooLargeReason, before reading, when it holds more than `limit` bytes, and with
+// the system's reason when a read fails. A file that shrinks meanwhile gives what it holds.
+std::string ReadOpenFile(int fd, const std::string& path, std::size_t limit);
+
+// Looks at the file at `path` (following links) before opening it, opens it without blocking
+// and reads it whole as ReadOpenFile does. Throws FileOpenError with NotRegularFileReason for
+// anything but a regular file, and with the system's reason when it cannot be opened.
+std::string ReadRegularFile(const std::string& path, std::size_t limit);
+
+}  // namespace quorvane
