@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
         return invocation.verb(invocation);
     } catch (const quorvane::ListIndexError& error) {
         return Report(error, kExitRefused);
+    } catch (const quorvane::FileChangedError& error) {
+        return Report(error, kExitRefused);  // nothing was written, as with a refusal
+    } catch (const quorvane::FolderFlushError& error) {
+        return Report(error, kExitRefused);  // written, but not known to be on the medium
     } catch (const quorvane::cli::RefusalError& refusal) {
         return ReportRefusal(refusal);
     } catch (const std::bad_alloc&) {

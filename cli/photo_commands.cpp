@@ -5,7 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <new>
 
+#include "camera_check.h"
 #include "check.h"
 #include "cli_error.h"
 #include "json_record.h"
@@ -77,34 +80,57 @@ void RequireExisting(const std::string& path) {
     }
 }
 
-// What apply is about to write: the file and its new bytes, and what it held before.
+// One file apply is about to write: its new bytes and what it held before. Outside a dry run
+// it stays locked from its read until its replacement, so no other program's change in
+// between is lost.
 struct PhotoChange {
     std::string target;
+    std::unique_ptr<FileReplacement> file;  // none on a dry run
     std::string before;
     std::string after;
 };
 
-PhotoChange ChangeSidecar(const std::string& photo, const PresetRecord& record) {
-    RequireExisting(photo);
+PhotoChange ReadTarget(const std::string& target, bool dryRun) {
     PhotoChange change;
-    change.target = photo::SidecarPathFor(photo);
-    if (Exists(change.target)) {
-        change.before = photo::ReadPhotoBytes(change.target);
+    change.target = target;
+    if (dryRun) {
+        change.before = Exists(target) ? photo::ReadPhotoBytes(target) : std::string();
+    } else {
+        change.file =
+            std::make_unique<FileReplacement>(target, FileReplacement::Accept::RegularFileOnly);
+        change.before = change.file->ReadAll(photo::kPhotoFileLimit);
     }
-    change.after = photo::WriteFieldsIntoSidecar(change.before, record, change.target);
     return change;
 }
 
-PhotoChange ChangePhoto(const std::string& photo, const PresetRecord& record) {
-    PhotoChange change;
-    change.target = photo;
-    change.before = photo::ReadPhotoBytes(photo);
+std::vector<PhotoChange> ChangeSidecars(const std::string& photo, const PresetRecord& record,
+                                        bool dryRun) {
+    RequireExisting(photo);
+    std::vector<PhotoChange> changes;
+    for (const std::string& sidecar : photo::SidecarPathsFor(photo)) {
+        PhotoChange change = ReadTarget(sidecar, dryRun);
+        change.after = photo::WriteFieldsIntoSidecar(change.before, record, sidecar);
+        changes.push_back(std::move(change));
+    }
+    return changes;
+}
+
+std::vector<PhotoChange> ChangePhoto(const std::string& photo, const PresetRecord& record,
+                                     bool dryRun) {
+    PhotoChange change = ReadTarget(photo, dryRun);
     std::vector<std::string> xmpOnly;
     change.after = photo::WriteFieldsIntoPhoto(change.before, record, photo, xmpOnly);
     for (const std::string& field : xmpOnly) {
         PrintErrorLine(photo + ": " + field + " is longer than IIM allows; written to XMP only");
     }
-    return change;
+    std::vector<PhotoChange> changes;
+    changes.push_back(std::move(change));
+    return changes;
+}
+
+// A value as the photo holds it: a caption's lines joined with LF, as apply writes them.
+std::string ShownValue(const PresetRecord& values, PresetField field) {
+    return QuoteForDisplay(CameraValueOf(values, field));
 }
 
 // One line for each value that would change: FILE: FIELD: "old" -> "new".
@@ -119,22 +145,40 @@ std::string DescribeChange(const PhotoChange& change, const PresetRecord& record
             continue;
         }
         text += EscapeControls(change.target + ": " + std::string(info.name) + ": " +
-                               QuoteForDisplay(before.Get(info.field)) + " -> " +
-                               QuoteForDisplay(after.Get(info.field))) +
+                               ShownValue(before, info.field) + " -> " +
+                               ShownValue(after, info.field)) +
                 "\n";
     }
     return text.empty() ? EscapeControls(change.target + ": nothing to change") + "\n" : text;
 }
 
+std::string QuotedName(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+void WriteChange(PhotoChange& change) {
+    const ReplaceOutcome outcome = change.file->Replace(change.after);
+    if (outcome.otherNamesKeptOldContents) {
+        PrintErrorLine(OtherNamesWarning(change.target));
+    }
+}
+
+// Every file of the photo is read and rewritten in memory before the first is written.
 void ApplyToPhoto(const std::string& photo, const PresetRecord& record,
                   const Invocation& invocation) {
-    const PhotoChange change = invocation.sidecar || photo::IsRawPhotoName(photo)
-                                   ? ChangeSidecar(photo, record)
-                                   : ChangePhoto(photo, record);
-    if (invocation.dryRun) {
-        WriteStandardOutput(DescribeChange(change, record));
-    } else {
-        ReplaceFileContents(change.target, change.after);
+    std::vector<PhotoChange> changes = invocation.sidecar || photo::IsRawPhotoName(photo)
+                                           ? ChangeSidecars(photo, record, invocation.dryRun)
+                                           : ChangePhoto(photo, record, invocation.dryRun);
+    for (PhotoChange& change : changes) {
+        if (invocation.dryRun) {
+            WriteStandardOutput(DescribeChange(change, record));
+        } else {
+            WriteChange(change);
+        }
+    }
+    if (changes.size() == 2 && !invocation.dryRun) {
+        PrintErrorLine(QuotedName(photo) + " has two sidecars, " + QuotedName(changes[0].target) +
+                       " and " + QuotedName(changes[1].target) + "; both were updated");
     }
 }
 
@@ -178,6 +222,9 @@ int RunApply(const Invocation& invocation) {
             ApplyToPhoto(invocation.files[i], record, invocation);
         } catch (const PresetError& error) {
             progress.Report(ErrorText(error));
+            failed = true;
+        } catch (const std::bad_alloc&) {
+            progress.Report(QuotedName(invocation.files[i]) + ": Out of memory; left as it is");
             failed = true;
         }
         progress.Step(i + 1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli_error.h"
+#include "messages.h"
 #include "nms_writer.h"
 #include "safe_file.h"
 
@@ -59,8 +60,8 @@ PresetRecord RequireWholePreset(ParsedPreset parsed, std::string_view outcome) {
 void WriteOutput(const std::string& path, std::string_view bytes) {
     if (IsStdStream(path)) {
         WriteStandardOutput(bytes);
-    } else {
-        ReplaceFileContents(path, bytes);
+    } else if (ReplaceFileContents(path, bytes).otherNamesKeptOldContents) {
+        PrintErrorLine(OtherNamesWarning(path));
     }
 }
 

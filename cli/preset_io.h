@@ -34,7 +34,8 @@ ParsedPreset ReadPreset(const std::string& path);
 PresetRecord RequireWholePreset(ParsedPreset parsed, std::string_view outcome);
 
 // Replaces the file at `path` with `bytes` through the safe replacement, or writes them to
-// standard output for "-". Throws the writer's errors.
+// standard output for "-"; a file with other names (hard links) gets a warning line. Throws
+// the writer's errors.
 void WriteOutput(const std::string& path, std::string_view bytes);
 
 // WriteOutput of the preset text of `record`.

@@ -1,22 +1,18 @@
 #include "photo_metadata.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
 #include "field_mapping.h"
-#include "file_closer.h"
 #include "metadata_fields.h"
 #include "preset_error.h"
+#include "whole_file.h"
 
 namespace quorvane::photo {
 namespace {
@@ -89,35 +85,7 @@ MetadataSession::~MetadataSession() {
 }
 
 std::string ReadPhotoBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileOpenError(path, ReasonFromErrno(errno));
-    }
-    FileCloser closer(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        throw FileOpenError(path, ReasonFromErrno(errno));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        throw FileOpenError(path, ReasonFromErrno(S_ISDIR(st.st_mode) ? EISDIR : EINVAL));
-    }
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            throw FileOpenError(path, ReasonFromErrno(errno));
-        }
-        if (got == 0) {
-            break;  // the file shrank while we read it: what is there is what it holds
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return bytes;
+    return ReadRegularFile(path, kPhotoFileLimit);
 }
 
 PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path) {

@@ -2,6 +2,7 @@
 // Preset values out of and into photos and XMP sidecars, through exiv2. Files are read whole
 // and changed in memory; writing them back is the caller's, through the safe replacement.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,13 @@ class MetadataSession {
     MetadataSession& operator=(const MetadataSession&) = delete;
 };
 
-// Every byte of the file at `path`. Throws FileOpenError with the system's reason.
+// The largest photo or sidecar read: far above any real photo (a raw file is tens of
+// megabytes), low enough that reading and rewriting one in memory cannot exhaust it.
+inline constexpr std::size_t kPhotoFileLimit = std::size_t{1} << 30;  // 1 GiB
+
+// Every byte of the regular file at `path`, read without blocking. Throws FileOpenError with
+// the system's reason, with "File too large" above kPhotoFileLimit, and naming what it is
+// for a folder, FIFO, device or socket.
 std::string ReadPhotoBytes(const std::string& path);
 
 // The preset values in the metadata of a photo or XMP sidecar whose file `path` holds `bytes`:

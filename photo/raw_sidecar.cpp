@@ -49,14 +49,23 @@ bool IsRawPhotoName(std::string_view path) {
            kRawExtensions.end();
 }
 
-std::string SidecarPathFor(const std::string& path) {
+std::vector<std::string> SidecarPathsFor(const std::string& path) {
+    const std::string withExtension = path + ".xmp";
+    if (!IsRawPhotoName(path)) {
+        return {withExtension};
+    }
     const std::size_t dot = ExtensionDot(path);
     const std::string base = (dot == std::string::npos ? path : path.substr(0, dot)) + ".xmp";
-    const std::string withExtension = path + ".xmp";
-    if (!Exists(base) && Exists(withExtension)) {
-        return withExtension;
+    std::vector<std::string> paths;
+    for (const std::string& candidate : {base, withExtension}) {
+        if (Exists(candidate)) {
+            paths.push_back(candidate);
+        }
     }
-    return base;
+    if (paths.empty()) {
+        paths.push_back(base);
+    }
+    return paths;
 }
 
 }  // namespace quorvane::photo

@@ -3,14 +3,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane::photo {
 
 // True when `path` ends in the extension of a camera raw format (any case).
 bool IsRawPhotoName(std::string_view path);
 
-// The sidecar for the photo at `path`: NAME.xmp where it exists, else NAME.EXT.xmp where that
-// exists, else NAME.xmp, the one to create.
-std::string SidecarPathFor(const std::string& path);
+// The sidecars apply writes for the photo at `path`. A raw file's are those of NAME.xmp and
+// NAME.EXT.xmp that exist (both when both do, so neither keeps other values), else NAME.xmp,
+// the one to create. Any other photo's is NAME.EXT.xmp alone, so that a raw and JPEG pair
+// (DSC_5.NEF, DSC_5.JPG) never share one.
+std::vector<std::string> SidecarPathsFor(const std::string& path);
 
 }  // namespace quorvane::photo

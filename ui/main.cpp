@@ -430,8 +430,12 @@ void TForm1::FillAllFields(const quorvane::PresetRecord& record) {
 }
 
 void TForm1::SaveFieldsToFile(const QString& path) {
-    quorvane::SavePresetToFile(ReadAllFields(), ToBytes(path));
-    ShowBox(this, kSavedNotice, path);
+    const std::string target = ToBytes(path);
+    const quorvane::ReplaceOutcome outcome = quorvane::SavePresetToFile(ReadAllFields(), target);
+    const QString warning = outcome.otherNamesKeptOldContents
+                                ? "\n\n" + ToQString(quorvane::OtherNamesWarning(target))
+                                : QString();
+    ShowBox(this, kSavedNotice, path + warning);
 }
 
 void TForm1::CleanAllFields() {

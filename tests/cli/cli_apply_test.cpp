@@ -66,12 +66,6 @@ void ExpectOtherTagsKept(const nlohmann::json& before, const nlohmann::json& aft
     }
 }
 
-std::string PresetFile(const ScratchDir& scratch, const PresetRecord& record) {
-    const std::string path = scratch / "preset.nms";
-    WriteBytes(path, FormatPresetText(record));
-    return path;
-}
-
 std::string CaptionAsPhotosHoldIt(const PresetRecord& record) {
     std::string text = record.Get(PresetField::Caption);
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n")) {
@@ -201,7 +195,7 @@ TEST(CliApply, SidecarOptionLeavesAJpegAlone) {
     const CliResult result = RunCli({"apply", "--sidecar", PresetFile(scratch, preset), jpeg});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReadBytes(jpeg), bytes);
-    ExpectValuesIn(ReadTagsWithExifTool(scratch / "landscape.xmp"), preset, false, "sidecar");
+    ExpectValuesIn(ReadTagsWithExifTool(scratch / "landscape.jpg.xmp"), preset, false, "sidecar");
 }
 
 TEST(CliApply, DryRunSaysWhatWouldChangeAndWritesNothing) {
@@ -221,6 +215,17 @@ TEST(CliApply, DryRunSaysWhatWouldChangeAndWritesNothing) {
                               ": City: \"\" -> \"Lyon\"\n");
     EXPECT_EQ(ReadBytes(jpeg), bytes);
     EXPECT_FALSE(fs::exists(scratch / "DSC_0003.xmp"));
+}
+
+// A caption's lines are shown as apply writes them: joined by a line feed.
+TEST(CliApply, DryRunShowsACaptionAsItIsWritten) {
+    const ScratchDir scratch;
+    PresetRecord preset;
+    preset.SetCaptionLines({"two", "lines"});
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
+    const CliResult result = RunCli({"apply", "--dry-run", PresetFile(scratch, preset), jpeg});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, jpeg + ": Caption: \"\" -> \"two\\nlines\"\n");
 }
 
 // A photo's values are outside input: a control character in them (here CSI, U+009B) reaches

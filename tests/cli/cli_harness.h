@@ -112,6 +112,27 @@ inline CliResult RunCliWithFileSizeLimit(std::size_t blocks, const std::vector<s
                            input);
 }
 
+// The sanitizer reserves far more address space than a memory limit in a test allows.
+inline bool UnderAddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
+// Runs quorvane-cli with `args` under strace, which injects the fault `inject` (strace's
+// -e inject= syntax, e.g. "fsync:error=EIO:when=2") and traces nothing else.
+inline CliResult RunCliWithFault(const std::string& inject, const std::vector<std::string>& args,
+                                 const std::string& input = "") {
+    std::vector<std::string> straceArgs{"-f",        "-o", "/dev/null", "-e", "inject=" + inject,
+                                        QUORVANE_CLI};
+    straceArgs.insert(straceArgs.end(), args.begin(), args.end());
+    return RunProgram("strace", straceArgs, input);
+}
+
 // Lists the scratch folder's files, so a test sees that no new file was left behind.
 inline std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;

@@ -116,5 +116,20 @@ TEST(CliExport, ImportOfTheSidecarGivesBackEveryField) {
     EXPECT_EQ(TagText(tags, "XMP-iptcExt:Event"), "Festival of the Sea");
 }
 
+// As apply does: what follows the stop would be missing from the sidecar, and an existing one
+// would lose it.
+TEST(CliExport, PartlyReadPresetIsRefusedAndNothingWritten) {
+    const ScratchDir scratch;
+    const std::string sidecar = scratch / "t.xmp";
+    WriteBytes(sidecar, "old");
+    const CliResult result = RunCli({"export", Fixture("description_last.nms"), "-o", sidecar});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              ErrorLine("List index (3) out of bounds; the preset was read only in part and is "
+                        "not used"));
+    EXPECT_EQ(ReadBytes(sidecar), "old");
+    EXPECT_EQ(FilesIn(scratch.path()), std::vector<std::string>{sidecar});
+}
+
 }  // namespace
 }  // namespace quorvane::cli::test

@@ -77,16 +77,6 @@ TEST(CliLimits, NumbersOutOfRangeAndDuplicateKeysAreBadInput) {
     }
 }
 
-bool UnderAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-    return __has_feature(address_sanitizer);
-#else
-    return false;
-#endif
-}
-
 // A file of blank lines below the size limit whose line table needs far more than 100 MB.
 TEST(CliLimits, MemoryRunningOutEndsInOneLine) {
     if (UnderAddressSanitizer()) {

@@ -2,7 +2,9 @@
 // The preset the photo verbs' tests write and expect back: every field a photo can hold, in
 // UTF-8, with a two-line caption and two-item lists.
 
+#include "cli_harness.h"
 #include "nms_reader.h"
+#include "nms_writer.h"
 #include "preset_record.h"
 
 namespace quorvane::cli::test {
@@ -31,6 +33,13 @@ inline PresetRecord ParsePresetText(const std::string& text) {
     PresetRecord record;
     ParsePresetLines(SplitFileLines(text), record);
     return record;
+}
+
+// `record` saved as preset.nms in `scratch`; its path.
+inline std::string PresetFile(const ScratchDir& scratch, const PresetRecord& record) {
+    const std::string path = scratch / "preset.nms";
+    WriteBytes(path, FormatPresetText(record));
+    return path;
 }
 
 }  // namespace quorvane::cli::test

@@ -1,0 +1,244 @@
+// apply when something around a photo goes wrong: another program changing it meanwhile, files
+// that are not photos, sizes past the limit, memory running out, hard links, a folder flush
+// that fails, a run killed half-way; and the sidecars of raw files and of raw and JPEG pairs.
+// Each checks the bytes on disk afterwards.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "cli_harness.h"
+#include "photo_harness.h"
+#include "photo_presets.h"
+
+namespace quorvane::cli::test {
+namespace {
+
+std::string CityPreset(const ScratchDir& scratch) {
+    PresetRecord preset;
+    preset.Set(PresetField::City, "Lyon");
+    return PresetFile(scratch, preset);
+}
+
+std::string CityOf(const std::string& photo) {
+    return TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City");
+}
+
+bool AppearsWithin(const std::string& path, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!fs::exists(path)) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The new file's flush is held up for three seconds; meanwhile ExifTool rewrites the photo.
+TEST(CliApplySafety, ChangeByAnotherProgramDuringTheRunIsNeverOverwritten) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string theirs = CopyPhoto(scratch, "landscape.jpg", "DSC_0001.JPG");
+    const std::string next = CopyPhoto(scratch, "landscape.jpg", "DSC_0002.JPG");
+    auto run = std::async(std::launch::async, [&] {
+        return RunCliWithFault("fsync:delay_enter=3000000:when=1", {"apply", preset, theirs, next});
+    });
+    ASSERT_TRUE(AppearsWithin(scratch / ".DSC_0001.JPG.quorvane.tmp", std::chrono::seconds(20)));
+    EditWithExifTool(theirs, {"-XMP-photoshop:City=Their city"});
+    const std::string theirBytes = ReadBytes(theirs);
+
+    const CliResult result = run.get();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, ErrorLine("\"" + theirs +
+                                    "\" was changed by another program while it was being "
+                                    "written; left as it is"));
+    EXPECT_EQ(ReadBytes(theirs), theirBytes);
+    EXPECT_EQ(CityOf(next), "Lyon");
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{theirs, next, preset}));
+}
+
+TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string fifo = scratch / "pipe.jpg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = scratch / "folder.jpg";
+    fs::create_directory(folder);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+
+    const CliResult applied = RunProgram(
+        "timeout", {"20", QUORVANE_CLI, "apply", preset, fifo, folder, "/dev/null", photo});
+    EXPECT_EQ(applied.status, 1);
+    EXPECT_EQ(applied.err,
+              ErrorLine("Unable to open file \"" + fifo +
+                        "\": Is a FIFO (named pipe), not a regular file") +
+                  ErrorLine("Unable to open file \"" + folder + "\": Is a directory") +
+                  ErrorLine("Unable to open file \"/dev/null\": Is a device, not a regular file"));
+    EXPECT_EQ(CityOf(photo), "Lyon");
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"apply", "--dry-run", preset, fifo}, {"import", fifo}}) {
+        const CliResult result = RunProgram("timeout", [&] {
+            std::vector<std::string> all{"20", QUORVANE_CLI};
+            all.insert(all.end(), args.begin(), args.end());
+            return all;
+        }());
+        EXPECT_NE(result.status, 124) << args[0] << " hung on the FIFO";
+        EXPECT_NE(result.err.find("Is a FIFO (named pipe), not a regular file"), std::string::npos)
+            << result.err;
+    }
+}
+
+TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatPhotosError) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string huge = scratch / "huge.jpg";
+    WriteBytes(huge, "");
+    fs::resize_file(huge, std::uintmax_t{20} << 30);  // sparse: no blocks on disk
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    const std::string refused = ErrorLine("Unable to open file \"" + huge + "\": File too large");
+
+    const bool limited = !UnderAddressSanitizer();
+    const CliResult result = limited
+                                 ? RunCliWithMemoryLimit(150 * 1024, {"apply", preset, huge, photo})
+                                 : RunCli({"apply", preset, huge, photo});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, refused);
+    EXPECT_EQ(CityOf(photo), "Lyon");
+    EXPECT_EQ(fs::file_size(huge), std::uintmax_t{20} << 30);
+    const CliResult imported = RunCli({"import", huge});
+    EXPECT_EQ(imported.err, refused);
+    if (!limited) {
+        GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
+    }
+
+    // Below the limit, but more than the memory the run may take.
+    const std::string large = scratch / "large.jpg";
+    WriteBytes(large, "");
+    fs::resize_file(large, std::uintmax_t{200} << 20);
+    const std::string second = CopyPhoto(scratch, "landscape.jpg", "second.jpg");
+    const CliResult starved = RunCliWithMemoryLimit(150 * 1024, {"apply", preset, large, second});
+    EXPECT_EQ(starved.status, 1);
+    EXPECT_EQ(starved.err, ErrorLine("\"" + large + "\": Out of memory; left as it is"));
+    EXPECT_EQ(CityOf(second), "Lyon");
+    EXPECT_EQ(fs::file_size(large), std::uintmax_t{200} << 20);
+}
+
+TEST(CliApplySafety, HardLinkIsReplacedAndItsOtherNamesAreSaidToKeepTheOldBytes) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    const std::string snapshot = scratch / "snapshot.jpg";
+    const std::string oldBytes = ReadBytes(photo);
+    fs::create_hard_link(photo, snapshot);
+    const auto warning = [](const std::string& path) {
+        return ErrorLine("\"" + path +
+                         "\" was replaced by a new file; its other names (hard links) keep the "
+                         "old contents");
+    };
+
+    const CliResult applied = RunCli({"apply", preset, photo});
+    EXPECT_EQ(applied.status, 0);
+    EXPECT_EQ(applied.err, warning(photo));
+    EXPECT_EQ(CityOf(photo), "Lyon");
+    EXPECT_EQ(ReadBytes(snapshot), oldBytes);
+
+    const std::string kept = scratch / "kept.nms";
+    fs::create_hard_link(preset, kept);
+    const CliResult saved = RunCli({"write", preset}, R"({"Profile": "New"})");
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_EQ(saved.err, warning(preset));
+    EXPECT_EQ(ParsePresetText(ReadBytes(preset)).Get(PresetField::Profile), "New");
+    EXPECT_EQ(ParsePresetText(ReadBytes(kept)).Get(PresetField::City), "Lyon");
+}
+
+// The second flush is the folder's, after the rename: the new bytes are in place by then.
+TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    const auto flushFailed = [](const std::string& path) {
+        return ErrorLine("\"" + path +
+                         "\" was written, but its folder could not be flushed to the medium: "
+                         "Input/output error");
+    };
+
+    const CliResult applied = RunCliWithFault("fsync:error=EIO:when=2", {"apply", preset, photo});
+    EXPECT_EQ(applied.status, 1);
+    EXPECT_EQ(applied.err, flushFailed(photo));
+    EXPECT_EQ(CityOf(photo), "Lyon");
+
+    const std::string saved = scratch / "saved.nms";
+    const CliResult written =
+        RunCliWithFault("fsync:error=EIO:when=2", {"write", saved}, R"({"Profile": "New"})");
+    EXPECT_EQ(written.status, 1);
+    EXPECT_EQ(written.err, flushFailed(saved));
+    EXPECT_EQ(ParsePresetText(ReadBytes(saved)).Get(PresetField::Profile), "New");
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset, saved}));
+}
+
+TEST(CliApplySafety, LeftoverOfAKilledRunIsRemovedByTheNextRun) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    const std::string oldBytes = ReadBytes(photo);
+    const std::string leftover = scratch / ".photo.jpg.quorvane.tmp";
+
+    RunCliWithFault("fsync:signal=KILL:when=1", {"apply", preset, photo});
+    EXPECT_EQ(ReadBytes(photo), oldBytes);
+    ASSERT_TRUE(fs::exists(leftover));
+
+    const CliResult result = RunCli({"apply", preset, photo});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(CityOf(photo), "Lyon");
+    EXPECT_EQ(JpegImageData(ReadBytes(photo)), JpegImageData(oldBytes));
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
+}
+
+TEST(CliApplySafety, RawFileWithBothSidecarsGetsBothUpdated) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
+    const std::string plain = CopyPhoto(scratch, "template.xmp", "DSC_5.xmp");
+    const std::string named = CopyPhoto(scratch, "template.xmp", "DSC_5.NEF.xmp");
+    const std::string rawBytes = ReadBytes(raw);
+
+    const CliResult result = RunCli({"apply", preset, raw});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, ErrorLine("\"" + raw + "\" has two sidecars, \"" + plain + "\" and \"" +
+                                    named + "\"; both were updated"));
+    for (const std::string& sidecar : {plain, named}) {
+        const nlohmann::json tags = ReadTagsWithExifTool(sidecar);
+        EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), "Lyon") << sidecar;
+        EXPECT_EQ(TagText(tags, "XMP-xmp:Rating"), "5") << sidecar;
+        EXPECT_EQ(TagText(tags, "XMP-photoshop:Headline"), "Harbour at night") << sidecar;
+    }
+    EXPECT_EQ(ReadBytes(raw), rawBytes);
+}
+
+TEST(CliApplySafety, RawAndJpegPairNeverShareASidecar) {
+    const ScratchDir scratch;
+    const std::string preset = CityPreset(scratch);
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
+    const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "DSC_5.JPG");
+    const std::string jpegBytes = ReadBytes(jpeg);
+    ASSERT_EQ(RunCli({"apply", preset, raw}).status, 0);
+    EditWithExifTool(scratch / "DSC_5.xmp", {"-XMP-xmp:Rating=2"});
+
+    const CliResult result = RunCli({"apply", "--sidecar", preset, jpeg, raw});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(jpeg), jpegBytes);
+    EXPECT_EQ(CityOf(scratch / "DSC_5.JPG.xmp"), "Lyon");
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(scratch / "DSC_5.JPG.xmp"), "XMP-xmp:Rating"), "");
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(scratch / "DSC_5.xmp"), "XMP-xmp:Rating"), "2");
+    EXPECT_FALSE(fs::exists(scratch / "DSC_5.NEF.xmp"));
+}
+
+}  // namespace
+}  // namespace quorvane::cli::test
