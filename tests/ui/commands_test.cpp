@@ -65,6 +65,7 @@ class CommandsTest : public QObject {
     void saveNeedsAProfileName_data();
     void saveNeedsAProfileName();
     void saveWritesTheFieldsAndConfirms();
+    void saveOverAHardLinkSaysItsOtherNamesKeepTheOldFile();
     void saveErrorsReachTheReport_data();
     void saveErrorsReachTheReport();
     void saveIntoReadOnlyFolderSaysPermissionDenied();
@@ -389,6 +390,31 @@ void CommandsTest::saveWritesTheFieldsAndConfirms() {
     QCOMPARE(script.seen()[2].text, "File saved as " + saved);
     QCOMPARE(ReadFile(saved), ReadFile(DataFile("trip.nms")));
     QVERIFY(form->ReadAllFields() == opened);
+}
+
+// A backup tool's snapshot shares the file; the save replaces it and says so in its notice.
+void CommandsTest::saveOverAHardLinkSaysItsOtherNamesKeepTheOldFile() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("trip.NMS");
+    const QString snapshot = folder.filePath("snapshot.NMS");
+    QVERIFY(QFile::copy(DataFile("empty.nms"), target));
+    QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(snapshot).constData()),
+             0);
+    auto form = ShowForm();
+    ModalScript script;
+    script.Then(Choose(DataFile("trip.nms")));
+    ClickButton(form.get(), "btnOpen");
+
+    script.Then(Choose(target)).Then(Press(QMessageBox::Yes)).Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnSave");
+
+    QCOMPARE(script.names().last(), QString("SavedNotice"));
+    QCOMPARE(script.seen().last().text,
+             "File saved as " + target + "\n\n\"" + target +
+                 "\" was replaced by a new file; its other names (hard links) keep the old "
+                 "contents");
+    QCOMPARE(ReadFile(target), ReadFile(DataFile("trip.nms")));
+    QCOMPARE(ReadFile(snapshot), ReadFile(DataFile("empty.nms")));
 }
 
 enum class SaveTarget { MissingFolder, LockedFile, FullDevice };
