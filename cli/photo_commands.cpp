@@ -68,6 +68,35 @@ int RunExport(const Invocation& invocation) {
     return 0;
 }
 
+// Progress overwrites itself on a terminal; a message clears it first.
+class Progress {
+  public:
+    explicit Progress(std::size_t total)
+        : total_(total), shown_(total >= kProgressFrom && ::isatty(STDERR_FILENO) == 1) {}
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() {
+        if (shown_) {
+            std::fprintf(stderr, "\n");
+        }
+    }
+    void Report(const std::string& message) const {
+        if (shown_) {
+            std::fputs("\r\x1b[K", stderr);
+        }
+        PrintErrorLine(message);
+    }
+    void Step(std::size_t done) const {
+        if (shown_) {
+            std::fprintf(stderr, "\r%zu of %zu photos", done, total_);
+        }
+    }
+
+  private:
+    std::size_t total_;
+    bool shown_;
+};
+
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
@@ -116,12 +145,12 @@ std::vector<PhotoChange> ChangeSidecars(const std::string& photo, const PresetRe
 }
 
 std::vector<PhotoChange> ChangePhoto(const std::string& photo, const PresetRecord& record,
-                                     bool dryRun) {
+                                     bool dryRun, const Progress& progress) {
     PhotoChange change = ReadTarget(photo, dryRun);
     std::vector<std::string> xmpOnly;
     change.after = photo::WriteFieldsIntoPhoto(change.before, record, photo, xmpOnly);
     for (const std::string& field : xmpOnly) {
-        PrintErrorLine(photo + ": " + field + " is longer than IIM allows; written to XMP only");
+        progress.Report(photo + ": " + field + " is longer than IIM allows; written to XMP only");
     }
     std::vector<PhotoChange> changes;
     changes.push_back(std::move(change));
@@ -156,60 +185,32 @@ std::string QuotedName(const std::string& path) {
     return "\"" + path + "\"";
 }
 
-void WriteChange(PhotoChange& change) {
+void WriteChange(PhotoChange& change, const Progress& progress) {
     const ReplaceOutcome outcome = change.file->Replace(change.after);
     if (outcome.otherNamesKeptOldContents) {
-        PrintErrorLine(OtherNamesWarning(change.target));
+        progress.Report(OtherNamesWarning(change.target));
     }
 }
 
 // Every file of the photo is read and rewritten in memory before the first is written.
 void ApplyToPhoto(const std::string& photo, const PresetRecord& record,
-                  const Invocation& invocation) {
-    std::vector<PhotoChange> changes = invocation.sidecar || photo::IsRawPhotoName(photo)
-                                           ? ChangeSidecars(photo, record, invocation.dryRun)
-                                           : ChangePhoto(photo, record, invocation.dryRun);
+                  const Invocation& invocation, const Progress& progress) {
+    std::vector<PhotoChange> changes =
+        invocation.sidecar || photo::IsRawPhotoName(photo)
+            ? ChangeSidecars(photo, record, invocation.dryRun)
+            : ChangePhoto(photo, record, invocation.dryRun, progress);
     for (PhotoChange& change : changes) {
         if (invocation.dryRun) {
             WriteStandardOutput(DescribeChange(change, record));
         } else {
-            WriteChange(change);
+            WriteChange(change, progress);
         }
     }
     if (changes.size() == 2 && !invocation.dryRun) {
-        PrintErrorLine(QuotedName(photo) + " has two sidecars, " + QuotedName(changes[0].target) +
-                       " and " + QuotedName(changes[1].target) + "; both were updated");
+        progress.Report(QuotedName(photo) + " has two sidecars, " + QuotedName(changes[0].target) +
+                        " and " + QuotedName(changes[1].target) + "; both were updated");
     }
 }
-
-// Progress overwrites itself on a terminal; a message clears it first.
-class Progress {
-  public:
-    explicit Progress(std::size_t total)
-        : total_(total), shown_(total >= kProgressFrom && ::isatty(STDERR_FILENO) == 1) {}
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-    ~Progress() {
-        if (shown_) {
-            std::fprintf(stderr, "\n");
-        }
-    }
-    void Report(const std::string& message) const {
-        if (shown_) {
-            std::fputs("\r\x1b[K", stderr);
-        }
-        PrintErrorLine(message);
-    }
-    void Step(std::size_t done) const {
-        if (shown_) {
-            std::fprintf(stderr, "\r%zu of %zu photos", done, total_);
-        }
-    }
-
-  private:
-    std::size_t total_;
-    bool shown_;
-};
 
 // Each photo is done or left as it was; a failure is reported and the next photo taken.
 int RunApply(const Invocation& invocation) {
@@ -219,7 +220,7 @@ int RunApply(const Invocation& invocation) {
     bool failed = false;
     for (std::size_t i = 0; i < invocation.files.size(); ++i) {
         try {
-            ApplyToPhoto(invocation.files[i], record, invocation);
+            ApplyToPhoto(invocation.files[i], record, invocation, progress);
         } catch (const PresetError& error) {
             progress.Report(ErrorText(error));
             failed = true;
