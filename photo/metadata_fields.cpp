@@ -34,22 +34,27 @@ bool IsUtf8Iim(const Exiv2::IptcData& iim) {
     return it != iim.end() && it->toString() == kUtf8CharacterSet;
 }
 
-std::string LanguageAlternative(const Exiv2::Xmpdatum& datum) {
+// Without an x-default, the IIM value is the one meant for every language, where there is one.
+std::string LanguageAlternative(const Exiv2::Xmpdatum& datum, const std::string& iimValue) {
     const auto* alternatives = dynamic_cast<const Exiv2::LangAltValue*>(&datum.value());
     if (alternatives == nullptr || alternatives->value_.empty()) {
         return datum.toString();
     }
     const auto it = alternatives->value_.find(std::string(kDefaultLanguage));
-    return it != alternatives->value_.end() ? it->second : alternatives->value_.begin()->second;
+    if (it != alternatives->value_.end()) {
+        return it->second;
+    }
+    return !iimValue.empty() ? iimValue : alternatives->value_.begin()->second;
 }
 
-std::string XmpValueOf(const Exiv2::XmpData& xmp, const FieldMapping& mapping) {
+std::string XmpValueOf(const Exiv2::XmpData& xmp, const FieldMapping& mapping,
+                       const std::string& iimValue) {
     const auto it = xmp.findKey(Exiv2::XmpKey(std::string(mapping.xmpKey)));
     if (it == xmp.end()) {
         return {};
     }
     if (mapping.form == XmpForm::LangAlt) {
-        return LanguageAlternative(*it);
+        return LanguageAlternative(*it, iimValue);
     }
     if (!IsList(mapping.form)) {
         return it->toString();
@@ -57,6 +62,33 @@ std::string XmpValueOf(const Exiv2::XmpData& xmp, const FieldMapping& mapping) {
     std::vector<std::string> items;
     for (long i = 0; i < it->count(); ++i) {
         items.push_back(it->toString(i));
+    }
+    return JoinListValue(items);
+}
+
+// True when `cut` is `whole` cut at the dataset's limit (to within a UTF-8 character).
+bool IsCutOf(const std::string& cut, const std::string& whole, std::size_t limit) {
+    constexpr std::size_t kLongestCharacter = 4;
+    return !cut.empty() && whole.size() > limit && cut.size() <= limit &&
+           cut.size() + kLongestCharacter > limit && whole.compare(0, cut.size(), cut) == 0;
+}
+
+// IIM changed after XMP wins where it holds a value, but an IIM value that is only the XMP
+// value cut to fit its dataset is no change: there XMP keeps its whole value.
+std::string NewerOf(const std::string& iimValue, const std::string& xmpValue,
+                    const FieldMapping& mapping) {
+    if (iimValue.empty()) {
+        return xmpValue;
+    }
+    if (!IsList(mapping.form)) {
+        return IsCutOf(iimValue, xmpValue, mapping.iimMaxBytes) ? xmpValue : iimValue;
+    }
+    std::vector<std::string> items = SplitListValue(iimValue);
+    const std::vector<std::string> xmpItems = SplitListValue(xmpValue);
+    for (std::size_t i = 0; i < items.size() && i < xmpItems.size(); ++i) {
+        if (IsCutOf(items[i], xmpItems[i], mapping.iimMaxBytes)) {
+            items[i] = xmpItems[i];
+        }
     }
     return JoinListValue(items);
 }
@@ -132,13 +164,18 @@ bool HasIimValues(const PresetRecord& record) {
 
 }  // namespace
 
-PresetRecord ReadFields(const Exiv2::XmpData& xmp, const Exiv2::IptcData& iim) {
+PresetRecord ReadFields(const Exiv2::XmpData& xmp, const Exiv2::IptcData& iim,
+                        IptcDigestState digest) {
     const bool utf8 = IsUtf8Iim(iim);
     PresetRecord record;
     for (const FieldMapping& mapping : kFieldMappings) {
-        std::string value = XmpValueOf(xmp, mapping);
-        if (value.empty() && !mapping.iimKey.empty()) {
-            value = IimValueOf(iim, mapping, utf8);
+        const std::string iimValue =
+            mapping.iimKey.empty() ? std::string() : IimValueOf(iim, mapping, utf8);
+        std::string value = XmpValueOf(xmp, mapping, iimValue);
+        if (value.empty()) {
+            value = iimValue;
+        } else if (digest == IptcDigestState::Stale) {
+            value = NewerOf(iimValue, value, mapping);
         }
         SetFieldValue(record, mapping.field, value);
     }

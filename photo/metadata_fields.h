@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "iptc_digest.h"
 #include "preset_record.h"
 
 namespace quorvane::photo {
 
-// Each mapped field from XMP, from IIM where XMP has no value. IIM text is UTF-8 when the
-// envelope's coded character set says so, else Latin-1. Captions hold CR LF between lines.
-PresetRecord ReadFields(const Exiv2::XmpData& xmp, const Exiv2::IptcData& iim);
+// Each mapped field from XMP, from IIM where XMP has no value. With a Stale `digest` the IIM
+// was changed after XMP, so an IIM value that differs from XMP wins, unless it is only XMP's
+// value cut to its dataset's limit. A language alternative without x-default gives the IIM
+// value, else its first language. IIM text is UTF-8 when the envelope's coded character set
+// says so, else Latin-1. Captions hold CR LF between lines.
+PresetRecord ReadFields(const Exiv2::XmpData& xmp, const Exiv2::IptcData& iim,
+                        IptcDigestState digest);
 
 // Sets the record's non-empty mapped values in `xmp`; other properties and a language
 // alternative's other languages stay.

@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "field_mapping.h"
+#include "iptc_digest.h"
 #include "metadata_fields.h"
+#include "mpf_index.h"
 #include "preset_error.h"
 #include "whole_file.h"
 
@@ -90,7 +92,7 @@ std::string ReadPhotoBytes(const std::string& path) {
 
 PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path) {
     ImagePointer image = OpenInMemory(bytes, path);
-    return ReadFields(image->xmpData(), image->iptcData());
+    return ReadFields(image->xmpData(), image->iptcData(), ReadIptcDigestState(bytes));
 }
 
 bool HasPhotoValues(const PresetRecord& record) {
@@ -101,6 +103,7 @@ bool HasPhotoValues(const PresetRecord& record) {
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<std::string>& xmpOnly) {
     ImagePointer image = OpenInMemory(bytes, path);
+    const IptcDigestState digest = ReadIptcDigestState(bytes);
     if (!CanWrite(*image, Exiv2::mdXmp)) {
         throw FileWriteError(path, "This kind of file cannot hold XMP; use --sidecar");
     }
@@ -108,7 +111,13 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
     if (CanWrite(*image, Exiv2::mdIptc)) {
         WriteIimFields(record, image->iptcData(), xmpOnly);
     }
-    return WriteBack(*image, path);
+    std::string written = WriteBack(*image, path);
+    // A digest that was in step stays so; a stale one still tells readers IIM was changed.
+    if (digest == IptcDigestState::Matching) {
+        RefreshIptcDigest(written);
+    }
+    MendMpfIndex(bytes, written, path);
+    return written;
 }
 
 std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,

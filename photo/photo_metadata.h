@@ -31,7 +31,8 @@ inline constexpr std::size_t kPhotoFileLimit = std::size_t{1} << 30;  // 1 GiB
 std::string ReadPhotoBytes(const std::string& path);
 
 // The preset values in the metadata of a photo or XMP sidecar whose file `path` holds `bytes`:
-// XMP first, IIM where XMP has none. Profile and ProfileComment stay empty. Throws
+// XMP first, IIM where XMP has none, and IIM first where its stored digest says it was changed
+// after XMP. Profile and ProfileComment stay empty. Throws
 // FileOpenError with exiv2's reason when it cannot read them.
 PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path);
 
@@ -39,8 +40,10 @@ PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path);
 bool HasPhotoValues(const PresetRecord& record);
 
 // The photo's new bytes with the record's non-empty values in its XMP and IIM, everything else
-// as it was. Values IIM cannot hold are named in `xmpOnly` ("Caption (2000 bytes at most)").
-// Throws FileOpenError when exiv2 cannot read the photo, FileWriteError when it cannot write it.
+// as it was: an IIM digest that was in step is set to the new IIM's, and a multi-picture
+// index follows the segments it counts from. Values IIM cannot hold are named in `xmpOnly`
+// ("Caption (2000 bytes at most)"). Throws FileOpenError when exiv2 cannot read the photo,
+// FileWriteError when it cannot write it or its multi-picture index cannot be mended.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<std::string>& xmpOnly);
 
