@@ -32,8 +32,9 @@ PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path);
 bool HasPhotoValues(const PresetRecord& record);
 
 // The photo's new bytes with the record's non-empty values in its XMP and IIM, everything else
-// as it was. Values IIM cannot hold are named in `xmpOnly` ("Caption (2000 bytes at most)").
-// Throws FileOpenError when exiv2 cannot read the photo, FileWriteError when it cannot write it.
+// as it was. Values IIM cannot hold whole are cut there, kept whole in XMP, and named in
+// `xmpOnly` ("Caption (2000 bytes at most)"). Throws FileOpenError when exiv2 cannot read the
+// photo, FileWriteError when it cannot write it.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<std::string>& xmpOnly);
 
