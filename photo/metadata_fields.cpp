@@ -45,9 +45,7 @@ std::string XmpValueOf(const Exiv2::XmpData& xmp, const FieldMapping& mapping) {
     }
     std::vector<std::string> items;
     for (long i = 0; i < it->count(); ++i) {
-        if (std::string item = it->toString(i); !item.empty()) {
-            items.push_back(std::move(item));
-        }
+        items.push_back(it->toString(i));
     }
     return JoinListValue(items);
 }
