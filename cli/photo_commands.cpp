@@ -147,10 +147,11 @@ std::vector<PhotoChange> ChangeSidecars(const std::string& photo, const PresetRe
 std::vector<PhotoChange> ChangePhoto(const std::string& photo, const PresetRecord& record,
                                      bool dryRun, const Progress& progress) {
     PhotoChange change = ReadTarget(photo, dryRun);
-    std::vector<std::string> xmpOnly;
-    change.after = photo::WriteFieldsIntoPhoto(change.before, record, photo, xmpOnly);
-    for (const std::string& field : xmpOnly) {
-        progress.Report(photo + ": " + field + " is longer than IIM allows; written to XMP only");
+    std::vector<std::string> cutInIim;
+    change.after = photo::WriteFieldsIntoPhoto(change.before, record, photo, cutInIim);
+    for (const std::string& field : cutInIim) {
+        progress.Report(photo + ": " + field +
+                        " is longer than IIM allows; cut short in IIM, kept whole in XMP");
     }
     std::vector<PhotoChange> changes;
     changes.push_back(std::move(change));

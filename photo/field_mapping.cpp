@@ -2,18 +2,26 @@
 
 namespace quorvane::photo {
 
+namespace {
+
+// An empty item is a slip of typing (a doubled or trailing "; "), never a creator or category.
+void AddItem(std::vector<std::string>& items, std::string_view item) {
+    if (!item.empty()) {
+        items.emplace_back(item);
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> SplitListValue(std::string_view value) {
     std::vector<std::string> items;
-    if (value.empty()) {
-        return items;
-    }
     std::size_t start = 0;
     for (std::size_t at = value.find(kListSeparator); at != std::string_view::npos;
          at = value.find(kListSeparator, start)) {
-        items.emplace_back(value.substr(start, at - start));
+        AddItem(items, value.substr(start, at - start));
         start = at + kListSeparator.size();
     }
-    items.emplace_back(value.substr(start));
+    AddItem(items, value.substr(start));
     return items;
 }
 

@@ -56,10 +56,11 @@ constexpr bool IsList(XmpForm form) {
     return form == XmpForm::Seq || form == XmpForm::Bag;
 }
 
-// The items of a list field's value, split at every "; ". An empty value has no items.
+// The non-empty items of a list field's value, split at every "; ": "Ann; ; Bob; " has two.
+// An empty value has no items.
 std::vector<std::string> SplitListValue(std::string_view value);
 
-// The items joined with "; ".
+// The items joined with "; ", each as given (empty ones too).
 std::string JoinListValue(const std::vector<std::string>& items);
 
 }  // namespace quorvane::photo

@@ -5,33 +5,22 @@
 #include "camera_check.h"
 #include "display_text.h"
 #include "field_mapping.h"
+#include "iim_text.h"
 
 namespace quorvane::photo {
 namespace {
 
-// ESC % G: the coded character set (1:90) that says IIM text is UTF-8.
-constexpr std::string_view kUtf8CharacterSet = "\x1b%G";
 constexpr std::string_view kCharacterSetKey = "Iptc.Envelope.CharacterSet";
 constexpr std::string_view kDefaultLanguage = "x-default";
 
-std::string Latin1ToUtf8(std::string_view latin1) {
-    std::string utf8;
-    utf8.reserve(latin1.size());
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
+// The envelope's coded character set (1:90), "" when it declares none.
+std::string CharacterSetOf(const Exiv2::IptcData& iim) {
+    const auto it = iim.findKey(Exiv2::IptcKey(std::string(kCharacterSetKey)));
+    return it != iim.end() ? it->toString() : std::string();
 }
 
 bool IsUtf8Iim(const Exiv2::IptcData& iim) {
-    const auto it = iim.findKey(Exiv2::IptcKey(std::string(kCharacterSetKey)));
-    return it != iim.end() && it->toString() == kUtf8CharacterSet;
+    return CharacterSetOf(iim) == kIimUtf8CharacterSet;
 }
 
 // Without an x-default, the IIM value is the one meant for every language, where there is one.
@@ -93,16 +82,21 @@ std::string NewerOf(const std::string& iimValue, const std::string& xmpValue,
     return JoinListValue(items);
 }
 
-// A list field takes every dataset of its key; any other field its first.
+// A list field takes every non-empty dataset of its key; any other field its first. `utf8`
+// says the envelope declares UTF-8, which spares looking the set up again.
 std::string IimValueOf(const Exiv2::IptcData& iim, const FieldMapping& mapping, bool utf8) {
+    const std::string characterSet = utf8 ? std::string(kIimUtf8CharacterSet) : CharacterSetOf(iim);
     std::vector<std::string> items;
     for (const Exiv2::Iptcdatum& datum : iim) {
-        if (datum.key() == mapping.iimKey) {
-            const std::string text = datum.toString();
-            items.push_back(utf8 ? text : Latin1ToUtf8(text));
-            if (!IsList(mapping.form)) {
-                break;
-            }
+        if (datum.key() != mapping.iimKey) {
+            continue;
+        }
+        std::string text = IimTextToUtf8(datum.toString(), characterSet);
+        if (!IsList(mapping.form)) {
+            return text;
+        }
+        if (!text.empty()) {
+            items.push_back(std::move(text));
         }
     }
     return JoinListValue(items);
@@ -123,6 +117,17 @@ std::string PhotoValue(const PresetRecord& record, PresetField field) {
     return ToDisplayUtf8(CameraValueOf(record, field));
 }
 
+// What a field puts into a photo: a list's non-empty items, any other value as one item. No
+// items: the field leaves the photo as it was.
+std::vector<std::string> PhotoItems(const PresetRecord& record, const FieldMapping& mapping) {
+    if (record.Get(mapping.field).empty()) {
+        return {};
+    }
+    std::string value = PhotoValue(record, mapping.field);
+    return IsList(mapping.form) ? SplitListValue(value)
+                                : std::vector<std::string>{std::move(value)};
+}
+
 void EraseIimKey(Exiv2::IptcData& iim, std::string_view key) {
     for (auto it = iim.begin(); it != iim.end();) {
         it = it->key() == key ? iim.erase(it) : it + 1;
@@ -134,32 +139,44 @@ void AddIimText(Exiv2::IptcData& iim, std::string_view key, const std::string& t
     iim.add(Exiv2::IptcKey(std::string(key)), &value);
 }
 
-// Switching the set to UTF-8 must not change what the datasets already there say.
+// Switching the set to UTF-8 must not change what the datasets already there say: each is
+// read as ReadFields reads it.
 void MarkIimUtf8(Exiv2::IptcData& iim) {
-    if (IsUtf8Iim(iim)) {
+    const std::string characterSet = CharacterSetOf(iim);
+    if (characterSet == kIimUtf8CharacterSet) {
         return;
     }
     for (Exiv2::Iptcdatum& datum : iim) {
         const Exiv2::TypeId type = datum.typeId();
         if (datum.record() == Exiv2::IptcDataSets::application2 && type == Exiv2::string) {
-            const std::string utf8 = Latin1ToUtf8(datum.toString());
+            const std::string utf8 = IimTextToUtf8(datum.toString(), characterSet);
             Exiv2::StringValue value(utf8);
             datum.setValue(&value);
         }
     }
     EraseIimKey(iim, kCharacterSetKey);
-    AddIimText(iim, kCharacterSetKey, std::string(kUtf8CharacterSet));
-}
-
-bool FitsIim(const std::vector<std::string>& items, std::size_t maxBytes) {
-    return std::all_of(items.begin(), items.end(),
-                       [maxBytes](const std::string& item) { return item.size() <= maxBytes; });
+    AddIimText(iim, kCharacterSetKey, std::string(kIimUtf8CharacterSet));
 }
 
 bool HasIimValues(const PresetRecord& record) {
     return std::any_of(kFieldMappings.begin(), kFieldMappings.end(), [&record](const auto& m) {
-        return !m.iimKey.empty() && !record.Get(m.field).empty();
+        return !m.iimKey.empty() && !PhotoItems(record, m).empty();
     });
+}
+
+// Each item as its dataset holds it, cut where it is too long; true when any was cut. An item
+// cut to nothing (a character longer than the whole limit) is left out.
+bool AddIimItems(Exiv2::IptcData& iim, const FieldMapping& mapping,
+                 const std::vector<std::string>& items) {
+    bool cut = false;
+    for (const std::string& item : items) {
+        const std::string_view fitting = CutAtCharacter(item, mapping.iimMaxBytes);
+        cut = cut || fitting.size() < item.size();
+        if (!fitting.empty()) {
+            AddIimText(iim, mapping.iimKey, std::string(fitting));
+        }
+    }
+    return cut;
 }
 
 }  // namespace
@@ -184,10 +201,11 @@ PresetRecord ReadFields(const Exiv2::XmpData& xmp, const Exiv2::IptcData& iim,
 
 void WriteXmpFields(const PresetRecord& record, Exiv2::XmpData& xmp) {
     for (const FieldMapping& mapping : kFieldMappings) {
-        if (record.Get(mapping.field).empty()) {
+        const std::vector<std::string> items = PhotoItems(record, mapping);
+        if (items.empty()) {
             continue;
         }
-        const std::string value = PhotoValue(record, mapping.field);
+        const std::string& value = items.front();
         const Exiv2::XmpKey key{std::string(mapping.xmpKey)};
         const auto it = xmp.findKey(key);
         if (mapping.form == XmpForm::LangAlt) {
@@ -200,12 +218,12 @@ void WriteXmpFields(const PresetRecord& record, Exiv2::XmpData& xmp) {
             alternatives.value_[std::string(kDefaultLanguage)] = value;
             xmp[key.key()].setValue(&alternatives);
         } else if (IsList(mapping.form)) {
-            Exiv2::XmpArrayValue items(mapping.form == XmpForm::Seq ? Exiv2::xmpSeq
+            Exiv2::XmpArrayValue array(mapping.form == XmpForm::Seq ? Exiv2::xmpSeq
                                                                     : Exiv2::xmpBag);
-            for (const std::string& item : SplitListValue(value)) {
-                items.read(item);
+            for (const std::string& item : items) {
+                array.read(item);
             }
-            xmp[key.key()].setValue(&items);
+            xmp[key.key()].setValue(&array);
         } else {
             Exiv2::XmpTextValue text;
             text.value_ = value;
@@ -222,20 +240,15 @@ void WriteIimFields(const PresetRecord& record, Exiv2::IptcData& iim,
     }
     MarkIimUtf8(iim);
     for (const FieldMapping& mapping : kFieldMappings) {
-        if (mapping.iimKey.empty() || record.Get(mapping.field).empty()) {
+        const std::vector<std::string> items =
+            mapping.iimKey.empty() ? std::vector<std::string>{} : PhotoItems(record, mapping);
+        if (items.empty()) {
             continue;
         }
-        const std::string value = PhotoValue(record, mapping.field);
-        const std::vector<std::string> items =
-            IsList(mapping.form) ? SplitListValue(value) : std::vector<std::string>{value};
         EraseIimKey(iim, mapping.iimKey);
-        if (!FitsIim(items, mapping.iimMaxBytes)) {
+        if (AddIimItems(iim, mapping, items)) {
             tooLong.push_back(std::string(InfoOf(mapping.field).name) + " (" +
                               std::to_string(mapping.iimMaxBytes) + " bytes at most)");
-            continue;
-        }
-        for (const std::string& item : items) {
-            AddIimText(iim, mapping.iimKey, item);
         }
     }
 }

@@ -101,7 +101,7 @@ bool HasPhotoValues(const PresetRecord& record) {
 }
 
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
-                                 const std::string& path, std::vector<std::string>& xmpOnly) {
+                                 const std::string& path, std::vector<std::string>& cutInIim) {
     ImagePointer image = OpenInMemory(bytes, path);
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     if (!CanWrite(*image, Exiv2::mdXmp)) {
@@ -109,7 +109,7 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
     }
     WriteXmpFields(record, image->xmpData());
     if (CanWrite(*image, Exiv2::mdIptc)) {
-        WriteIimFields(record, image->iptcData(), xmpOnly);
+        WriteIimFields(record, image->iptcData(), cutInIim);
     }
     std::string written = WriteBack(*image, path);
     // A digest that was in step stays so; a stale one still tells readers IIM was changed.

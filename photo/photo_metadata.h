@@ -41,11 +41,12 @@ bool HasPhotoValues(const PresetRecord& record);
 
 // The photo's new bytes with the record's non-empty values in its XMP and IIM, everything else
 // as it was: an IIM digest that was in step is set to the new IIM's, and a multi-picture
-// index follows the segments it counts from. Values IIM cannot hold are named in `xmpOnly`
-// ("Caption (2000 bytes at most)"). Throws FileOpenError when exiv2 cannot read the photo,
-// FileWriteError when it cannot write it or its multi-picture index cannot be mended.
+// index follows the segments it counts from. Values IIM cannot hold whole are cut there, kept
+// whole in XMP, and named in `cutInIim` ("Caption (2000 bytes at most)"). Throws FileOpenError
+// when exiv2 cannot read the photo, FileWriteError when it cannot write it or its
+// multi-picture index cannot be mended.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
-                                 const std::string& path, std::vector<std::string>& xmpOnly);
+                                 const std::string& path, std::vector<std::string>& cutInIim);
 
 // An XMP sidecar's new bytes: `bytes` (empty for a new sidecar) with the record's non-empty
 // values merged in, every other property kept. Throws as WriteFieldsIntoPhoto.

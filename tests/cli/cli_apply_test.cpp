@@ -119,7 +119,7 @@ TEST(CliApply, WritesEveryValueAndKeepsAllElseOfJpegAndTiff) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST(CliApply, ValueTooLongForIimGoesIntoXmpOnlyWithAWarning) {
+TEST(CliApply, ValueTooLongForIimIsCutThereKeptWholeInXmpWithAWarning) {
     const ScratchDir scratch;
     PresetRecord preset;
     const std::string city(40, 'c');
@@ -131,10 +131,11 @@ TEST(CliApply, ValueTooLongForIimGoesIntoXmpOnlyWithAWarning) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err,
               "quorvane-cli: " + jpeg +
-                  ": City (32 bytes at most) is longer than IIM allows; written to XMP only\n");
+                  ": City (32 bytes at most) is longer than IIM allows; cut short in IIM, kept "
+                  "whole in XMP\n");
     const nlohmann::json tags = ReadTagsWithExifTool(jpeg);
     EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), city);
-    EXPECT_FALSE(tags.contains("IPTC:City"));  // the old IIM city would contradict XMP
+    EXPECT_EQ(TagText(tags, "IPTC:City"), city.substr(0, 32));
     EXPECT_EQ(TagText(tags, "IPTC:Source"), "Own work");
     EXPECT_EQ(TagText(tags, "IPTC:Credit"), "Agence Dupr\xc3\xa9");
 }
