@@ -78,7 +78,8 @@ Datasets DatasetsFor(const CharsetCase& c, const char* key) {
 // Reading a field and re-encoding a dataset apply wants to keep decode alike.
 TEST_F(MetadataFields, IimReadAndReEncodedInItsDeclaredSetElseAsUtf8OrWindows1252) {
     for (const CharsetCase& c : kCharsetCases) {
-        const PresetRecord read = ReadFields(Exiv2::XmpData(), IimWith(DatasetsFor(c, kCity)));
+        const PresetRecord read =
+            ReadFields(Exiv2::XmpData(), IimWith(DatasetsFor(c, kCity)), IptcDigestState::Absent);
         EXPECT_EQ(read.Get(PresetField::City), c.utf8) << c.name;
 
         Exiv2::IptcData iim = IimWith(DatasetsFor(c, kKeywords));
@@ -97,7 +98,7 @@ TEST_F(MetadataFields, UndeclaredIimIsDecidedForEachValue) {
                                           "e"},
                                          {kByline, "Dupr\xe9"},
                                          {kCity, "Z\xfcrich"}});
-    const PresetRecord record = ReadFields(Exiv2::XmpData(), iim);
+    const PresetRecord record = ReadFields(Exiv2::XmpData(), iim, IptcDigestState::Absent);
     EXPECT_EQ(record.Get(PresetField::Byline),
               "Stra\xc3\x9f"
               "e; Dupr\xc3\xa9");
@@ -175,7 +176,8 @@ TEST_F(MetadataFields, OverLongIimValuesAreCutOnAWholeCharacterAndNamedXmpKeepsT
 
         Exiv2::XmpData xmp;
         WriteXmpFields(record, xmp);
-        EXPECT_EQ(ReadFields(xmp, Exiv2::IptcData()).Get(c.field), c.value) << c.name;
+        EXPECT_EQ(ReadFields(xmp, Exiv2::IptcData(), IptcDigestState::Absent).Get(c.field), c.value)
+            << c.name;
     }
 }
 
@@ -221,10 +223,12 @@ constexpr const char* kPacketWithEmptyCreator =
 TEST_F(MetadataFields, ListsReadFromAPhotoHaveNoEmptyItems) {
     Exiv2::XmpData xmp;
     ASSERT_EQ(Exiv2::XmpParser::decode(xmp, kPacketWithEmptyCreator), 0);
-    EXPECT_EQ(ReadFields(xmp, Exiv2::IptcData()).Get(PresetField::Byline), "Ann; Bob");
+    EXPECT_EQ(ReadFields(xmp, Exiv2::IptcData(), IptcDigestState::Absent).Get(PresetField::Byline),
+              "Ann; Bob");
 
     const Exiv2::IptcData iim = IimWith({{kByline, "Ann"}, {kByline, ""}, {kByline, "Bob"}});
-    EXPECT_EQ(ReadFields(Exiv2::XmpData(), iim).Get(PresetField::Byline), "Ann; Bob");
+    EXPECT_EQ(ReadFields(Exiv2::XmpData(), iim, IptcDigestState::Absent).Get(PresetField::Byline),
+              "Ann; Bob");
 }
 
 }  // namespace
