@@ -124,10 +124,17 @@ inline bool UnderAddressSanitizer() {
 }
 
 // Runs quorvane-cli with `args` under strace, which injects the fault `inject` (strace's
-// -e inject= syntax, e.g. "fsync:error=EIO:when=2") and traces nothing else.
+// -e inject= syntax, e.g. "fsync:error=EIO:when=2") and traces nothing else. The leak checker
+// cannot work under a tracer, so a sanitizer build runs without it here.
 inline CliResult RunCliWithFault(const std::string& inject, const std::vector<std::string>& args,
                                  const std::string& input = "") {
-    std::vector<std::string> straceArgs{"-f",        "-o", "/dev/null", "-e", "inject=" + inject,
+    std::vector<std::string> straceArgs{"-f",
+                                        "-o",
+                                        "/dev/null",
+                                        "-E",
+                                        "ASAN_OPTIONS=detect_leaks=0",
+                                        "-e",
+                                        "inject=" + inject,
                                         QUORVANE_CLI};
     straceArgs.insert(straceArgs.end(), args.begin(), args.end());
     return RunProgram("strace", straceArgs, input);
