@@ -8,6 +8,7 @@
 #include "cli_error.h"
 #include "commands.h"
 #include "messages.h"
+#include "photo_import.h"
 #include "preset_error.h"
 #include "safe_file.h"
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
         }
         return invocation.verb(invocation);
     } catch (const quorvane::ListIndexError& error) {
+        return Report(error, kExitRefused);
+    } catch (const quorvane::photo::NoPresetValuesError& error) {
         return Report(error, kExitRefused);
     } catch (const quorvane::FileChangedError& error) {
         return Report(error, kExitRefused);  // nothing was written, as with a refusal

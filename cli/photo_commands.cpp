@@ -14,6 +14,7 @@
 #include "json_record.h"
 #include "messages.h"
 #include "nms_writer.h"
+#include "photo_import.h"
 #include "photo_metadata.h"
 #include "preset_io.h"
 #include "raw_sidecar.h"
@@ -26,16 +27,6 @@ namespace {
 // A run over this many photos shows its progress when standard error is a terminal.
 constexpr std::size_t kProgressFrom = 20;
 
-std::string FileStem(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0) {
-        name.resize(dot);
-    }
-    return name;
-}
-
 void PrintFindings(const std::string& name, const PresetRecord& record) {
     for (const Finding& finding : CheckPreset(name, SplitFileLines(FormatPresetText(record)))) {
         std::fprintf(stderr, "%s\n", EscapeControls(FormatFinding(finding)).c_str());
@@ -45,12 +36,7 @@ void PrintFindings(const std::string& name, const PresetRecord& record) {
 int RunImport(const Invocation& invocation) {
     const photo::MetadataSession session;
     const std::string& source = invocation.file;
-    PresetRecord record = photo::ReadPhotoFields(photo::ReadPhotoBytes(source), source);
-    if (!photo::HasPhotoValues(record)) {
-        throw RefusalError("\"" + source + "\" holds none of the values a preset takes");
-    }
-    record.Set(PresetField::Profile,
-               invocation.profile.empty() ? FileStem(source) : invocation.profile);
+    PresetRecord record = photo::ImportPhoto(source, invocation.profile);
     if (invocation.ascii) {
         photo::CleanAllFieldsToAscii(record);
     }

@@ -1,0 +1,26 @@
+#include "photo_import.h"
+
+#include "photo_metadata.h"
+
+namespace quorvane::photo {
+
+std::string FileStem(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) {
+        name.resize(dot);
+    }
+    return name;
+}
+
+PresetRecord ImportPhoto(const std::string& path, const std::string& profile) {
+    PresetRecord record = ReadPhotoFields(ReadPhotoBytes(path), path);
+    if (!HasPhotoValues(record)) {
+        throw NoPresetValuesError(path);
+    }
+    record.Set(PresetField::Profile, profile.empty() ? FileStem(path) : profile);
+    return record;
+}
+
+}  // namespace quorvane::photo

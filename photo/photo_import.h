@@ -1,0 +1,28 @@
+#pragma once
+// A preset made from a photo or an XMP sidecar: what import gives, for the companion and the
+// window alike.
+
+#include <string>
+
+#include "preset_error.h"
+#include "preset_record.h"
+
+namespace quorvane::photo {
+
+// ""<path>" holds none of the values a preset takes": a photo without any mapped value.
+class NoPresetValuesError : public PresetError {
+  public:
+    explicit NoPresetValuesError(const std::string& path)
+        : PresetError("\"" + path + "\" holds none of the values a preset takes") {}
+};
+
+// The file's name without its folder and extension ("DSC_0001" for "card/DSC_0001.JPG").
+std::string FileStem(const std::string& path);
+
+// The preset the photo or sidecar at `path` holds: its XMP and IIM values (ReadPhotoFields),
+// the profile name `profile`, or the file's stem when that is empty. Needs a MetadataSession.
+// Throws FileOpenError when the file cannot be read (ReadPhotoBytes, ReadPhotoFields) and
+// NoPresetValuesError when it holds no value a preset takes.
+PresetRecord ImportPhoto(const std::string& path, const std::string& profile = {});
+
+}  // namespace quorvane::photo
