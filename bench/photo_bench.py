@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Times quorvane-cli apply and import on fresh copies of one JPEG, against ExifTool and the exiv2
 command-line tool doing the same work. All runs take turns in one process (A B C, B C A, ...), so
-the machine's drift falls on each tool alike. Not run by ./test.sh.
+the machine's drift falls on each tool alike. Beside them, in the same sitting: what a flush costs
+on this disk (500 kB files written with and without fsync), an earlier build of apply that
+commits one photo at a time (--previous-cli), and apply's peak memory for 1,000 and 10,000 photos
+(--memory). Not run by ./test.sh.
 
-    bench/photo_bench.py [--cli build/bench/cli/quorvane-cli] [--files 1000] [--rounds 3]
+    bench/photo_bench.py [--cli build/bench/cli/quorvane-cli] [--previous-cli OLD]
+                         [--files 1000] [--rounds 3] [--import] [--memory]
 """
 
 import argparse
@@ -156,9 +160,41 @@ def build_flush_stub(folder):
     source = os.path.join(folder, "no_fsync.c")
     library = os.path.join(folder, "no_fsync.so")
     with open(source, "w") as out:
-        out.write("int fsync(int fd) { (void)fd; return 0; }\n")
+        out.write("int fsync(int fd) { (void)fd; return 0; }\n"
+                  "int sync_file_range(int fd, long a, long b, unsigned f) {\n"
+                  "    (void)fd; (void)a; (void)b; (void)f; return 0;\n}\n")
     subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", library, source], check=True)
     return library
+
+
+def flush_cost(folder, count=200, size=500 * 1024):
+    """Milliseconds a file: 500 kB files written and renamed without, then with, an fsync each."""
+    data = os.urandom(size)
+    os.makedirs(folder, exist_ok=True)
+    results = {}
+    for flushed in (False, True, False, True):
+        start = time.perf_counter()
+        for i in range(count):
+            path = os.path.join(folder, "f%d" % i)
+            fd = os.open(path + ".new", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+            os.write(fd, data)
+            if flushed:
+                os.fsync(fd)
+            os.close(fd)
+            os.rename(path + ".new", path)
+        results.setdefault(flushed, []).append(1000 * (time.perf_counter() - start) / count)
+    shutil.rmtree(folder, ignore_errors=True)
+    return statistics.median(results[False]), statistics.median(results[True])
+
+
+def peak_memory_kib(command):
+    """The largest resident size of `command`, as /usr/bin/time -v reports it."""
+    run = subprocess.run(["/usr/bin/time", "-v"] + command, check=True, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    for line in run.stderr.splitlines():
+        if "Maximum resident set size" in line:
+            return int(line.split(":")[1])
+    raise SystemExit("no peak memory in the output of /usr/bin/time")
 
 
 def timed(command, env=None):
@@ -181,6 +217,11 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--width", type=int, default=1200)
     parser.add_argument("--height", type=int, default=900)
+    parser.add_argument("--previous-cli", help="an earlier quorvane-cli, timed beside this one")
+    parser.add_argument("--import", dest="with_import", action="store_true",
+                        help="time import too (a process per photo: slow)")
+    parser.add_argument("--memory", action="store_true",
+                        help="peak memory of apply on 1,000 and 10,000 photos (5 GB of copies)")
     options = parser.parse_args()
     cli = os.path.abspath(options.cli)
 
@@ -198,9 +239,15 @@ def main():
         apply_runs = {
             "quorvane-cli apply": lambda paths: [cli, "apply", preset] + paths,
             "quorvane-cli apply, fsync stubbed out": lambda paths: [cli, "apply", preset] + paths,
+        }
+        if options.previous_cli:
+            previous = os.path.abspath(options.previous_cli)
+            apply_runs["previous apply, one photo at a time"] = (
+                lambda paths: [previous, "apply", preset] + paths)
+        apply_runs.update({
             "exiftool (one process)": lambda paths: ["exiftool"] + exiftool_apply_args() + paths,
             "exiv2 -m": lambda paths: ["exiv2", "-m", exiv2_file] + paths,
-        }
+        })
         tags = ["-" + t for _, _, xmp, iim in VALUES for t in [xmp[1]] + ([iim[1]] if iim else [])]
         names = list(apply_runs)
         times = {name: [] for name in names}
@@ -213,6 +260,8 @@ def main():
                 env = stub_env if "stubbed" in name else None
                 times[name].append(timed(apply_runs[name](paths), env))
                 verify(paths[0], name)
+            if not options.with_import:
+                continue
             # Import reads the photos the last apply wrote, so every field has a value.
             paths = sorted(os.path.join(work, "photos", p) for p in os.listdir(os.path.join(work, "photos")))
             import_order = list(import_times)
@@ -235,8 +284,18 @@ def main():
 
         print("apply:")
         report(times, "quorvane-cli apply")
-        print("import:")
-        report(import_times, "quorvane-cli import (a process per file)")
+        if options.with_import:
+            print("import:")
+            report(import_times, "quorvane-cli import (a process per file)")
+        plain, flushed = flush_cost(os.path.join(work, "flush"))
+        print("flush cost: %.2f ms a 500 kB file without fsync, %.2f ms with (%.2f ms a flush)" % (
+            plain, flushed, flushed - plain))
+        if options.memory:
+            for count in (1000, 10000):
+                paths = fresh_copies(base, os.path.join(work, "photos"), count)
+                print("peak memory, apply of %d photos: %d KiB" % (
+                    count, peak_memory_kib([cli, "apply", preset] + paths)))
+            shutil.rmtree(os.path.join(work, "photos"), ignore_errors=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
