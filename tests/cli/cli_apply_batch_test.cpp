@@ -3,8 +3,6 @@
 // or a complete new file at every moment.
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <fstream>
@@ -21,12 +19,6 @@
 
 namespace quorvane::cli::test {
 namespace {
-
-std::string CityPreset(const ScratchDir& scratch) {
-    PresetRecord preset;
-    preset.Set(PresetField::City, "Lyon");
-    return PresetFile(scratch, preset);
-}
 
 std::vector<std::string> CopiesOfLandscape(const ScratchDir& scratch, const std::string& folder,
                                            std::size_t count) {
@@ -110,7 +102,7 @@ std::size_t ExpectFlushesBeforeRenamesAndReports(const std::vector<std::string>&
 
 TEST(CliApplyBatch, EveryRenameFollowsItsFlushAndEveryReportItsFoldersFlush) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     std::vector<std::string> photos = CopiesOfLandscape(scratch, "day1", 15);
     for (const std::string& photo : CopiesOfLandscape(scratch, "day2", 10)) {
         photos.push_back(photo);
@@ -155,35 +147,17 @@ TEST(CliApplyBatch, EveryRenameFollowsItsFlushAndEveryReportItsFoldersFlush) {
 // A run started in the background, its standard error going to a file.
 class BackgroundRun {
   public:
-    BackgroundRun(const std::vector<std::string>& args, const std::string& errorFile) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<std::string> strings{QUORVANE_CLI};
-        strings.insert(strings.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& s : strings) {
-            argv.push_back(s.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, QUORVANE_CLI, &actions, nullptr, argv.data(), environ) != 0) {
-            throw std::runtime_error("cannot start quorvane-cli");
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    }
+    BackgroundRun(const std::vector<std::string>& args, const std::string& errorFile)
+        : pid_(StartProgram(QUORVANE_CLI, args, "/dev/null", "/dev/null", errorFile)) {}
     // Sends `signal` after `delay` and returns the exit status (128 + signal when it killed).
     int StopAfter(std::chrono::milliseconds delay, int signal) {
         std::this_thread::sleep_for(delay);
         ::kill(pid_, signal);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return WaitForExit(pid_);
     }
 
   private:
-    pid_t pid_ = -1;
+    pid_t pid_;
 };
 
 // How many of `photos` hold the new values; fails for any that is neither its old bytes nor
@@ -220,7 +194,7 @@ TEST(CliApplyBatch, KilledRunLeavesEachPhotoWholeAndTheNextRunClearsItsLeftovers
     const std::string oldBytes = ReadBytes(PhotoFixture("landscape.jpg"));
     for (const int ms : {30, 150, 400}) {
         const ScratchDir scratch;
-        const std::string preset = CityPreset(scratch);
+        const std::string preset = CityPresetFile(scratch);
         const std::vector<std::string> photos = CopiesOfLandscape(scratch, "card", 1000);
         std::vector<std::string> args{"apply", preset};
         args.insert(args.end(), photos.begin(), photos.end());
@@ -247,7 +221,7 @@ TEST(CliApplyBatch, InterruptedRunStopsWholeSaysHowManyWereDoneAndExits130) {
     for (const int signal : {SIGINT, SIGTERM}) {
         for (const int ms : {150, 600}) {
             const ScratchDir scratch;
-            const std::string preset = CityPreset(scratch);
+            const std::string preset = CityPresetFile(scratch);
             const std::vector<std::string> photos = CopiesOfLandscape(scratch, "card", 1000);
             std::vector<std::string> args{"apply", preset};
             args.insert(args.end(), photos.begin(), photos.end());

@@ -19,12 +19,6 @@
 namespace quorvane::cli::test {
 namespace {
 
-std::string CityPreset(const ScratchDir& scratch) {
-    PresetRecord preset;
-    preset.Set(PresetField::City, "Lyon");
-    return PresetFile(scratch, preset);
-}
-
 std::string CityOf(const std::string& photo) {
     return TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City");
 }
@@ -43,7 +37,7 @@ bool AppearsWithin(const std::string& path, std::chrono::seconds limit) {
 // The new file's flush is held up for three seconds; meanwhile ExifTool rewrites the photo.
 TEST(CliApplySafety, ChangeByAnotherProgramDuringTheRunIsNeverOverwritten) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string theirs = CopyPhoto(scratch, "landscape.jpg", "DSC_0001.JPG");
     const std::string next = CopyPhoto(scratch, "landscape.jpg", "DSC_0002.JPG");
     auto run = std::async(std::launch::async, [&] {
@@ -65,7 +59,7 @@ TEST(CliApplySafety, ChangeByAnotherProgramDuringTheRunIsNeverOverwritten) {
 
 TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string fifo = scratch / "pipe.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string folder = scratch / "folder.jpg";
@@ -97,7 +91,7 @@ TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
 
 TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatPhotosError) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string huge = scratch / "huge.jpg";
     WriteBytes(huge, "");
     fs::resize_file(huge, std::uintmax_t{20} << 30);  // sparse: no blocks on disk
@@ -132,7 +126,7 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
 
 TEST(CliApplySafety, HardLinkIsReplacedAndItsOtherNamesAreSaidToKeepTheOldBytes) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const std::string snapshot = scratch / "snapshot.jpg";
     const std::string oldBytes = ReadBytes(photo);
@@ -161,7 +155,7 @@ TEST(CliApplySafety, HardLinkIsReplacedAndItsOtherNamesAreSaidToKeepTheOldBytes)
 // The second flush is the folder's, after the rename: the new bytes are in place by then.
 TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const auto flushFailed = [](const std::string& path) {
         return ErrorLine("\"" + path +
@@ -185,7 +179,7 @@ TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
 
 TEST(CliApplySafety, LeftoverOfAKilledRunIsRemovedByTheNextRun) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const std::string oldBytes = ReadBytes(photo);
     const std::string leftover = scratch / ".photo.jpg.quorvane.tmp";
@@ -203,7 +197,7 @@ TEST(CliApplySafety, LeftoverOfAKilledRunIsRemovedByTheNextRun) {
 
 TEST(CliApplySafety, RawFileWithBothSidecarsGetsBothUpdated) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
     const std::string plain = CopyPhoto(scratch, "template.xmp", "DSC_5.xmp");
     const std::string named = CopyPhoto(scratch, "template.xmp", "DSC_5.NEF.xmp");
@@ -224,7 +218,7 @@ TEST(CliApplySafety, RawFileWithBothSidecarsGetsBothUpdated) {
 
 TEST(CliApplySafety, RawAndJpegPairNeverShareASidecar) {
     const ScratchDir scratch;
-    const std::string preset = CityPreset(scratch);
+    const std::string preset = CityPresetFile(scratch);
     const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
     const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "DSC_5.JPG");
     const std::string jpegBytes = ReadBytes(jpeg);

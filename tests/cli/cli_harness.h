@@ -43,16 +43,10 @@ struct CliResult {
     std::string err;
 };
 
-// Runs `program` (a path, or a name looked up in PATH) with `args`, feeding `input` on
-// standard input.
-inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& input = "") {
-    const ScratchDir io;
-    const std::string in = io / "stdin";
-    const std::string out = io / "stdout";
-    const std::string err = io / "stderr";
-    WriteBytes(in, input);
-
+// Starts `program` (a path, or a name looked up in PATH) with `args`, its standard input,
+// output and error the files `in`, `out` and `err`; its process id.
+inline pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& in, const std::string& out, const std::string& err) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
@@ -74,11 +68,26 @@ inline CliResult RunProgram(const std::string& program, const std::vector<std::s
     if (spawned != 0) {
         throw std::runtime_error("cannot start " + program);
     }
+    return pid;
+}
+
+// Waits for `pid`; its exit status, or 128 + the number of the signal that ended it.
+inline int WaitForExit(pid_t pid) {
     int wait_status = 0;
     ::waitpid(pid, &wait_status, 0);
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+}
 
+// Runs `program` with `args`, feeding `input` on standard input.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& input = "") {
+    const ScratchDir io;
+    const std::string in = io / "stdin";
+    const std::string out = io / "stdout";
+    const std::string err = io / "stderr";
+    WriteBytes(in, input);
     CliResult result;
-    result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    result.status = WaitForExit(StartProgram(program, args, in, out, err));
     result.out = ReadBytes(out);
     result.err = ReadBytes(err);
     return result;

@@ -42,4 +42,11 @@ inline std::string PresetFile(const ScratchDir& scratch, const PresetRecord& rec
     return path;
 }
 
+// A preset that sets City alone, to "Lyon", saved in `scratch`; its path.
+inline std::string CityPresetFile(const ScratchDir& scratch) {
+    PresetRecord preset;
+    preset.Set(PresetField::City, "Lyon");
+    return PresetFile(scratch, preset);
+}
+
 }  // namespace quorvane::cli::test
