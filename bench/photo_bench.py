@@ -282,9 +282,10 @@ def main():
                     name, median, ", ".join("%.2f" % r for r in runs),
                     1000 * median / options.files, median / ref, reference))
 
-        print("apply:")
-        report(times, "quorvane-cli apply")
-        if options.with_import:
+        if options.rounds > 0:
+            print("apply:")
+            report(times, "quorvane-cli apply")
+        if options.with_import and options.rounds > 0:
             print("import:")
             report(import_times, "quorvane-cli import (a process per file)")
         plain, flushed = flush_cost(os.path.join(work, "flush"))

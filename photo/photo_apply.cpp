@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <deque>
 #include <future>
+#include <map>
 #include <memory>
 #include <new>
 #include <thread>
@@ -166,13 +167,19 @@ class Workers {
         : photos_(photos),
           record_(record),
           options_(options),
-          ahead_(WorkerCount(options) * kAheadPerWorker) {}
+          ahead_(WorkerCount(options) * kAheadPerWorker),
+          firstNaming_(FirstNamingSameFile(photos)) {}
 
     PreparedPhoto Next() {
         while (started_ < photos_.size() && running_.size() < ahead_) {
-            const std::string& photo = photos_[started_++];
-            running_.push_back(std::async(
-                std::launch::async, [this, &photo] { return Prepare(photo, record_, options_); }));
+            const std::size_t index = started_++;
+            if (firstNaming_[index] != index) {
+                running_.push_back(SameFileAgain(index));
+                continue;
+            }
+            running_.push_back(std::async(std::launch::async, [this, index] {
+                return Prepare(photos_[index], record_, options_);
+            }));
         }
         PreparedPhoto prepared = running_.front().get();
         running_.pop_front();
@@ -180,10 +187,35 @@ class Workers {
     }
 
   private:
+    // For each photo, the first one given that names the same file (a glob and a name that
+    // overlap): that file is written once, not refused as locked by this very run.
+    static std::vector<std::size_t> FirstNamingSameFile(const std::vector<std::string>& photos) {
+        std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
+        std::vector<std::size_t> first(photos.size());
+        for (std::size_t i = 0; i < photos.size(); ++i) {
+            struct stat st {};
+            first[i] = ::stat(photos[i].c_str(), &st) == 0
+                           ? seen.try_emplace({st.st_dev, st.st_ino}, i).first->second
+                           : i;
+        }
+        return first;
+    }
+
+    std::future<PreparedPhoto> SameFileAgain(std::size_t index) const {
+        PreparedPhoto prepared;
+        prepared.warnings.push_back(Quoted(photos_[index]) + " is the same file as " +
+                                    Quoted(photos_[firstNaming_[index]]) +
+                                    ", given before it; taken once");
+        std::promise<PreparedPhoto> ready;
+        ready.set_value(std::move(prepared));
+        return ready.get_future();
+    }
+
     const std::vector<std::string>& photos_;
     const PresetRecord& record_;
     const ApplyOptions& options_;
     std::size_t ahead_;
+    std::vector<std::size_t> firstNaming_;
     std::size_t started_ = 0;
     std::deque<std::future<PreparedPhoto>> running_;  // waited for when dropped
 };

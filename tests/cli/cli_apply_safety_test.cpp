@@ -89,6 +89,21 @@ TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
     }
 }
 
+// A glob and a name that overlap: the photo is written once, not refused as locked by the run
+// itself.
+TEST(CliApplySafety, PhotoGivenTwiceIsTakenOnce) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    const std::string again = scratch.path().string() + "/./photo.jpg";
+    const CliResult result = RunCli({"apply", preset, photo, again});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, ErrorLine("\"" + again + "\" is the same file as \"" + photo +
+                                    "\", given before it; taken once"));
+    EXPECT_EQ(CityOf(photo), "Lyon");
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
+}
+
 TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatPhotosError) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
