@@ -230,15 +230,16 @@ TEST(CliApplyBatch, InterruptedRunStopsWholeSaysHowManyWereDoneAndExits130) {
                 BackgroundRun(args, errors).StopAfter(std::chrono::milliseconds(ms), signal);
             const std::size_t done = CountWhollyNew(photos, oldBytes);
             const std::string err = ReadBytes(errors);
-            if (status == 0) {  // the run was over before the signal came
+            if (!err.empty()) {  // the run caught the signal
+                EXPECT_EQ(status, 130);
+                EXPECT_EQ(err, ErrorLine("Interrupted: " + std::to_string(done) +
+                                         " of 1000 photos were done; the others are as they "
+                                         "were"));
+            } else if (status == 0) {  // the run was over before the signal came
                 EXPECT_EQ(done, photos.size());
-            } else {
-                EXPECT_EQ(status, 130) << err;
-                if (!err.empty()) {  // else the signal came before the run could catch it
-                    EXPECT_EQ(err, ErrorLine("Interrupted: " + std::to_string(done) +
-                                             " of 1000 photos were done; the others are as "
-                                             "they were"));
-                }
+            } else {  // the signal came before the run could catch it
+                EXPECT_EQ(status, 128 + signal);
+                EXPECT_EQ(done, 0u);
             }
             std::vector<std::string> expected = photos;
             std::sort(expected.begin(), expected.end());
