@@ -244,7 +244,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     }
     ConnectToolbar();
     MakeAccessible(this);
-    new CameraCue(this);
+    CreateCameraCue();
     CreateDialogs();
     WatchFields();
     RememberAnchors();
@@ -307,6 +307,16 @@ bool TForm1::RunReportingErrors(const std::function<void()>& command) {
         return ShowErrorReport(this, DescribeError(error, ReadAllFields() == before));
     }
     return true;
+}
+
+void TForm1::CreateCameraCue() {
+    std::vector<CuedField> fields;
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        fields.push_back({info.field, FieldWidget(info.field)});
+    }
+    new CameraCue(
+        this, std::move(fields),
+        [this](PresetField field, quorvane::PresetRecord& record) { ReadField(field, record); });
 }
 
 void TForm1::CreateDialogs() {

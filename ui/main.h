@@ -76,6 +76,7 @@ class TForm1 : public QWidget {
     void FitLabelsToText();
     void ConnectToolbar();
     void RunCommand(void (TForm1::*command)());
+    void CreateCameraCue();
     void CreateDialogs();
     void WatchFields();
     void RememberAnchors();
