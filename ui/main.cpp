@@ -2,12 +2,15 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
@@ -29,9 +32,11 @@
 #include "caption_question.h"
 #include "card_path.h"
 #include "error_report.h"
+#include "file_kind.h"
 #include "file_loading.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
+#include "photo_drop.h"
 #include "preset_error.h"
 #include "toolbar_image.h"
 #include "ui_main.h"
@@ -248,6 +253,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     CreateDialogs();
     WatchFields();
     RememberAnchors();
+    setAcceptDrops(true);
     FormCreate();
 }
 
@@ -293,7 +299,11 @@ void TForm1::ConnectToolbar() {
 
 // An exception must not leave a slot into Qt's signal code, so every command ends here.
 void TForm1::RunCommand(void (TForm1::*command)()) {
-    if (!RunReportingErrors([this, command] { (this->*command)(); })) {
+    RunOrQuit([this, command] { (this->*command)(); });
+}
+
+void TForm1::RunOrQuit(const std::function<void()>& command) {
+    if (!RunReportingErrors(command)) {
         // Quit: no further handler may run, not even the event loop's exit.
         std::_Exit(EXIT_FAILURE);
     }
@@ -499,6 +509,78 @@ void TForm1::OpenPresetFile(const QString& path) {
         // The fields show what was read before the error; the report follows.
         throw *parsed.stop;
     }
+}
+
+void TForm1::OpenGivenFile(const QString& path) {
+    if (IsPhotoFile(path, photos_)) {
+        TakePhotoValues(path);
+    } else {
+        OpenPresetFile(path);
+    }
+}
+
+void TForm1::TakePhotoValues(const QString& path) {
+    FillAllFields(photos_.ImportPhoto(path));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+// The drop is answered at once and handled from the event loop: its boxes must not hold up the
+// program the files were dragged from.
+void TForm1::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls()) {
+        return;
+    }
+    event->acceptProposedAction();
+    QTimer::singleShot(
+        0, this, [this, urls = event->mimeData()->urls()] { RunOrQuit([&] { TakeDrop(urls); }); });
+}
+
+void TForm1::TakeDrop(const QList<QUrl>& urls) {
+    const DroppedFiles dropped = ClassifyDrop(urls, photos_);
+    switch (dropped.kind) {
+        case DroppedFiles::Kind::Preset:
+            OpenPresetFile(dropped.paths.front());
+            return;
+        case DroppedFiles::Kind::Photo:
+            switch (AskAboutPhoto(this, dropped.paths.front())) {
+                case PhotoAnswer::TakeValues:
+                    TakePhotoValues(dropped.paths.front());
+                    return;
+                case PhotoAnswer::WritePreset:
+                    WritePresetIntoPhotos(dropped.paths);
+                    return;
+                case PhotoAnswer::Cancel:
+                    return;
+            }
+            return;
+        case DroppedFiles::Kind::Photos:
+            if (AskToWritePhotos(this, dropped.paths)) {
+                WritePresetIntoPhotos(dropped.paths);
+            }
+            return;
+        case DroppedFiles::Kind::Refused:
+            RefuseDrop(this);
+            return;
+    }
+}
+
+// The checks the saves run come first. The writing itself waits for the photo layer's apply
+// engine; until then the refusal is told in the error report, and no photo is touched.
+void TForm1::WritePresetIntoPhotos(const QStringList& paths) {
+    if (ProfileNameMissing() || !CaptionMayBeSaved(this, ReadAllFields())) {
+        return;
+    }
+    throw quorvane::PresetError(
+        QString("Unable to write the preset into %1 photo%2")
+            .arg(paths.size())
+            .arg(paths.size() == 1 ? "" : "s")
+            .toStdString(),
+        "Writing photos from the window is not available in this build; use quorvane-cli apply");
 }
 
 void TForm1::btnSaveToCardClick() {
