@@ -62,10 +62,7 @@ std::string EscapeControlsInJson(std::string_view json) {
 
 std::string ErrorText(const std::exception& error) {
     const auto* presetError = dynamic_cast<const PresetError*>(&error);
-    if (presetError == nullptr || presetError->reason().empty()) {
-        return error.what();
-    }
-    return std::string(error.what()) + ": " + presetError->reason();
+    return presetError == nullptr ? std::string(error.what()) : TextWithReason(*presetError);
 }
 
 void PrintErrorLine(std::string_view line) {

@@ -1,24 +1,19 @@
 #include "photo_commands.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <memory>
-#include <new>
 
-#include "camera_check.h"
 #include "check.h"
 #include "cli_error.h"
+#include "interruption.h"
 #include "json_record.h"
 #include "messages.h"
 #include "nms_writer.h"
+#include "photo_apply.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "preset_io.h"
-#include "raw_sidecar.h"
-#include "safe_file.h"
 #include "transliteration.h"
 
 namespace quorvane::cli {
@@ -83,141 +78,61 @@ class Progress {
     bool shown_;
 };
 
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
+// What apply says as it goes: messages and progress on standard error, the dry run's
+// description on standard output.
+class TerminalReport : public photo::ApplyReport {
+  public:
+    TerminalReport(const Progress& progress, const InterruptionWatch& interruption)
+        : progress_(progress), interruption_(interruption) {}
 
-void RequireExisting(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        throw FileOpenError(path, ReasonFromErrno(errno));
+    void Message(std::size_t, const std::string& line) override { progress_.Report(line); }
+
+    void Description(std::size_t, const std::vector<photo::FileChanges>& files) override {
+        std::string text;
+        for (const photo::FileChanges& file : files) {
+            if (file.values.empty()) {
+                text += EscapeControls(file.file + ": nothing to change") + "\n";
+            }
+            for (const photo::ValueChange& value : file.values) {
+                text += EscapeControls(file.file + ": " + std::string(InfoOf(value.field).name) +
+                                       ": " + QuoteForDisplay(value.before) + " -> " +
+                                       QuoteForDisplay(value.after)) +
+                        "\n";
+            }
+        }
+        WriteStandardOutput(text);
     }
-}
 
-// One file apply is about to write: its new bytes and what it held before. Outside a dry run
-// it stays locked from its read until its replacement, so no other program's change in
-// between is lost.
-struct PhotoChange {
-    std::string target;
-    std::unique_ptr<FileReplacement> file;  // none on a dry run
-    std::string before;
-    std::string after;
+    void Done(std::size_t, bool) override { progress_.Step(++done_); }
+
+    bool Stopping() override { return interruption_.Requested(); }
+
+  private:
+    const Progress& progress_;
+    const InterruptionWatch& interruption_;
+    std::size_t done_ = 0;
 };
 
-PhotoChange ReadTarget(const std::string& target, bool dryRun) {
-    PhotoChange change;
-    change.target = target;
-    if (dryRun) {
-        change.before = Exists(target) ? photo::ReadPhotoBytes(target) : std::string();
-    } else {
-        change.file =
-            std::make_unique<FileReplacement>(target, FileReplacement::Accept::RegularFileOnly);
-        change.before = change.file->ReadAll(photo::kPhotoFileLimit);
-    }
-    return change;
-}
-
-std::vector<PhotoChange> ChangeSidecars(const std::string& photo, const PresetRecord& record,
-                                        bool dryRun) {
-    RequireExisting(photo);
-    std::vector<PhotoChange> changes;
-    for (const std::string& sidecar : photo::SidecarPathsFor(photo)) {
-        PhotoChange change = ReadTarget(sidecar, dryRun);
-        change.after = photo::WriteFieldsIntoSidecar(change.before, record, sidecar);
-        changes.push_back(std::move(change));
-    }
-    return changes;
-}
-
-std::vector<PhotoChange> ChangePhoto(const std::string& photo, const PresetRecord& record,
-                                     bool dryRun, const Progress& progress) {
-    PhotoChange change = ReadTarget(photo, dryRun);
-    std::vector<std::string> cutInIim;
-    change.after = photo::WriteFieldsIntoPhoto(change.before, record, photo, cutInIim);
-    for (const std::string& field : cutInIim) {
-        progress.Report(photo + ": " + field +
-                        " is longer than IIM allows; cut short in IIM, kept whole in XMP");
-    }
-    std::vector<PhotoChange> changes;
-    changes.push_back(std::move(change));
-    return changes;
-}
-
-// A value as the photo holds it: a caption's lines joined with LF, as apply writes them.
-std::string ShownValue(const PresetRecord& values, PresetField field) {
-    return QuoteForDisplay(CameraValueOf(values, field));
-}
-
-// One line for each value that would change: FILE: FIELD: "old" -> "new".
-std::string DescribeChange(const PhotoChange& change, const PresetRecord& record) {
-    const PresetRecord before = change.before.empty()
-                                    ? PresetRecord{}
-                                    : photo::ReadPhotoFields(change.before, change.target);
-    const PresetRecord after = photo::ReadPhotoFields(change.after, change.target);
-    std::string text;
-    for (const FieldInfo& info : kFieldTable) {
-        if (record.Get(info.field).empty() || before.Get(info.field) == after.Get(info.field)) {
-            continue;
-        }
-        text += EscapeControls(change.target + ": " + std::string(info.name) + ": " +
-                               ShownValue(before, info.field) + " -> " +
-                               ShownValue(after, info.field)) +
-                "\n";
-    }
-    return text.empty() ? EscapeControls(change.target + ": nothing to change") + "\n" : text;
-}
-
-std::string QuotedName(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
-void WriteChange(PhotoChange& change, const Progress& progress) {
-    const ReplaceOutcome outcome = change.file->Replace(change.after);
-    if (outcome.otherNamesKeptOldContents) {
-        progress.Report(OtherNamesWarning(change.target));
-    }
-}
-
-// Every file of the photo is read and rewritten in memory before the first is written.
-void ApplyToPhoto(const std::string& photo, const PresetRecord& record,
-                  const Invocation& invocation, const Progress& progress) {
-    std::vector<PhotoChange> changes =
-        invocation.sidecar || photo::IsRawPhotoName(photo)
-            ? ChangeSidecars(photo, record, invocation.dryRun)
-            : ChangePhoto(photo, record, invocation.dryRun, progress);
-    for (PhotoChange& change : changes) {
-        if (invocation.dryRun) {
-            WriteStandardOutput(DescribeChange(change, record));
-        } else {
-            WriteChange(change, progress);
-        }
-    }
-    if (changes.size() == 2 && !invocation.dryRun) {
-        progress.Report(QuotedName(photo) + " has two sidecars, " + QuotedName(changes[0].target) +
-                        " and " + QuotedName(changes[1].target) + "; both were updated");
-    }
-}
-
-// Each photo is done or left as it was; a failure is reported and the next photo taken.
+// Each photo is done or left as it was; a failure is reported and the next photo taken. An
+// interruption stops the run where every photo is whole.
 int RunApply(const Invocation& invocation) {
     const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
     const photo::MetadataSession session;
+    const InterruptionWatch interruption;
     const Progress progress(invocation.files.size());
-    bool failed = false;
-    for (std::size_t i = 0; i < invocation.files.size(); ++i) {
-        try {
-            ApplyToPhoto(invocation.files[i], record, invocation, progress);
-        } catch (const PresetError& error) {
-            progress.Report(ErrorText(error));
-            failed = true;
-        } catch (const std::bad_alloc&) {
-            progress.Report(QuotedName(invocation.files[i]) + ": Out of memory; left as it is");
-            failed = true;
-        }
-        progress.Step(i + 1);
+    TerminalReport report(progress, interruption);
+    photo::ApplyOptions options;
+    options.sidecar = invocation.sidecar;
+    options.dryRun = invocation.dryRun;
+    const photo::ApplySummary summary =
+        photo::ApplyPresetToPhotos(record, invocation.files, options, report);
+    if (summary.stopped) {
+        progress.Report("Interrupted: " + std::to_string(summary.written) + " of " +
+                        std::to_string(invocation.files.size()) +
+                        " photos were done; the others are as they were");
+        return kExitInterrupted;
     }
-    return failed ? kExitRefused : 0;
+    return summary.failed > 0 ? kExitRefused : 0;
 }
 
 }  // namespace

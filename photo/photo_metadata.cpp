@@ -65,6 +65,16 @@ void KeepPhotoBuffersForReuse() {
 #endif
 }
 
+// The XMP toolkit's lock callback: `lock` is the session's mutex.
+void LockToolkit(void* lock, bool take) {
+    auto* mutex = static_cast<std::mutex*>(lock);
+    if (take) {
+        mutex->lock();
+    } else {
+        mutex->unlock();
+    }
+}
+
 std::string WriteBack(Exiv2::Image& image, const std::string& path) {
     try {
         image.writeMetadata();
@@ -79,7 +89,7 @@ std::string WriteBack(Exiv2::Image& image, const std::string& path) {
 MetadataSession::MetadataSession() {
     KeepPhotoBuffersForReuse();
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-    Exiv2::XmpParser::initialize();
+    Exiv2::XmpParser::initialize(&LockToolkit, &toolkitLock_);
 }
 
 MetadataSession::~MetadataSession() {

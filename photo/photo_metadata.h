@@ -3,6 +3,7 @@
 // and changed in memory; writing them back is the caller's, through the safe replacement.
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +14,17 @@ namespace quorvane::photo {
 
 // Keeps exiv2's XMP toolkit set up, and its warnings off standard error, while it lives. One
 // per run of a photo verb, made before any other call here.
+// The toolkit is told to take `toolkitLock_` around its shared state, so that photos may be read
+// and written on several threads at once.
 class MetadataSession {
   public:
     MetadataSession();
     ~MetadataSession();
     MetadataSession(const MetadataSession&) = delete;
     MetadataSession& operator=(const MetadataSession&) = delete;
+
+  private:
+    std::mutex toolkitLock_;
 };
 
 // The largest photo or sidecar read: far above any real photo (a raw file is tens of

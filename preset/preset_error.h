@@ -26,6 +26,10 @@ class PresetError : public std::runtime_error {
     std::string reason_;
 };
 
+// The error's text and, where it has one, its reason after ": ", as one line for the user:
+// "Unable to open file "trip.NMS": Permission denied".
+std::string TextWithReason(const PresetError& error);
+
 // The operating system's words for `error` (an errno value), e.g. "No space left on device".
 std::string ReasonFromErrno(int error);
 

@@ -17,23 +17,6 @@
 namespace quorvane {
 namespace {
 
-// Removes the new file unless the rename has put it in place.
-class NewFileRemover {
-  public:
-    explicit NewFileRemover(std::string path) : path_(std::move(path)) {}
-    NewFileRemover(const NewFileRemover&) = delete;
-    NewFileRemover& operator=(const NewFileRemover&) = delete;
-    ~NewFileRemover() {
-        if (!path_.empty()) {
-            ::unlink(path_.c_str());
-        }
-    }
-    void Keep() { path_.clear(); }
-
-  private:
-    std::string path_;
-};
-
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -215,17 +198,6 @@ void TryToKeepOwner(int fd, const struct stat& existing) {
     }
 }
 
-void FlushFolder(const std::string& folder, const std::string& path) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return;  // a folder we may not read: the rename is done, the kernel flushes it later
-    }
-    FileCloser closer(fd);
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        throw FolderFlushError(path, ReasonFromErrno(errno));
-    }
-}
-
 // A file behind standard output ("> log", ">> log") is written where the stream stands, as
 // any program's output would be: after what is already there, never over it.
 void WriteInPlace(int fd, const struct stat& st, std::string_view bytes, const std::string& path) {
@@ -235,6 +207,15 @@ void WriteInPlace(int fd, const struct stat& st, std::string_view bytes, const s
     if (!WriteAll(fd, bytes) || !FlushToMedium(fd)) {
         throw FileWriteError(path, ReasonFromErrno(errno));
     }
+}
+
+// Asks the system to begin writing the new file out now, so that a later flush of many files
+// waits for all of them at once rather than for each in turn. Only a hint: elsewhere the flush
+// itself writes.
+void StartWriteBack([[maybe_unused]] int fd) {
+#if defined(__linux__)
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 const struct timespec& ChangeTimeOf(const struct stat& st) {
@@ -301,9 +282,27 @@ FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_
 }
 
 FileReplacement::~FileReplacement() {
+    DropNewFile();
     if (fd_ >= 0) {
         ::close(fd_);
     }
+}
+
+// Unlinked before it is closed: while we hold it open, no other write takes it for a leftover.
+void FileReplacement::DropNewFile() {
+    if (newFd_ < 0) {
+        return;
+    }
+    if (!newName_.empty()) {
+        ::unlink(newName_.c_str());
+    }
+    ::close(newFd_);
+    newFd_ = -1;
+    newName_.clear();
+}
+
+std::string FileReplacement::folder() const {
+    return FolderOf(target_);
 }
 
 std::string FileReplacement::ReadAll(std::size_t limit) {
@@ -330,32 +329,67 @@ ReplaceOutcome FileReplacement::Replace(std::string_view bytes) {
         }
         return {};
     }
-    const bool existed = fd_ >= 0;
+    Stage(bytes);
+    Flush();
+    const ReplaceOutcome outcome = Install();
+    FlushFolderOf(folder(), path_);
+    return outcome;
+}
+
+void FileReplacement::Stage(std::string_view bytes) {
+    DropNewFile();
     const std::string name = NewFileNameFor(target_);
-    const int fd = CreateNewFile(name, path_);
-    NewFileRemover remover(name);
-    // Held open, and so locked, until its rename: no other write can take it for a leftover.
-    FileCloser closer(fd);
+    newFd_ = CreateNewFile(name, path_);
+    newName_ = name;
+    const bool existed = fd_ >= 0;
     if (existed) {
-        TryToKeepOwner(fd, opened_);
+        TryToKeepOwner(newFd_, opened_);
     }
-    if ((existed && !KeepPermissions(fd, opened_.st_mode)) || !WriteAll(fd, bytes) ||
-        ::fsync(fd) != 0) {
-        throw FileWriteError(path_, ReasonFromErrno(errno));
+    if ((existed && !KeepPermissions(newFd_, opened_.st_mode)) || !WriteAll(newFd_, bytes)) {
+        const int error = errno;
+        DropNewFile();
+        throw FileWriteError(path_, ReasonFromErrno(error));
     }
+    StartWriteBack(newFd_);
+}
+
+void FileReplacement::Flush() {
+    if (::fsync(newFd_) != 0) {
+        const int error = errno;
+        DropNewFile();
+        throw FileWriteError(path_, ReasonFromErrno(error));
+    }
+}
+
+ReplaceOutcome FileReplacement::Install() {
+    const bool existed = fd_ >= 0;
     struct stat now {};
     const bool present = ::lstat(target_.c_str(), &now) == 0;
     if (present != existed || (existed && !SameFile(now, opened_))) {
+        DropNewFile();
         throw FileChangedError(path_);
     }
-    if (::rename(name.c_str(), target_.c_str()) != 0) {
-        throw FileWriteError(path_, ReasonFromErrno(errno));
+    if (::rename(newName_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        DropNewFile();
+        throw FileWriteError(path_, ReasonFromErrno(error));
     }
-    remover.Keep();
+    newName_.clear();  // the name is the target's now; closing the file is all that is left
+    DropNewFile();
     ReplaceOutcome outcome;
     outcome.otherNamesKeptOldContents = existed && opened_.st_nlink > 1;
-    FlushFolder(FolderOf(target_), path_);
     return outcome;
+}
+
+void FlushFolderOf(const std::string& folder, const std::string& path) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;  // a folder we may not read: the rename is done, the kernel flushes it later
+    }
+    FileCloser closer(fd);
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        throw FolderFlushError(path, ReasonFromErrno(errno));
+    }
 }
 
 ReplaceOutcome ReplaceFileContents(const std::string& path, std::string_view bytes) {

@@ -44,8 +44,9 @@ class FileReplacement {
     // Writes `bytes` to a new hidden file beside the target (named after it: a leftover of a
     // killed run is removed here, under the lock), flushes it, checks that the path still names
     // the file that was opened and read (device, inode, size, change time), renames it over the
-    // target and flushes the folder. The replaced file keeps its permission bits; a new one gets
-    // 0666 less the umask. Call it once.
+    // target and flushes the folder: Stage, Flush, Install, then FlushFolderOf. The replaced file
+    // keeps its permission bits; a new one gets 0666 less the umask. A device or FIFO is written
+    // in place instead. Call it once.
     // Throws FileOpenError when the new file cannot be created (kLockedReason when another
     // write of the same file is under way), FileWriteError when writing, flushing or renaming
     // fails, and FileChangedError when another program changed the file: in all three cases the
@@ -53,13 +54,34 @@ class FileReplacement {
     // only the folder's flush failed: the file then holds the new bytes.
     ReplaceOutcome Replace(std::string_view bytes);
 
+    // The steps of Replace for a regular file, so that many replacements can share one flush.
+    // Stage writes the new file and starts its write-back to the medium; Flush waits until it is
+    // there; Install checks and renames. Until Install the target is untouched, and a
+    // replacement destroyed before it removes its new file. Each throws as Replace does for its
+    // step; after a throw the new file is gone.
+    void Stage(std::string_view bytes);
+    void Flush();
+    ReplaceOutcome Install();
+
+    // The path as the caller named it, and the folder that holds the file replaced.
+    const std::string& path() const { return path_; }
+    std::string folder() const;
+
   private:
+    void DropNewFile();
+
     std::string path_;       // as the caller named it, for messages
     std::string target_;     // where the links end: the name that is replaced
     bool inPlace_ = false;   // a stream, device or FIFO, written where it stands
     int fd_ = -1;            // the locked file, -1 when it does not exist
     struct stat opened_ {};  // the file as opened, then as read
+    std::string newName_;    // the staged new file, until it is installed
+    int newFd_ = -1;         // held open, and so locked, until the rename
 };
+
+// Flushes `folder` to the medium after a rename into it. A folder that cannot be opened is left
+// to the system. Throws FolderFlushError naming `path` when the flush fails.
+void FlushFolderOf(const std::string& folder, const std::string& path);
 
 // Replaces the contents of the file at `path` with `bytes` through a FileReplacement that
 // accepts any file: locked (flock and POSIX record locks both honoured), written beside,

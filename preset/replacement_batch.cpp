@@ -1,0 +1,64 @@
+#include "replacement_batch.h"
+
+#include <map>
+#include <string>
+
+#include "preset_error.h"
+
+namespace quorvane {
+
+void ReplacementBatch::Stage(std::unique_ptr<FileReplacement> file, std::string_view bytes) {
+    file->Stage(bytes);
+    files_.push_back(std::move(file));
+    sizes_.push_back(bytes.size());
+    bytes_ += bytes.size();
+}
+
+void ReplacementBatch::DropFrom(std::size_t count) {
+    while (files_.size() > count) {
+        files_.pop_back();
+        bytes_ -= sizes_.back();
+        sizes_.pop_back();
+    }
+}
+
+std::vector<ReplacementBatch::Result> ReplacementBatch::Commit() {
+    std::vector<Result> results(files_.size());
+    // The write-back of every file was started when it was staged, so these flushes wait for
+    // one round of writing, not one each.
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        try {
+            files_[i]->Flush();
+        } catch (const PresetError&) {
+            results[i].error = std::current_exception();
+        }
+    }
+    std::map<std::string, std::vector<std::size_t>> renamedInto;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (results[i].error) {
+            continue;
+        }
+        try {
+            results[i].outcome = files_[i]->Install();
+            renamedInto[files_[i]->folder()].push_back(i);
+        } catch (const PresetError&) {
+            results[i].error = std::current_exception();
+        }
+    }
+    for (const auto& [folder, renamed] : renamedInto) {
+        try {
+            FlushFolderOf(folder, files_[renamed.front()]->path());
+        } catch (const FolderFlushError& error) {
+            for (const std::size_t i : renamed) {
+                results[i].error =
+                    std::make_exception_ptr(FolderFlushError(files_[i]->path(), error.reason()));
+            }
+        }
+    }
+    files_.clear();
+    sizes_.clear();
+    bytes_ = 0;
+    return results;
+}
+
+}  // namespace quorvane
