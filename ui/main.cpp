@@ -37,6 +37,7 @@
 #include "nms_reader.h"
 #include "nms_writer.h"
 #include "photo_drop.h"
+#include "photo_writing.h"
 #include "preset_error.h"
 #include "toolbar_image.h"
 #include "ui_main.h"
@@ -569,18 +570,14 @@ void TForm1::TakeDrop(const QList<QUrl>& urls) {
     }
 }
 
-// The checks the saves run come first. The writing itself waits for the photo layer's apply
-// engine; until then the refusal is told in the error report, and no photo is touched.
+// The checks the saves run come first; the fields are read once, so what was checked is what
+// is written.
 void TForm1::WritePresetIntoPhotos(const QStringList& paths) {
-    if (ProfileNameMissing() || !CaptionMayBeSaved(this, ReadAllFields())) {
+    const quorvane::PresetRecord record = ReadAllFields();
+    if (ProfileNameMissing() || !CaptionMayBeSaved(this, record)) {
         return;
     }
-    throw quorvane::PresetError(
-        QString("Unable to write the preset into %1 photo%2")
-            .arg(paths.size())
-            .arg(paths.size() == 1 ? "" : "s")
-            .toStdString(),
-        "Writing photos from the window is not available in this build; use quorvane-cli apply");
+    WritePhotos(this, photos_.Bridge(), record, paths);
 }
 
 void TForm1::btnSaveToCardClick() {

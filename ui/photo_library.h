@@ -29,9 +29,11 @@ class PhotoLibrary {
     // when the library cannot be loaded.
     quorvane::PresetRecord ImportPhoto(const QString& path);
 
-  private:
+    // The photo layer's entry, whose calls may be made on any thread; loads the library, on the
+    // calling thread. Throws a PresetError when it cannot be loaded.
     quorvane::photo::WindowBridge& Bridge();
 
+  private:
     QLibrary library_;
     quorvane::photo::WindowBridge* bridge_ = nullptr;
 };

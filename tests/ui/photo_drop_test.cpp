@@ -2,13 +2,9 @@
 // drag-and-drop events carrying file URLs. A photo's values are those `quorvane-cli import`
 // gives, byte for byte once saved; a refused drop changes nothing.
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include "form_test_support.h"
 #include "nms_writer.h"
@@ -49,28 +45,6 @@ QByteArray SavedFields(const QTemporaryDir& folder, const TForm1& form) {
     const QString path = folder.filePath("window.NMS");
     quorvane::SavePresetToFile(form.ReadAllFields(), QFile::encodeName(path).toStdString());
     return ReadFile(path);
-}
-
-// Drags `paths` over the window and drops them, as a file manager does; then lets the window
-// handle the drop, answering its boxes by the running script. False when the window would not
-// take the drag.
-bool DropFiles(TForm1& form, const QStringList& paths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths) {
-        urls << QUrl::fromLocalFile(path);
-    }
-    data.setUrls(urls);
-    const QPoint middle = form.rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
-    if (!enter.isAccepted()) {
-        return false;
-    }
-    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &drop);
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
 }
 
 }  // namespace
@@ -242,27 +216,36 @@ void PhotoDropTest::severalPhotosAskBeforeWriting() {
     }
 }
 
-// An empty profile name is refused as Save as refuses it. Past the checks, this build writes no
-// photo and says so in the error report.
+// An empty profile name is refused as Save as refuses it, and a caption that would not read
+// back is asked about; either way no photo is touched.
 void PhotoDropTest::writingRunsTheSaveChecksFirst_data() {
     QTest::addColumn<int>("photos");
     QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("write");
     QTest::addColumn<QStringList>("modals");
     QTest::newRow("one photo, no profile name")
         << 1 << ""
+        << ""
         << "Write the preset into it" << QStringList{"PhotoQuestion", "MissingNameNotice"};
     QTest::newRow("several photos, no profile name")
         << 3 << ""
+        << ""
         << "Write" << QStringList{"PhotosQuestion", "MissingNameNotice"};
-    QTest::newRow("one photo, not written in this build")
+    QTest::newRow("one photo, caption question cancelled")
         << 1 << "Trip"
-        << "Write the preset into it" << QStringList{"PhotoQuestion", "ErrorReport"};
+        << "\nthen left."
+        << "Write the preset into it" << QStringList{"PhotoQuestion", "CaptionQuestion"};
+    QTest::newRow("several photos, caption question cancelled")
+        << 3 << "Trip"
+        << "one\n#two"
+        << "Write" << QStringList{"PhotosQuestion", "CaptionQuestion"};
 }
 
 void PhotoDropTest::writingRunsTheSaveChecksFirst() {
     QFETCH(int, photos);
     QFETCH(QString, profile);
+    QFETCH(QString, caption);
     QFETCH(QString, write);
     QFETCH(QStringList, modals);
     QTemporaryDir folder;
@@ -273,9 +256,10 @@ void PhotoDropTest::writingRunsTheSaveChecksFirst() {
     const QByteArray bytes = ReadFile(paths.front());
     auto form = ShowForm();
     Child<QLineEdit>(form.get(), "editProfile")->setText(profile);
+    Child<QPlainTextEdit>(form.get(), "MemoCaption")->setPlainText(caption);
     const PresetRecord before = form->ReadAllFields();
     ModalScript script;
-    script.Then(PressButton(write)).Then(Press(QMessageBox::Ok));
+    script.Then(PressButton(write)).Then(PressKey(Qt::Key_Escape));
     QVERIFY(DropFiles(*form, paths));
     QCOMPARE(script.names(), modals);
     QVERIFY(form->ReadAllFields() == before);
