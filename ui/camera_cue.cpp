@@ -9,13 +9,10 @@
 #include <string>
 
 #include "byte_text.h"
-#include "main.h"
 
 namespace {
 
 using quorvane::CameraValueCheck;
-using quorvane::FieldInfo;
-using quorvane::PresetField;
 
 constexpr int kFrameWidth = 2;
 
@@ -44,9 +41,11 @@ QString Capitalised(QString text) {
     return text;
 }
 
-// The category box takes focus in its edit part, so that is told as well.
+// The category box takes focus in its edit part, so that is told as well. The pointer gets the
+// same sentence as a tooltip; the box's edit part passes the tooltip request on to the box.
 void SetDescription(QWidget* widget, const QString& description) {
     widget->setAccessibleDescription(description);
+    widget->setToolTip(description);
     if (auto* box = qobject_cast<QComboBox*>(widget)) {
         box->lineEdit()->setAccessibleDescription(description);
     }
@@ -83,11 +82,11 @@ QString DescribeCameraCheck(const CameraValueCheck& check) {
     return sentences.join(u' ');
 }
 
-CameraCue::CameraCue(TForm1* window) : QObject(window), window_(window) {
-    for (const FieldInfo& info : quorvane::kFieldTable) {
-        QWidget* widget = window->FieldWidget(info.field);
-        const PresetField field = info.field;
-        const auto recheck = [this, field] { Recheck(field); };
+CameraCue::CameraCue(QObject* owner, std::vector<CuedField> fields, FieldReader read)
+    : QObject(owner), fields_(std::move(fields)), read_(std::move(read)) {
+    for (const CuedField& cued : fields_) {
+        QWidget* widget = cued.widget;
+        const auto recheck = [this, cued] { Recheck(cued); };
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             connect(edit, &QLineEdit::textChanged, this, recheck);
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -99,12 +98,12 @@ CameraCue::CameraCue(TForm1* window) : QObject(window), window_(window) {
     }
 }
 
-void CameraCue::Recheck(PresetField field) {
+void CameraCue::Recheck(const CuedField& cued) {
     quorvane::PresetRecord record;
-    window_->ReadField(field, record);
-    const std::string value = quorvane::CameraValueOf(record, field);
-    const QString description = DescribeCameraCheck(quorvane::CheckCameraValue(field, value));
-    QWidget* widget = window_->FieldWidget(field);
+    read_(cued.field, record);
+    const std::string value = quorvane::CameraValueOf(record, cued.field);
+    const QString description = DescribeCameraCheck(quorvane::CheckCameraValue(cued.field, value));
+    QWidget* widget = cued.widget;
     if (widget->accessibleDescription() == description) {
         return;
     }

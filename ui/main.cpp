@@ -2,12 +2,15 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
@@ -29,9 +32,12 @@
 #include "caption_question.h"
 #include "card_path.h"
 #include "error_report.h"
+#include "file_kind.h"
 #include "file_loading.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
+#include "photo_drop.h"
+#include "photo_writing.h"
 #include "preset_error.h"
 #include "toolbar_image.h"
 #include "ui_main.h"
@@ -244,10 +250,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     }
     ConnectToolbar();
     MakeAccessible(this);
-    new CameraCue(this);
+    CreateCameraCue();
     CreateDialogs();
     WatchFields();
     RememberAnchors();
+    setAcceptDrops(true);
     FormCreate();
 }
 
@@ -293,7 +300,11 @@ void TForm1::ConnectToolbar() {
 
 // An exception must not leave a slot into Qt's signal code, so every command ends here.
 void TForm1::RunCommand(void (TForm1::*command)()) {
-    if (!RunReportingErrors([this, command] { (this->*command)(); })) {
+    RunOrQuit([this, command] { (this->*command)(); });
+}
+
+void TForm1::RunOrQuit(const std::function<void()>& command) {
+    if (!RunReportingErrors(command)) {
         // Quit: no further handler may run, not even the event loop's exit.
         std::_Exit(EXIT_FAILURE);
     }
@@ -307,6 +318,16 @@ bool TForm1::RunReportingErrors(const std::function<void()>& command) {
         return ShowErrorReport(this, DescribeError(error, ReadAllFields() == before));
     }
     return true;
+}
+
+void TForm1::CreateCameraCue() {
+    std::vector<CuedField> fields;
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        fields.push_back({info.field, FieldWidget(info.field)});
+    }
+    new CameraCue(
+        this, std::move(fields),
+        [this](PresetField field, quorvane::PresetRecord& record) { ReadField(field, record); });
 }
 
 void TForm1::CreateDialogs() {
@@ -489,6 +510,74 @@ void TForm1::OpenPresetFile(const QString& path) {
         // The fields show what was read before the error; the report follows.
         throw *parsed.stop;
     }
+}
+
+void TForm1::OpenGivenFile(const QString& path) {
+    if (IsPhotoFile(path, photos_)) {
+        TakePhotoValues(path);
+    } else {
+        OpenPresetFile(path);
+    }
+}
+
+void TForm1::TakePhotoValues(const QString& path) {
+    FillAllFields(photos_.ImportPhoto(path));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+// The drop is answered at once and handled from the event loop: its boxes must not hold up the
+// program the files were dragged from.
+void TForm1::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls()) {
+        return;
+    }
+    event->acceptProposedAction();
+    QTimer::singleShot(
+        0, this, [this, urls = event->mimeData()->urls()] { RunOrQuit([&] { TakeDrop(urls); }); });
+}
+
+void TForm1::TakeDrop(const QList<QUrl>& urls) {
+    const DroppedFiles dropped = ClassifyDrop(urls, photos_);
+    switch (dropped.kind) {
+        case DroppedFiles::Kind::Preset:
+            OpenPresetFile(dropped.paths.front());
+            return;
+        case DroppedFiles::Kind::Photo:
+            switch (AskAboutPhoto(this, dropped.paths.front())) {
+                case PhotoAnswer::TakeValues:
+                    TakePhotoValues(dropped.paths.front());
+                    return;
+                case PhotoAnswer::WritePreset:
+                    WritePresetIntoPhotos(dropped.paths);
+                    return;
+                case PhotoAnswer::Cancel:
+                    return;
+            }
+            return;
+        case DroppedFiles::Kind::Photos:
+            if (AskToWritePhotos(this, dropped.paths)) {
+                WritePresetIntoPhotos(dropped.paths);
+            }
+            return;
+        case DroppedFiles::Kind::Refused:
+            RefuseDrop(this);
+            return;
+    }
+}
+
+// The checks the saves run come first; the fields are read once, so what was checked is what
+// is written.
+void TForm1::WritePresetIntoPhotos(const QStringList& paths) {
+    const quorvane::PresetRecord record = ReadAllFields();
+    if (ProfileNameMissing() || !CaptionMayBeSaved(this, record)) {
+        return;
+    }
+    WritePhotos(this, photos_.Bridge(), record, paths);
 }
 
 void TForm1::btnSaveToCardClick() {

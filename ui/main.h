@@ -5,13 +5,18 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "file_dialog.h"
+#include "photo_library.h"
 #include "preset_record.h"
+
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace Ui {
 class TForm1;
@@ -42,6 +47,17 @@ class TForm1 : public QWidget {
     // Open after its dialog: loads `path` into the fields; the start-up opens a file given to it
     // the same way. File and list errors propagate to the error report.
     void OpenPresetFile(const QString& path);
+    // The start-up's file: a photo or XMP sidecar by its content (IsPhotoFile) fills the fields
+    // as TakePhotoValues does, any other file opens as OpenPresetFile. Errors propagate.
+    void OpenGivenFile(const QString& path);
+    // Take its values: the fields get the record `quorvane-cli import PATH` gives, read through
+    // the photo layer, which this loads. An error propagates with the fields as they were.
+    void TakePhotoValues(const QString& path);
+    // Files dropped onto the window: one preset opens as Open opens it, one photo or several
+    // are asked about, anything else is refused with the fields unchanged. Errors propagate.
+    void TakeDrop(const QList<QUrl>& urls);
+    // The photo layer, mapped only once a photo is used.
+    PhotoLibrary& Photos() { return photos_; }
     // Runs `command`; an error it throws is shown in the error report, with "Your fields are as
     // they were." when they are. False when the user chose Quit there.
     bool RunReportingErrors(const std::function<void()>& command);
@@ -63,6 +79,8 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     struct Anchored {
@@ -76,6 +94,9 @@ class TForm1 : public QWidget {
     void FitLabelsToText();
     void ConnectToolbar();
     void RunCommand(void (TForm1::*command)());
+    void RunOrQuit(const std::function<void()>& command);
+    void WritePresetIntoPhotos(const QStringList& paths);
+    void CreateCameraCue();
     void CreateDialogs();
     void WatchFields();
     void RememberAnchors();
@@ -85,6 +106,7 @@ class TForm1 : public QWidget {
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::vector<Anchored> anchored_;
+    PhotoLibrary photos_;
     int designWidth_ = 0;
     bool placed_ = false;
 };

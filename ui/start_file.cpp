@@ -3,5 +3,5 @@
 #include "main.h"
 
 bool OpenStartFile(TForm1& window, const QString& path) {
-    return window.RunReportingErrors([&window, &path] { window.OpenPresetFile(path); });
+    return window.RunReportingErrors([&window, &path] { window.OpenGivenFile(path); });
 }

@@ -5,6 +5,7 @@
 
 class TForm1;
 
-// Opens `path` into `window` as Open does after its dialog. A file or list error is shown in the
-// error report; false when the user chose Quit there.
+// Opens `path` into `window`: a photo or XMP sidecar fills the fields as its import does, any
+// other file opens as Open does after its dialog. A file or list error, or a photo that cannot
+// be read, is shown in the error report; false when the user chose Quit there.
 bool OpenStartFile(TForm1& window, const QString& path);

@@ -1,10 +1,12 @@
 // The live camera cue: typing a value the camera cannot take whole frames its field in amber and
-// says why in the field's accessible description; a fine value takes both away again. Nothing
-// else of the field changes.
+// says why in the field's accessible description and its tooltip; a fine value takes all of them
+// away again. Nothing else of the field changes.
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 #include "camera_cue.h"
 #include "form_test_support.h"
@@ -21,14 +23,23 @@ bool Framed(QWidget* field) {
 
 struct Look {
     QRect geometry;
-    QString toolTip;
     Qt::FocusPolicy focusPolicy;
     QSize sizeHint;
     friend bool operator==(const Look&, const Look&) = default;
 };
 
 Look LookOf(QWidget* field) {
-    return {field->geometry(), field->toolTip(), field->focusPolicy(), field->sizeHint()};
+    return {field->geometry(), field->focusPolicy(), field->sizeHint()};
+}
+
+// Rests the pointer on the middle of `field` as the toolkit tells it: a tooltip request to the
+// widget under the pointer (the category box's edit part), which passes it on when it has none.
+void RestPointerOn(QWidget* field) {
+    const QPoint middle = field->rect().center();
+    QWidget* under = field->childAt(middle) != nullptr ? field->childAt(middle) : field;
+    const QPoint local = under->mapFrom(field, middle);
+    QHelpEvent event(QEvent::ToolTip, local, under->mapToGlobal(local));
+    QApplication::sendEvent(under, &event);
 }
 
 }  // namespace
@@ -40,6 +51,8 @@ class CameraCueTest : public QObject {
     void typingShowsAndClearsTheCue_data();
     void typingShowsAndClearsTheCue();
     void valuesPutInByTheProgramAreCuedToo();
+    void pointerOnACuedFieldShowsWhy_data();
+    void pointerOnACuedFieldShowsWhy();
 };
 
 void CameraCueTest::typingShowsAndClearsTheCue_data() {
@@ -115,6 +128,52 @@ void CameraCueTest::valuesPutInByTheProgramAreCuedToo() {
     }
     form->ClearAllFields();
     QVERIFY(!Framed(Child(form.get(), "editSource")));
+}
+
+void CameraCueTest::pointerOnACuedFieldShowsWhy_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("cued edit") << "editProfile" << QString(22, 'a')
+                               << "22 characters; the camera keeps 18.";
+    QTest::newRow("cued category box") << "editCategory"
+                                       << "spor"
+                                       << "4 characters; the camera keeps 3.";
+    QTest::newRow("cued memo") << "MemoCaption"
+                               << "say \"hi\"\nnext"
+                               << "Caption line 1 ends with a quotation mark, which would be lost "
+                                  "on reading.";
+    QTest::newRow("no cue, no tip") << "editCity"
+                                    << "Lyon"
+                                    << "";
+}
+
+void CameraCueTest::pointerOnACuedFieldShowsWhy() {
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(QString, tip);
+    auto form = ShowForm();
+    QWidget* field = Child(form.get(), widget);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    field->setFocus();
+    TypeText(field, typed);
+    QCOMPARE(field->accessibleDescription(), tip);
+
+    RestPointerOn(field);
+    QCOMPARE(QToolTip::isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty()) {
+        QCOMPARE(QToolTip::text(), tip);
+    }
+
+    // A value the camera takes: the tip goes with the frame.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "OK");
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    RestPointerOn(field);
+    QVERIFY(!QToolTip::isVisible());
+    QCOMPARE(field->toolTip(), QString());
 }
 
 int main(int argc, char** argv) {

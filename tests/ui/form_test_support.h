@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -149,6 +153,12 @@ class ModalScript : public QObject {
         steps_.push_back({std::move(step), true});
         return *this;
     }
+    // Modal widgets named `name` (say a progress dialog that may close before it is seen) are
+    // left to run on their own: neither answered nor noted.
+    ModalScript& Leave(const QString& name) {
+        left_ << name;
+        return *this;
+    }
 
     const QList<Seen>& seen() const { return seen_; }
     QStringList names() const {
@@ -165,7 +175,7 @@ class ModalScript : public QObject {
         QWidget* modal = QApplication::activeModalWidget();
         // A dialog already answered stays modal until it has finished, also while a box it
         // opened itself is closing; it is not met again as a new one.
-        if (modal == nullptr) {
+        if (modal == nullptr || left_.contains(modal->objectName())) {
             return;
         }
         const bool again = answered_.contains(modal);
@@ -220,6 +230,7 @@ class ModalScript : public QObject {
     std::deque<Planned> steps_;
     QList<QPointer<QWidget>> answered_;
     QList<Seen> seen_;
+    QStringList left_;
 };
 
 // Steps.
@@ -307,6 +318,28 @@ inline ModalScript::Step Confirm() {
 
 inline ModalScript::Step Cancel() {
     return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); };
+}
+
+// Drags `paths` over the window and drops them, as a file manager does; then lets the window
+// handle the drop, answering its boxes by the running script. False when the window would not
+// take the drag.
+inline bool DropFiles(TForm1& form, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    data.setUrls(urls);
+    const QPoint middle = form.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
 }
 
 template <class TestClass>

@@ -1,0 +1,81 @@
+#include "window_bridge.h"
+
+#include <exception>
+
+#include "photo_apply.h"
+#include "photo_import.h"
+#include "photo_metadata.h"
+#include "raw_sidecar.h"
+
+namespace quorvane::photo {
+namespace {
+
+BridgeError ErrorOf(const std::exception& error) {
+    const auto* preset = dynamic_cast<const PresetError*>(&error);
+    return {error.what(), preset != nullptr ? preset->reason() : std::string()};
+}
+
+// The engine's report as the window hears it; a dry run's description is never asked for.
+class ListenerReport final : public ApplyReport {
+  public:
+    explicit ListenerReport(ApplyListener& listener) : listener_(listener) {}
+
+    void Message(std::size_t index, const std::string& line) override {
+        listener_.Message(index, line);
+    }
+    void Description(std::size_t, const std::vector<FileChanges>&) override {}
+    void Done(std::size_t index, bool written) override { listener_.Done(index, written); }
+    bool Stopping() override { return listener_.Stopping(); }
+
+  private:
+    ApplyListener& listener_;
+};
+
+class Bridge final : public WindowBridge {
+  public:
+    bool IsRawPhotoName(std::string_view path) const noexcept override {
+        return photo::IsRawPhotoName(path);
+    }
+
+    ImportOutcome ImportPhoto(const std::string& path,
+                              const std::string& profile) const noexcept override {
+        ImportOutcome outcome;
+        try {
+            const MetadataSession session;
+            outcome.record = photo::ImportPhoto(path, profile);
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = BridgeError{"Unknown error in the photo library", {}};
+        }
+        return outcome;
+    }
+
+    ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
+                       ApplyListener& listener) const noexcept override {
+        ApplyOutcome outcome;
+        try {
+            const MetadataSession session;
+            ListenerReport report(listener);
+            const ApplySummary summary = ApplyPresetToPhotos(record, photos, {}, report);
+            outcome.written = summary.written;
+            outcome.failed = summary.failed;
+            outcome.stopped = summary.stopped;
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = BridgeError{"Unknown error in the photo library", {}};
+        }
+        return outcome;
+    }
+};
+
+}  // namespace
+}  // namespace quorvane::photo
+
+// The library's one exported symbol; everything else in it stays hidden.
+extern "C" __attribute__((visibility("default"))) quorvane::photo::WindowBridge*
+quorvane_photo_window_bridge_v1() {
+    static quorvane::photo::Bridge bridge;
+    return &bridge;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The photo layer as the window loads it on demand (libquorvane-photo.so): one C entry point
+// gives one object over photo/. No exception crosses the library's edge; an error comes back
+// as data, with the exact text and reason it was raised with.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "preset_record.h"
+
+namespace quorvane::photo {
+
+// An error a call ended with, as the window's error report shows it.
+struct BridgeError {
+    std::string text;    // what(), exactly as raised
+    std::string reason;  // a PresetError's reason(); empty when there is none
+};
+
+struct ImportOutcome {
+    PresetRecord record;               // valid when `error` is empty
+    std::optional<BridgeError> error;  // FileOpenError, NoPresetValuesError or any other
+};
+
+// What a window's apply tells as it goes, called on the thread that runs WindowBridge::Apply,
+// about the photos in the order they were given. None of them may throw.
+class ApplyListener {
+  public:
+    virtual ~ApplyListener() = default;
+    // A warning or an error about photo `index`, as the companion prints it.
+    virtual void Message(std::size_t index, const std::string& line) noexcept = 0;
+    // Photo `index` is finished: written whole (`written`), or left as it was.
+    virtual void Done(std::size_t index, bool written) noexcept = 0;
+    // Asked between photos; true stops the run at the edge of the batch being written.
+    virtual bool Stopping() noexcept = 0;
+};
+
+struct ApplyOutcome {
+    std::size_t written = 0;           // photos whose new values are on the medium
+    std::size_t failed = 0;            // photos that were told not written
+    bool stopped = false;              // Stopping() ended the run before the last photo
+    std::optional<BridgeError> error;  // the run itself ended with this error
+};
+
+class WindowBridge {
+  public:
+    virtual ~WindowBridge() = default;
+    // IsRawPhotoName.
+    virtual bool IsRawPhotoName(std::string_view path) const noexcept = 0;
+    // ImportPhoto(path, profile) within a MetadataSession of its own: the record import gives.
+    virtual ImportOutcome ImportPhoto(const std::string& path,
+                                      const std::string& profile) const noexcept = 0;
+    // ApplyPresetToPhotos(record, photos) as `quorvane-cli apply` runs it, within a
+    // MetadataSession of its own; `listener` hears about each photo.
+    virtual ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
+                               ApplyListener& listener) const noexcept = 0;
+};
+
+// The name of the entry point, and its type: the one bridge, owned by the library.
+inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v1";
+using WindowBridgeEntry = WindowBridge* (*)();
+
+}  // namespace quorvane::photo

@@ -1,0 +1,100 @@
+#include "photo_drop.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+#include "file_kind.h"
+
+namespace {
+
+// Names shown in the question about several photos; the rest are counted.
+constexpr qsizetype kNamedPhotos = 5;
+
+constexpr const char* kRefusal =
+    "Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was "
+    "changed.";
+
+QString FileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+QString NamesOf(const QStringList& paths) {
+    QStringList names;
+    for (qsizetype i = 0; i < paths.size() && i < kNamedPhotos; ++i) {
+        names << FileName(paths.at(i));
+    }
+    if (paths.size() > kNamedPhotos) {
+        names << QString("and %1 more").arg(paths.size() - kNamedPhotos);
+    }
+    return names.join(u'\n');
+}
+
+// A question whose Cancel is the default and the escape button, so that a reflex writes
+// nothing.
+std::unique_ptr<QMessageBox> Question(QWidget* window, const char* name, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, window->windowTitle(), text,
+                                             QMessageBox::Cancel, window);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+}  // namespace
+
+DroppedFiles ClassifyDrop(const QList<QUrl>& urls, PhotoLibrary& photos) {
+    DroppedFiles refused;
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            return refused;
+        }
+        paths << QFileInfo(url.toLocalFile()).absoluteFilePath();
+    }
+    if (paths.isEmpty()) {
+        return refused;
+    }
+    for (const QString& path : paths) {
+        if (!IsPhotoFile(path, photos)) {
+            const bool preset =
+                paths.size() == 1 && HasPresetName(path) && !QFileInfo(path).isDir();
+            return preset ? DroppedFiles{DroppedFiles::Kind::Preset, paths} : refused;
+        }
+    }
+    return {paths.size() == 1 ? DroppedFiles::Kind::Photo : DroppedFiles::Kind::Photos, paths};
+}
+
+PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
+    const auto box =
+        Question(window, "PhotoQuestion",
+                 QString("What should be done with the photo \"%1\"?").arg(FileName(path)));
+    box->setInformativeText(
+        "Its values can fill the fields, or the preset in the fields can be written into it.");
+    QPushButton* take = box->addButton("Take its values", QMessageBox::AcceptRole);
+    QPushButton* write = box->addButton("Write the preset into it", QMessageBox::AcceptRole);
+    box->exec();
+    if (box->clickedButton() == take) {
+        return PhotoAnswer::TakeValues;
+    }
+    return box->clickedButton() == write ? PhotoAnswer::WritePreset : PhotoAnswer::Cancel;
+}
+
+bool AskToWritePhotos(QWidget* window, const QStringList& paths) {
+    const auto box = Question(window, "PhotosQuestion",
+                              QString("Write the preset into %1 photos?").arg(paths.size()));
+    box->setInformativeText(NamesOf(paths));
+    QPushButton* write = box->addButton("Write", QMessageBox::AcceptRole);
+    box->exec();
+    return box->clickedButton() == write;
+}
+
+void RefuseDrop(QWidget* window) {
+    QMessageBox box(QMessageBox::Information, window->windowTitle(), kRefusal, QMessageBox::Ok,
+                    window);
+    box.setObjectName("DropRefusedNotice");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

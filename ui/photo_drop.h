@@ -1,0 +1,34 @@
+#pragma once
+// Files dropped onto the window: what they are, and the boxes that ask what to do with photos
+// or say why a drop was refused.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class PhotoLibrary;
+class QWidget;
+
+struct DroppedFiles {
+    enum class Kind { Preset, Photo, Photos, Refused };
+    Kind kind = Kind::Refused;
+    QStringList paths;  // local, absolute; one for Preset and Photo
+};
+
+// One preset file (by its name, and not a photo by its content), one photo or sidecar, several
+// photos, or anything else (a folder, a text file, a mix, a remote URL) refused.
+DroppedFiles ClassifyDrop(const QList<QUrl>& urls, PhotoLibrary& photos);
+
+enum class PhotoAnswer { TakeValues, WritePreset, Cancel };
+
+// "Take its values", "Write the preset into it" or "Cancel" (the default and Escape) for the
+// photo at `path`.
+PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path);
+
+// "Write the preset into N photos?", naming the first few: true for "Write", false for "Cancel"
+// (the default and Escape).
+bool AskToWritePhotos(QWidget* window, const QStringList& paths);
+
+// Says that the drop was refused and nothing was changed.
+void RefuseDrop(QWidget* window);

@@ -1,0 +1,59 @@
+#include "photo_library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "byte_text.h"
+#include "preset_error.h"
+#include "window_bridge.h"
+
+namespace {
+
+constexpr const char* kLibraryFile = "libquorvane-photo.so";
+
+}  // namespace
+
+QStringList PhotoLibrary::SearchFolders() {
+    const QString own = QCoreApplication::applicationDirPath();
+    return {own, QDir::cleanPath(own + "/" QUORVANE_PHOTO_LIBRARY_FROM_BINDIR)};
+}
+
+quorvane::photo::WindowBridge& PhotoLibrary::Bridge() {
+    if (bridge_ != nullptr) {
+        return *bridge_;
+    }
+    QStringList tried;
+    for (const QString& folder : SearchFolders()) {
+        const QString path = folder + "/" + kLibraryFile;
+        if (!QFileInfo::exists(path)) {
+            tried << path;
+            continue;
+        }
+        library_.setFileName(path);
+        // Every symbol bound now, so that a missing dependency is told here, not mid-import.
+        library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        const auto entry = reinterpret_cast<quorvane::photo::WindowBridgeEntry>(
+            library_.resolve(quorvane::photo::kWindowBridgeEntry));
+        if (entry == nullptr) {
+            throw quorvane::PresetError("Unable to load the photo library",
+                                        ToBytes(library_.errorString()));
+        }
+        bridge_ = entry();
+        return *bridge_;
+    }
+    throw quorvane::PresetError("Unable to load the photo library",
+                                "Not found: " + ToBytes(tried.join(", ")));
+}
+
+bool PhotoLibrary::IsRawPhotoName(const QString& path) {
+    return Bridge().IsRawPhotoName(ToBytes(path));
+}
+
+quorvane::PresetRecord PhotoLibrary::ImportPhoto(const QString& path) {
+    quorvane::photo::ImportOutcome outcome = Bridge().ImportPhoto(ToBytes(path), {});
+    if (outcome.error) {
+        throw quorvane::PresetError(outcome.error->text, outcome.error->reason);
+    }
+    return std::move(outcome.record);
+}

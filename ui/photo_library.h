@@ -1,0 +1,39 @@
+#pragma once
+// The photo layer, loaded the first time the window needs it: until then the editor maps neither
+// exiv2 nor the photo code. The library sits beside the editor in the build tree and in the
+// private library folder once installed.
+
+#include <QLibrary>
+#include <QString>
+#include <QStringList>
+
+#include "preset_record.h"
+
+namespace quorvane::photo {
+class WindowBridge;
+}
+
+class PhotoLibrary {
+  public:
+    // The folders searched, in order: the editor's own, then the installed private one.
+    static QStringList SearchFolders();
+
+    // True once the library is mapped; nothing here loads it.
+    bool Loaded() const { return bridge_ != nullptr; }
+
+    // IsRawPhotoName of the photo layer; loads the library.
+    bool IsRawPhotoName(const QString& path);
+
+    // The record `quorvane-cli import PATH` gives, the profile name being the file's stem.
+    // Throws the PresetError the import raised, with its text and reason, and a PresetError
+    // when the library cannot be loaded.
+    quorvane::PresetRecord ImportPhoto(const QString& path);
+
+    // The photo layer's entry, whose calls may be made on any thread; loads the library, on the
+    // calling thread. Throws a PresetError when it cannot be loaded.
+    quorvane::photo::WindowBridge& Bridge();
+
+  private:
+    QLibrary library_;
+    quorvane::photo::WindowBridge* bridge_ = nullptr;
+};

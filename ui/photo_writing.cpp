@@ -1,0 +1,229 @@
+#include "photo_writing.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "byte_text.h"
+#include "window_bridge.h"
+
+namespace {
+
+using quorvane::photo::ApplyOutcome;
+
+// Photos whose lines the summary shows; the rest are counted, and all are in its details.
+constexpr qsizetype kListedPhotos = 10;
+
+constexpr const char* kStoppingText = "Stopping. The photos not yet written are left as they were.";
+
+// What the window learns of one photo, gathered on the window's thread.
+struct PhotoResult {
+    QStringList lines;
+    bool done = false;
+    bool written = false;
+};
+
+// The progress of a run. Cancel, Escape and the close button all ask the run to stop and leave
+// the dialog up until it has, so the window stays blocked while photos are still being written.
+class PhotosProgress final : public QProgressDialog {
+  public:
+    PhotosProgress(QWidget* window, qsizetype total, std::atomic<bool>& stopping)
+        : QProgressDialog(window), stopping_(stopping) {
+        setObjectName("PhotosProgress");
+        setWindowTitle(window->windowTitle());
+        setLabelText(
+            QString("Writing the preset into %1 photo%2.").arg(total).arg(total == 1 ? "" : "s"));
+        setCancelButtonText("Cancel");
+        setRange(0, static_cast<int>(total));
+        setAutoClose(false);
+        setAutoReset(false);
+        setWindowModality(Qt::WindowModal);
+        // The dialog's own Cancel would hide it at once.
+        disconnect(this, &QProgressDialog::canceled, this, nullptr);
+        connect(this, &QProgressDialog::canceled, this, &PhotosProgress::Stop);
+    }
+
+    void reject() override { Stop(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        Stop();
+    }
+
+  private:
+    void Stop() {
+        if (stopping_.exchange(true)) {
+            return;
+        }
+        setLabelText(kStoppingText);
+        if (auto* cancel = findChild<QPushButton*>()) {
+            cancel->setEnabled(false);
+        }
+    }
+
+    std::atomic<bool>& stopping_;
+};
+
+// The run's report as the worker thread gives it: each call is handed over to the window's
+// thread as a queued call, and Stopping() reads the flag the progress dialog sets.
+class QueuedListener final : public quorvane::photo::ApplyListener {
+  public:
+    QueuedListener(QProgressDialog& progress, std::vector<PhotoResult>& results,
+                   const std::atomic<bool>& stopping)
+        : progress_(progress), results_(results), stopping_(stopping) {}
+
+    void Message(std::size_t index, const std::string& line) noexcept override {
+        QMetaObject::invokeMethod(
+            &progress_, [this, index, text = ToQString(line)] { results_[index].lines << text; },
+            Qt::QueuedConnection);
+    }
+
+    void Done(std::size_t index, bool written) noexcept override {
+        QMetaObject::invokeMethod(
+            &progress_,
+            [this, index, written] {
+                results_[index].done = true;
+                results_[index].written = written;
+                progress_.setValue(++done_);
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool Stopping() noexcept override { return stopping_.load(); }
+
+  private:
+    QProgressDialog& progress_;
+    std::vector<PhotoResult>& results_;
+    const std::atomic<bool>& stopping_;
+    int done_ = 0;  // touched on the window's thread only
+};
+
+QString Photos(qsizetype count) {
+    return QString("%1 photo%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
+QString CountText(const QStringList& paths, qsizetype written, bool stopped) {
+    if (stopped) {
+        return QString(
+                   "Writing was cancelled. The preset was written into %1 of %2; the others are "
+                   "as they were.")
+            .arg(written)
+            .arg(Photos(paths.size()));
+    }
+    if (paths.size() == 1 && written == 1) {
+        return QString("The preset was written into \"%1\".").arg(QFileInfo(paths[0]).fileName());
+    }
+    if (written == paths.size()) {
+        return QString("The preset was written into %1.").arg(Photos(written));
+    }
+    return QString("The preset was written into %1 of %2.").arg(written).arg(Photos(paths.size()));
+}
+
+// Each photo finished but not written, with the lines the companion would print about it; a
+// photo written with a warning follows under a heading of its own.
+QStringList ResultLines(const QStringList& paths, const std::vector<PhotoResult>& results,
+                        bool written, qsizetype limit) {
+    QStringList lines;
+    qsizetype listed = 0;
+    qsizetype unlisted = 0;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const PhotoResult& result = results[i];
+        if (!result.done || result.written != written || (written && result.lines.isEmpty())) {
+            continue;
+        }
+        if (listed == limit) {
+            ++unlisted;
+            continue;
+        }
+        ++listed;
+        lines << (result.lines.isEmpty()
+                      ? QString("\"%1\" was not written.").arg(paths[static_cast<qsizetype>(i)])
+                      : result.lines.join(u'\n'));
+    }
+    if (unlisted > 0) {
+        lines << QString("and %1 more, listed in the details").arg(Photos(unlisted));
+    }
+    return lines;
+}
+
+QString ResultText(const QStringList& paths, const std::vector<PhotoResult>& results,
+                   qsizetype limit) {
+    QStringList parts;
+    const QStringList failed = ResultLines(paths, results, false, limit);
+    if (!failed.isEmpty()) {
+        parts << "Not written:\n" + failed.join(u'\n');
+    }
+    const QStringList noted = ResultLines(paths, results, true, limit);
+    if (!noted.isEmpty()) {
+        parts << "Written, with a warning:\n" + noted.join(u'\n');
+    }
+    return parts.join("\n\n");
+}
+
+void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<PhotoResult>& results,
+                 const ApplyOutcome& outcome) {
+    qsizetype written = 0;
+    bool allWritten = true;
+    for (const PhotoResult& result : results) {
+        written += result.written ? 1 : 0;
+        allWritten = allWritten && result.written && result.lines.isEmpty();
+    }
+    QString text = CountText(paths, written, outcome.stopped);
+    if (outcome.error) {
+        text += "\n\nThe writing ended with an error: " + ToQString(outcome.error->text);
+        if (!outcome.error->reason.empty()) {
+            text += ": " + ToQString(outcome.error->reason);
+        }
+    }
+    const bool fine = allWritten && !outcome.error;
+    QMessageBox box(fine ? QMessageBox::Information : QMessageBox::Warning, window->windowTitle(),
+                    text, QMessageBox::Ok, window);
+    box.setObjectName("PhotosSummary");
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(ResultText(paths, results, kListedPhotos));
+    const QString everything = ResultText(paths, results, -1);
+    if (everything != box.informativeText()) {
+        box.setDetailedText(everything);
+    }
+    box.exec();
+}
+
+}  // namespace
+
+void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
+                 const quorvane::PresetRecord& record, const QStringList& paths) {
+    std::vector<std::string> photos;
+    for (const QString& path : paths) {
+        photos.push_back(ToBytes(path));
+    }
+    std::vector<PhotoResult> results(photos.size());
+    std::atomic<bool> stopping{false};
+    PhotosProgress progress(window, paths.size(), stopping);
+    QueuedListener listener(progress, results, stopping);
+    // Shown at once: the window takes no command or drop while photos are being written.
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    progress.open();
+
+    QEventLoop loop;
+    ApplyOutcome outcome;
+    // The bridge returns errors as data, so nothing is thrown on the worker; its end is told
+    // after its last report, so every result has arrived when the loop stops.
+    std::jthread worker([&] {
+        outcome = bridge.Apply(record, photos, listener);
+        QMetaObject::invokeMethod(
+            &progress, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    progress.hide();
+    ShowSummary(window, paths, results, outcome);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Writing the preset into photos from the window: the photo layer's apply on a worker thread,
+// a progress dialog that can stop it, and one summary box afterwards.
+
+#include <QStringList>
+
+#include "preset_record.h"
+
+class QWidget;
+
+namespace quorvane::photo {
+class WindowBridge;
+}
+
+// Writes `record` into each of `paths` through `bridge` as `quorvane-cli apply` does (raw
+// files get sidecars), while the window-modal progress dialog "PhotosProgress" counts the
+// photos done and the window goes on handling its events. Cancel there stops the run at the
+// edge of the batch being written: the photos not yet done stay as they were. Then the box
+// "PhotosSummary" says how many were written, and each one that was not with its reason.
+void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
+                 const quorvane::PresetRecord& record, const QStringList& paths);
