@@ -149,14 +149,28 @@ unsigned WorkerCount(const ApplyOptions& options) {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Each staged file holds two descriptors until its batch is committed.
+// Each staged file holds two descriptors until its batch is committed, and two batches are open
+// at once (one committing, one staging): the soft limit is raised towards the hard one for that.
 std::size_t BatchFileLimit() {
+    constexpr rlim_t kReserve = 128;  // for the photos being read and whatever else is open
+    constexpr rlim_t kWanted = kReserve + 2 * 2 * kBatchFiles;
     struct rlimit files {};
-    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) {
+        return 1;
+    }
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < kWanted) {
+        struct rlimit raised = files;
+        raised.rlim_cur =
+            files.rlim_max == RLIM_INFINITY ? kWanted : std::min(kWanted, files.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            files = raised;
+        }
+    }
+    if (files.rlim_cur == RLIM_INFINITY || files.rlim_cur >= kWanted) {
         return kBatchFiles;
     }
     const auto room = static_cast<std::size_t>(files.rlim_cur);
-    return std::clamp<std::size_t>(room > 128 ? (room - 128) / 4 : 1, 1, kBatchFiles);
+    return std::max<std::size_t>(room > kReserve ? (room - kReserve) / 4 : 1, 1);
 }
 
 // Hands photos to the workers ahead of the one being staged, and takes them back in order.
@@ -230,38 +244,16 @@ struct StagedPhoto {
     std::string error;  // left as it was before staging
 };
 
-class Run {
+// What is to be said of each photo of a batch once it is committed, in photo order, so each
+// photo's lines stay together.
+class Reporter {
   public:
-    Run(const std::vector<std::string>& photos, ApplyReport& report)
-        : photos_(photos), report_(report), batchFiles_(BatchFileLimit()) {}
+    Reporter(const std::vector<std::string>& photos, ApplyReport& report)
+        : photos_(photos), report_(report) {}
 
-    void Take(std::size_t index, PreparedPhoto prepared) {
-        StagedPhoto staged{
-            index, batch_.size(), 0, std::move(prepared.warnings), {}, std::move(prepared.error)};
-        for (FileChange& change : prepared.changes) {
-            if (!staged.error.empty()) {
-                break;
-            }
-            try {
-                staged.targets.push_back(change.target);
-                batch_.Stage(std::move(change.file), change.after);
-                ++staged.fileCount;
-            } catch (const PresetError& error) {
-                staged.error = TextWithReason(error);
-                batch_.DropFrom(staged.firstFile);  // a photo's files are written all or none
-                staged.fileCount = 0;
-            }
-        }
-        pending_.push_back(std::move(staged));
-        if (batch_.stagedBytes() >= kBatchBytes || batch_.size() >= batchFiles_) {
-            Commit();
-        }
-    }
-
-    // Said in photo order once the batch is on the medium, so each photo's lines stay together.
-    void Commit() {
-        const std::vector<ReplacementBatch::Result> results = batch_.Commit();
-        for (const StagedPhoto& staged : pending_) {
+    void Committed(const std::vector<StagedPhoto>& photos,
+                   const std::vector<ReplacementBatch::Result>& results) {
+        for (const StagedPhoto& staged : photos) {
             for (const std::string& warning : staged.warnings) {
                 report_.Message(staged.index, warning);
             }
@@ -287,20 +279,17 @@ class Run {
             ++(whole ? summary_.written : summary_.failed);
             report_.Done(staged.index, whole);
         }
-        pending_.clear();
     }
 
-    // The staged batch is dropped whole; photos that had failed before staging still say so.
-    void RollBack() {
-        batch_.RollBack();
-        for (const StagedPhoto& staged : pending_) {
+    // A batch dropped whole: only the photos that had failed before staging are told.
+    void RolledBack(const std::vector<StagedPhoto>& photos) {
+        for (const StagedPhoto& staged : photos) {
             if (!staged.error.empty()) {
                 report_.Message(staged.index, staged.error);
                 ++summary_.failed;
                 report_.Done(staged.index, false);
             }
         }
-        pending_.clear();
     }
 
     ApplySummary& summary() { return summary_; }
@@ -316,10 +305,90 @@ class Run {
 
     const std::vector<std::string>& photos_;
     ApplyReport& report_;
-    std::size_t batchFiles_;
-    ReplacementBatch batch_;
-    std::vector<StagedPhoto> pending_;
     ApplySummary summary_;
+};
+
+// A full batch is committed on a thread of its own while the next one is staged, so that the
+// disk writes one batch while the workers rewrite the next; it is waited for, and its photos
+// told, before the next one is handed over.
+class Run {
+  public:
+    Run(const std::vector<std::string>& photos, ApplyReport& report)
+        : reporter_(photos, report), batchFiles_(BatchFileLimit()) {}
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    void Take(std::size_t index, PreparedPhoto prepared) {
+        StagedPhoto staged{index, staging_->size(),         0, std::move(prepared.warnings),
+                           {},    std::move(prepared.error)};
+        for (FileChange& change : prepared.changes) {
+            if (!staged.error.empty()) {
+                break;
+            }
+            try {
+                staged.targets.push_back(change.target);
+                staging_->Stage(std::move(change.file), change.after);
+                ++staged.fileCount;
+            } catch (const PresetError& error) {
+                staged.error = TextWithReason(error);
+                staging_->DropFrom(staged.firstFile);  // a photo's files are written all or none
+                staged.fileCount = 0;
+            }
+        }
+        stagingPhotos_.push_back(std::move(staged));
+        if (staging_->stagedBytes() >= kBatchBytes || staging_->size() >= batchFiles_) {
+            HandOver();
+        }
+    }
+
+    // Commits what is staged and waits for every batch.
+    void Finish() {
+        FinishCommitting();
+        reporter_.Committed(stagingPhotos_, staging_->Commit());
+        stagingPhotos_.clear();
+    }
+
+    // Drops what is being staged; a batch already committing is finished.
+    void RollBack() {
+        staging_->RollBack();
+        FinishCommitting();
+        reporter_.RolledBack(stagingPhotos_);
+        stagingPhotos_.clear();
+    }
+
+    ApplySummary& summary() { return reporter_.summary(); }
+
+  private:
+    void HandOver() {
+        FinishCommitting();
+        committing_ = std::move(staging_);
+        committingPhotos_ = std::move(stagingPhotos_);
+        staging_ = std::make_unique<ReplacementBatch>();
+        stagingPhotos_.clear();
+        ReplacementBatch* batch = committing_.get();
+        // Commit reports each file's failure in its results; only running out of memory could
+        // throw, and the future hands that back to this thread.
+        results_ = std::async(std::launch::async, [batch] { return batch->Commit(); });
+    }
+
+    void FinishCommitting() {
+        if (!committing_) {
+            return;
+        }
+        const std::vector<ReplacementBatch::Result> results = results_.get();
+        committing_.reset();
+        reporter_.Committed(committingPhotos_, results);
+        committingPhotos_.clear();
+    }
+
+    Reporter reporter_;
+    std::size_t batchFiles_;
+    std::unique_ptr<ReplacementBatch> staging_ = std::make_unique<ReplacementBatch>();
+    std::vector<StagedPhoto> stagingPhotos_;
+    std::unique_ptr<ReplacementBatch> committing_;
+    std::vector<StagedPhoto> committingPhotos_;
+    // Declared last, so that it is waited for before the batch it commits is destroyed.
+    std::future<std::vector<ReplacementBatch::Result>> results_;
 };
 
 ApplySummary DescribePhotos(const std::vector<std::string>& photos, Workers& workers,
@@ -362,7 +431,7 @@ ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<s
         }
         run.Take(i, workers.Next());
     }
-    run.Commit();
+    run.Finish();
     return run.summary();
 }
 

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -31,31 +32,31 @@ std::vector<std::string> CopiesOfLandscape(const ScratchDir& scratch, const std:
     return photos;
 }
 
-// One thread's system calls as strace -ff wrote them, in order.
-std::vector<std::string> TraceLines(const std::string& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// The main thread's trace: the one that ran the program's execve.
-std::vector<std::string> MainThreadTrace(const std::string& prefix) {
+// The system calls of every thread, as strace -ff -ttt wrote them, in the order they began,
+// without their timestamps.
+std::vector<std::string> MergedTrace(const std::string& prefix) {
+    std::vector<std::pair<double, std::string>> calls;
     const fs::path folder = fs::path(prefix).parent_path();
     for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().string();
-        if (name.rfind(prefix + ".", 0) != 0) {
+        if (entry.path().string().rfind(prefix + ".", 0) != 0) {
             continue;
         }
-        std::vector<std::string> lines = TraceLines(name);
-        if (!lines.empty() && lines.front().rfind("execve(", 0) == 0) {
-            return lines;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t space = line.find(' ');
+            if (space != std::string::npos && std::isdigit(static_cast<unsigned char>(line[0]))) {
+                calls.emplace_back(std::stod(line.substr(0, space)), line.substr(space + 1));
+            }
         }
+        fs::remove(entry.path());
     }
-    ADD_FAILURE() << "no trace of the main thread";
-    return {};
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> lines;
+    for (auto& [time, line] : calls) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -100,40 +101,37 @@ std::size_t ExpectFlushesBeforeRenamesAndReports(const std::vector<std::string>&
     return renames;
 }
 
+// Enough photos for two batches, the first committed on a thread of its own while the second
+// is staged.
 TEST(CliApplyBatch, EveryRenameFollowsItsFlushAndEveryReportItsFoldersFlush) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
-    std::vector<std::string> photos = CopiesOfLandscape(scratch, "day1", 15);
-    for (const std::string& photo : CopiesOfLandscape(scratch, "day2", 10)) {
+    std::vector<std::string> photos = CopiesOfLandscape(scratch, "day1", 180);
+    for (const std::string& photo : CopiesOfLandscape(scratch, "day2", 120)) {
         photos.push_back(photo);
     }
     const std::string prefix = scratch / "trace";
+    const std::string strace =
+        "strace -ff -ttt -o " + prefix +
+        " -E ASAN_OPTIONS=detect_leaks=0 -e trace=openat,fsync,rename,write ";
     // script gives the run a terminal, so that it shows its progress.
-    std::string command = "strace -ff -o " + prefix +
-                          " -E ASAN_OPTIONS=detect_leaks=0 -e trace=execve,openat,fsync,rename,"
-                          "write " +
-                          std::string(QUORVANE_CLI) + " apply " + preset;
+    std::string command = strace + QUORVANE_CLI + " apply " + preset;
     for (const std::string& photo : photos) {
         command += " " + photo;
     }
     const CliResult result = RunProgram("script", {"-qec", command, "/dev/null"});
     ASSERT_EQ(result.status, 0) << result.out;
-    EXPECT_EQ(ExpectFlushesBeforeRenamesAndReports(MainThreadTrace(prefix)), photos.size());
-    EXPECT_NE(result.out.find("25 of 25 photos"), std::string::npos) << result.out;
+    EXPECT_EQ(ExpectFlushesBeforeRenamesAndReports(MergedTrace(prefix)), photos.size());
+    EXPECT_NE(result.out.find("300 of 300 photos"), std::string::npos) << result.out;
 
     const std::string saved = scratch / "saved.nms";
-    for (const auto& entry : fs::directory_iterator(scratch.path())) {
-        if (entry.path().filename().string().rfind("trace.", 0) == 0) {
-            fs::remove(entry.path());
-        }
-    }
     ASSERT_EQ(RunProgram("strace",
-                         {"-ff", "-o", prefix, "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
-                          "trace=execve,openat,fsync,rename", QUORVANE_CLI, "write", saved},
+                         {"-ff", "-ttt", "-o", prefix, "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
+                          "trace=openat,fsync,rename", QUORVANE_CLI, "write", saved},
                          R"({"Profile": "New"})")
                   .status,
               0);
-    const std::vector<std::string> trace = MainThreadTrace(prefix);
+    const std::vector<std::string> trace = MergedTrace(prefix);
     EXPECT_EQ(ExpectFlushesBeforeRenamesAndReports(trace), 1u);
     // The folder's flush comes after the rename.
     const auto rename = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
