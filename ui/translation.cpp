@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 namespace {
@@ -25,8 +26,10 @@ bool Install(QCoreApplication& application, const QLocale& locale, const QString
 
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale,
                          const QString& folder) {
-    // English is the source language: nothing to load, not even Qt's.
-    if (locale.language() == QLocale::C || locale.language() == QLocale::English) {
+    // English is the source language: nothing to load, not even Qt's. The first language the
+    // user reads decides, as it does for the translators' own search.
+    const QStringList languages = locale.uiLanguages();
+    if (languages.isEmpty() || languages.front() == u"C" || languages.front().startsWith(u"en")) {
         return false;
     }
     Install(application, locale, QStringLiteral("qtbase"),

@@ -88,7 +88,11 @@ int DumpTexts(int argc, char** argv, bool layout) {
     TForm1 window;
     window.show();
     QCoreApplication::processEvents();
-    const QStringList lines = layout ? CutOrOverlapping(&window) : ShownTexts(&window);
+    // Qt's own word for the standard Cancel button shows whether its translation came along.
+    const QStringList lines =
+        layout ? CutOrOverlapping(&window)
+               : ShownTexts(&window)
+                     << "Qt\tCancel\t" + QCoreApplication::translate("QPlatformTheme", "Cancel");
     std::fputs(qPrintable(lines.join(u'\n') + u'\n'), stdout);
     return 0;
 }
@@ -136,21 +140,26 @@ void TranslationTest::englishIsTheDesignsByteForByte() {
         QString::fromUtf8(expected.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(!design.isEmpty());
     for (const char* locale : {"C", "C.UTF-8", "en_GB.UTF-8"}) {
-        QCOMPARE(TextsUnder(locale), design);
+        QCOMPARE(TextsUnder(locale), design + QStringList{"Qt\tCancel\tCancel"});
     }
 }
 
 void TranslationTest::everyLanguageTranslatesEveryText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("cancel");
     QTest::newRow("German") << "de_DE.UTF-8"
-                            << "Stadt:";
+                            << "Stadt:"
+                            << "Abbrechen";
     QTest::newRow("French") << "fr_FR.UTF-8"
-                            << "Ville :";
+                            << "Ville :"
+                            << "Annuler";
     QTest::newRow("Spanish") << "es_ES.UTF-8"
-                             << "Ciudad:";
+                             << "Ciudad:"
+                             << "Cancelar";
     QTest::newRow("Japanese") << "ja_JP.UTF-8"
-                              << "市区町村：";
+                              << "市区町村："
+                              << "キャンセル";
 }
 
 // Every text the English window shows is there under the same name and changed, unless it is
@@ -158,6 +167,7 @@ void TranslationTest::everyLanguageTranslatesEveryText_data() {
 void TranslationTest::everyLanguageTranslatesEveryText() {
     QFETCH(QString, locale);
     QFETCH(QString, sample);
+    QFETCH(QString, cancel);
     const QStringList english = TextsUnder("C");
     const QStringList translated = TextsUnder(locale);
     QCOMPARE(translated.size(), english.size());
@@ -171,6 +181,7 @@ void TranslationTest::everyLanguageTranslatesEveryText() {
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
     QVERIFY(translated.contains("Label7\tlabel\t" + sample));
+    QCOMPARE(translated.back(), "Qt\tCancel\t" + cancel);
 }
 
 // Labels are fitted to their text; a longer translation must still end before its field.
