@@ -9,6 +9,7 @@
 #include <array>
 
 #include "byte_text.h"
+#include "field_labels.h"
 #include "preset_record.h"
 
 namespace {
@@ -70,5 +71,5 @@ void MakeAccessible(QWidget* window) {
     NameToolbarButtons(toolbar);
     const quorvane::FieldInfo& category = quorvane::InfoOf(quorvane::PresetField::Category);
     auto* box = window->findChild<QComboBox*>(Latin1Name(category.widget));
-    box->lineEdit()->setAccessibleName(Latin1Name(category.label));
+    box->lineEdit()->setAccessibleName(FieldLabel(category.field));
 }

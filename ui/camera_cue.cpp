@@ -1,6 +1,7 @@
 #include "camera_cue.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -31,7 +32,9 @@ QString Shown(const QString& characters) {
 }
 
 QString Characters(std::size_t count) {
-    return QString("%1 character%2").arg(count).arg(count == 1 ? "" : "s");
+    return (count == 1 ? QCoreApplication::translate("CameraCue", "%1 character")
+                       : QCoreApplication::translate("CameraCue", "%1 characters"))
+        .arg(count);
 }
 
 QString Capitalised(QString text) {
@@ -66,13 +69,15 @@ void PaintFrame(QWidget* widget) {
 QString DescribeCameraCheck(const CameraValueCheck& check) {
     QStringList sentences;
     if (check.TooLong()) {
-        sentences << QString("%1; the camera keeps %2.")
+        //: %1 is "17 characters", %2 the camera's limit, a number.
+        sentences << QCoreApplication::translate("CameraCue", "%1; the camera keeps %2.")
                          .arg(Characters(check.characters))
                          .arg(check.limit);
     }
     if (check.uneditable > 0) {
-        sentences << Characters(check.uneditable) +
-                         " the camera cannot edit: " + Shown(ToQString(check.uneditableSeen));
+        //: %1 is "2 characters", %2 the characters themselves.
+        sentences << QCoreApplication::translate("CameraCue", "%1 the camera cannot edit: %2")
+                         .arg(Characters(check.uneditable), Shown(ToQString(check.uneditableSeen)));
     }
     if (!check.hazards.empty()) {
         sentences << Capitalised(

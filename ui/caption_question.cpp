@@ -1,5 +1,6 @@
 #include "caption_question.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -10,6 +11,7 @@
 
 #include "byte_text.h"
 #include "camera_check.h"
+#include "field_labels.h"
 #include "nms_reader.h"
 
 namespace {
@@ -18,33 +20,34 @@ using quorvane::CaptionHazard;
 using quorvane::CaptionHazardKind;
 using quorvane::PresetField;
 
-constexpr const char* kTitle = "Caption will not read back";
-constexpr const char* kIntro = "The caption will not read back from the file as it is now:";
+constexpr const char* kContext = "CaptionQuestion";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("CaptionQuestion", "Caption will not read back");
+constexpr const char* kIntro = QT_TRANSLATE_NOOP(
+    "CaptionQuestion", "The caption will not read back from the file as it is now:");
 // Longer caption lines are shown cut short, so that the box stays readable.
 constexpr qsizetype kShownLine = 40;
-
-// The field's on-screen name without the label's colon.
-QString FieldName(PresetField field) {
-    QString label = ToQString(quorvane::InfoOf(field).label);
-    label.chop(1);
-    return label;
-}
 
 // What a continuation line that begins with a key does to the next Open.
 QString KeyConsequence(const quorvane::FieldInfo& info) {
     switch (info.field) {
         case PresetField::ObjectName:
-            return "begins with the key of Object name, so the next Open would end the caption "
-                   "before that line.";
+            return QCoreApplication::translate("CaptionQuestion",
+                                               "begins with the key of Object name, so the next "
+                                               "Open would end the caption before that line.");
         case PresetField::Caption:
-            return "begins with the key of Caption, so the next Open would start the caption "
-                   "again from that line.";
+            return QCoreApplication::translate("CaptionQuestion",
+                                               "begins with the key of Caption, so the next Open "
+                                               "would start the caption again from that line.");
         case PresetField::ProfileComment:
-            return "begins with \"#\", so the next Open would also read that line as the "
-                   "Description.";
+            return QCoreApplication::translate("CaptionQuestion",
+                                               "begins with \"#\", so the next Open would also "
+                                               "read that line as the Description.");
         default:
-            return "begins with the key of " + FieldName(info.field) +
-                   ", so the next Open would also read that line as " + FieldName(info.field) + ".";
+            //: %1 is a field's name, as its label shows it without the colon.
+            return QCoreApplication::translate("CaptionQuestion",
+                                               "begins with the key of %1, so the next Open "
+                                               "would also read that line as %1.")
+                .arg(FieldName(info.field));
     }
 }
 
@@ -53,23 +56,32 @@ QString LineName(std::size_t index, const std::string& line) {
     if (text.size() > kShownLine) {
         text = text.left(kShownLine) + QChar(0x2026);
     }
-    return QString("Line %1 (\"%2\")").arg(index + 1).arg(text);
+    //: A caption line by its number and its text.
+    return QCoreApplication::translate("CaptionQuestion", "Line %1 (\"%2\")")
+        .arg(index + 1)
+        .arg(text);
 }
 
 QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::string>& lines) {
     const std::string& line = lines[hazard.line];
     switch (hazard.kind) {
         case CaptionHazardKind::EmptyFirstLine:
-            return "Line 1 is empty, so the next Open would show an empty caption.";
+            return QCoreApplication::translate("CaptionQuestion",
+                                               "Line 1 is empty, so the next Open would show an "
+                                               "empty caption.");
         case CaptionHazardKind::EndsWithQuote:
             if (hazard.line == 0) {
+                //: Follows "Line 1 (...)".
                 return LineName(hazard.line, line) +
-                       " ends with a quotation mark, so the next Open would show only that "
-                       "line, without the mark.";
+                       QCoreApplication::translate("CaptionQuestion",
+                                                   " ends with a quotation mark, so the next Open "
+                                                   "would show only that line, without the mark.");
             }
+            //: Follows "Line 2 (...)".
             return LineName(hazard.line, line) +
-                   " ends with a quotation mark, so the next Open would show that line without "
-                   "it.";
+                   QCoreApplication::translate("CaptionQuestion",
+                                               " ends with a quotation mark, so the next Open "
+                                               "would show that line without it.");
         case CaptionHazardKind::StartsWithKey:
             break;
     }
@@ -81,15 +93,20 @@ QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::strin
 // stay on the screen whatever the caption holds.
 QString QuestionText(const std::vector<CaptionHazard>& hazards,
                      const std::vector<std::string>& lines) {
-    QStringList text{kIntro, QString()};
+    QStringList text{QCoreApplication::translate(kContext, kIntro), QString()};
     const std::size_t listed = std::min(hazards.size(), quorvane::kListedLines);
     for (std::size_t i = 0; i < listed; ++i) {
         text << DescribeHazard(hazards[i], lines);
     }
     if (const std::size_t more = hazards.size() - listed; more > 0) {
-        text << QString("%1 more place%2 in the caption would not read back either.")
-                    .arg(more)
-                    .arg(more == 1 ? "" : "s");
+        text << (more == 1
+                     ? QCoreApplication::translate("CaptionQuestion",
+                                                   "%1 more place in the caption would not read "
+                                                   "back either.")
+                     : QCoreApplication::translate("CaptionQuestion",
+                                                   "%1 more places in the caption would not read "
+                                                   "back either."))
+                    .arg(more);
     }
     return text.join(u'\n');
 }
@@ -101,11 +118,12 @@ bool CaptionMayBeSaved(QWidget* window, const quorvane::PresetRecord& record) {
     if (hazards.empty()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, kTitle, QuestionText(hazards, record.CaptionLines()),
-                    QMessageBox::Cancel, window);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate(kContext, kTitle),
+                    QuestionText(hazards, record.CaptionLines()), QMessageBox::Cancel, window);
     box.setObjectName("CaptionQuestion");
     box.setTextFormat(Qt::PlainText);
-    QPushButton* saveAnyway = box.addButton("Save anyway", QMessageBox::AcceptRole);
+    QPushButton* saveAnyway = box.addButton(
+        QCoreApplication::translate("CaptionQuestion", "Save anyway"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();

@@ -1,5 +1,6 @@
 #include "error_report.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,9 +10,11 @@
 namespace {
 
 constexpr const char* kReportTitle = "Quorvane";
-constexpr const char* kListReason =
-    "The caption has no closing line; the fields show what was read before it.";
-constexpr const char* kFieldsKept = "Your fields are as they were.";
+constexpr const char* kContext = "ErrorReport";
+constexpr const char* kListReason = QT_TRANSLATE_NOOP(
+    "ErrorReport", "The caption has no closing line; the fields show what was read before it.");
+constexpr const char* kFieldsKept =
+    QT_TRANSLATE_NOOP("ErrorReport", "Your fields are as they were.");
 
 QString WithFullStop(QString text) {
     if (!text.endsWith(u'.')) {
@@ -26,7 +29,7 @@ QString ReportText(const ErrorReport& report) {
         text += u'\n' + WithFullStop(report.reason);
     }
     if (report.fieldsUnchanged) {
-        text += u'\n' + QString(kFieldsKept);
+        text += u'\n' + QCoreApplication::translate(kContext, kFieldsKept);
     }
     return text;
 }
@@ -36,7 +39,7 @@ QString ReportText(const ErrorReport& report) {
 ErrorReport DescribeError(const std::exception& error, bool fieldsUnchanged) {
     ErrorReport report{ToQString(error.what()), {}, fieldsUnchanged};
     if (dynamic_cast<const quorvane::ListIndexError*>(&error) != nullptr) {
-        report.reason = kListReason;
+        report.reason = QCoreApplication::translate(kContext, kListReason);
     } else if (const auto* preset = dynamic_cast<const quorvane::PresetError*>(&error)) {
         report.reason = ToQString(preset->reason());
     }
@@ -48,7 +51,9 @@ bool ShowErrorReport(QWidget* window, const ErrorReport& report) {
                     window);
     box.setObjectName("ErrorReport");
     box.setTextFormat(Qt::PlainText);
-    QPushButton* quit = box.addButton("Quit", QMessageBox::DestructiveRole);
+    QPushButton* quit =  //: Button: ends the program.
+        box.addButton(QCoreApplication::translate("ErrorReport", "Quit"),
+                      QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Ok);
     // Escape and the window's close button both mean OK: nothing typed is lost by a reflex.
     box.setEscapeButton(QMessageBox::Ok);

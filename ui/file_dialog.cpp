@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -41,9 +42,10 @@ class ConfirmingFileDialog : public QFileDialog {
             return true;
         }
         // QFileDialog's own words, so its translations apply.
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        tr("%1 already exists.\nDo you want to replace it?").arg(NamePart(target)),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox box(
+            QMessageBox::Warning, windowTitle(),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(NamePart(target)),
+            QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName("ReplaceQuestion");
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
@@ -74,13 +76,15 @@ QFileDialog* PresetFileDialog::Dialog() {
     if (dialog_ != nullptr) {
         return dialog_;
     }
-    dialog_ = new ConfirmingFileDialog(qobject_cast<QWidget*>(parent()), design_.title, *this);
+    dialog_ = new ConfirmingFileDialog(
+        qobject_cast<QWidget*>(parent()),
+        QCoreApplication::translate("PresetFileDialog", design_.title), *this);
     dialog_->setObjectName(design_.name);
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
     dialog_->setAcceptMode(design_.acceptMode);
     dialog_->setFileMode(design_.fileMode);
     if (design_.nameFilter != nullptr) {
-        dialog_->setNameFilter(design_.nameFilter);
+        dialog_->setNameFilter(QCoreApplication::translate("PresetFileDialog", design_.nameFilter));
     } else {
         dialog_->setOption(QFileDialog::ShowDirsOnly);
     }

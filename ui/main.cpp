@@ -32,6 +32,7 @@
 #include "caption_question.h"
 #include "card_path.h"
 #include "error_report.h"
+#include "field_labels.h"
 #include "file_kind.h"
 #include "file_loading.h"
 #include "nms_reader.h"
@@ -63,18 +64,20 @@ struct BoxDesign {
 constexpr BoxDesign kNewQuestion{
     .name = "NewQuestion",
     .icon = QMessageBox::Question,
-    .title = "New file",
-    .text = "Are you sure you want to clear all fields and create new file?",
+    .title = QT_TRANSLATE_NOOP("TForm1", "New file"),
+    .text = QT_TRANSLATE_NOOP("TForm1",
+                              "Are you sure you want to clear all fields and create new file?"),
     .first = QMessageBox::Yes,
     .second = QMessageBox::No,
 };
 constexpr BoxDesign kCleanQuestion{
     .name = "CleanQuestion",
     .icon = QMessageBox::Question,
-    .title = "Delete special characters",
-    .text =
+    .title = QT_TRANSLATE_NOOP("TForm1", "Delete special characters"),
+    .text = QT_TRANSLATE_NOOP(
+        "TForm1",
         "Click OK to remove all characters that cannot be edited in camera. (See readme.txt "
-        "for details)",
+        "for details)"),
     .first = QMessageBox::Ok,
     .second = QMessageBox::Cancel,
 };
@@ -82,7 +85,7 @@ constexpr BoxDesign kMissingNameNotice{
     .name = "MissingNameNotice",
     .icon = QMessageBox::Information,
     .title = nullptr,
-    .text = "You must enter a profile name.",
+    .text = QT_TRANSLATE_NOOP("TForm1", "You must enter a profile name."),
     .first = QMessageBox::Ok,
     .second = QMessageBox::NoButton,
 };
@@ -90,7 +93,7 @@ constexpr BoxDesign kFolderFailureNotice{
     .name = "FolderFailureNotice",
     .icon = QMessageBox::NoIcon,
     .title = nullptr,
-    .text = "Failed to create directory : ",
+    .text = QT_TRANSLATE_NOOP("TForm1", "Failed to create directory : "),
     .first = QMessageBox::Ok,
     .second = QMessageBox::NoButton,
 };
@@ -98,20 +101,21 @@ constexpr BoxDesign kSavedNotice{
     .name = "SavedNotice",
     .icon = QMessageBox::NoIcon,
     .title = nullptr,
-    .text = "File saved as ",
+    .text = QT_TRANSLATE_NOOP("TForm1", "File saved as "),
     .first = QMessageBox::Ok,
     .second = QMessageBox::NoButton,
 };
 constexpr BoxDesign kAboutBox{
     .name = "AboutBox",
     .icon = QMessageBox::NoIcon,
-    .title = "Quorvane ver. 1.0 for Mac",
-    .text =
-        "A free, portable Mac program for editing Nikon IPTC preset files (.NMS).\n"
-        "\n"
-        "Version 1.0\n"
-        "\n"
-        "Copyright \u00a9 2026 The Quorvane developers.",
+    .title = QT_TRANSLATE_NOOP("TForm1", "Quorvane ver. 1.0 for Mac"),
+    .text = QT_TRANSLATE_NOOP("TForm1",
+                              "A free, portable Mac program for editing Nikon IPTC preset files "
+                              "(.NMS).\n"
+                              "\n"
+                              "Version 1.0\n"
+                              "\n"
+                              "Copyright \u00a9 2026 The Quorvane developers."),
     .first = QMessageBox::Ok,
     .second = QMessageBox::NoButton,
 };
@@ -119,8 +123,11 @@ constexpr BoxDesign kAboutBox{
 // Shows `design` modally, its text followed by `detail`; returns the button that closed it.
 QMessageBox::StandardButton ShowBox(QWidget* window, const BoxDesign& design,
                                     const QString& detail = {}) {
-    const QString title = design.title != nullptr ? QString(design.title) : window->windowTitle();
-    QMessageBox box(design.icon, title, design.text + detail, design.first | design.second, window);
+    const QString title = design.title != nullptr
+                              ? QCoreApplication::translate("TForm1", design.title)
+                              : window->windowTitle();
+    QMessageBox box(design.icon, title, QCoreApplication::translate("TForm1", design.text) + detail,
+                    design.first | design.second, window);
     box.setObjectName(design.name);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(design.first);
@@ -158,11 +165,12 @@ constexpr std::array<std::string_view, 16> kAnchoredWidgets{
     "editBylineTitle", "editWriterEditor", "editCredit",         "editSource",
 };
 
-constexpr const char* kPresetFilter = "Nikon IPTC Preset file (*.NMS)";
+constexpr const char* kPresetFilter =
+    QT_TRANSLATE_NOOP("PresetFileDialog", "Nikon IPTC Preset file (*.NMS)");
 
 constexpr FileDialogDesign kSaveDialog{
     .name = "SaveDialog1",
-    .title = "Save file as",
+    .title = QT_TRANSLATE_NOOP("PresetFileDialog", "Save file as"),
     .acceptMode = QFileDialog::AcceptSave,
     .fileMode = QFileDialog::AnyFile,
     .nameFilter = kPresetFilter,
@@ -173,7 +181,7 @@ constexpr FileDialogDesign kSaveDialog{
 // Only existing files can be picked, so a default extension would never apply.
 constexpr FileDialogDesign kOpenDialog{
     .name = "OpenDialog1",
-    .title = "Open existing file",
+    .title = QT_TRANSLATE_NOOP("PresetFileDialog", "Open existing file"),
     .acceptMode = QFileDialog::AcceptOpen,
     .fileMode = QFileDialog::ExistingFile,
     .nameFilter = kPresetFilter,
@@ -183,7 +191,7 @@ constexpr FileDialogDesign kOpenDialog{
 };
 constexpr FileDialogDesign kSelectDirectoryDialog{
     .name = "SelectDirectoryDialog1",
-    .title = "Select Memory Card",
+    .title = QT_TRANSLATE_NOOP("PresetFileDialog", "Select Memory Card"),
     .acceptMode = QFileDialog::AcceptOpen,
     .fileMode = QFileDialog::Directory,
     .nameFilter = nullptr,
@@ -244,6 +252,7 @@ QList<QLineEdit*> SingleLineEdits(const QWidget* window) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     Form1 = this;
     ui_->setupUi(this);
+    NameFields();
     FitLabelsToText();
     for (const char* file : kImageFiles) {
         ImageList1.append(ToolbarImage(file));
@@ -279,6 +288,17 @@ void TForm1::NameNewPreset() {
     ui_->editProfile->setText("No name");
     ui_->editProfile->selectAll();
     ui_->editProfile->setFocus();
+}
+
+// Each field's label is its buddy's, in the window's language.
+void TForm1::NameFields() {
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+            if (label->buddy() != nullptr && label->buddy() == FieldWidget(info.field)) {
+                label->setText(FieldLabel(info.field));
+            }
+        }
+    }
 }
 
 // Labels are as wide as their text in whatever font the desktop uses, as they are in the

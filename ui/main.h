@@ -91,6 +91,7 @@ class TForm1 : public QWidget {
     void FormCreate();
     void FormShow();
     void NameNewPreset();
+    void NameFields();
     void FitLabelsToText();
     void ConnectToolbar();
     void RunCommand(void (TForm1::*command)());

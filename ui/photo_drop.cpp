@@ -1,5 +1,6 @@
 #include "photo_drop.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,9 +13,11 @@ namespace {
 // Names shown in the question about several photos; the rest are counted.
 constexpr qsizetype kNamedPhotos = 5;
 
-constexpr const char* kRefusal =
+constexpr const char* kContext = "PhotoDrop";
+constexpr const char* kRefusal = QT_TRANSLATE_NOOP(
+    "PhotoDrop",
     "Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was "
-    "changed.";
+    "changed.");
 
 QString FileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -26,7 +29,9 @@ QString NamesOf(const QStringList& paths) {
         names << FileName(paths.at(i));
     }
     if (paths.size() > kNamedPhotos) {
-        names << QString("and %1 more").arg(paths.size() - kNamedPhotos);
+        //: After a list of file names: how many more are not named.
+        names << QCoreApplication::translate("PhotoDrop", "and %1 more")
+                     .arg(paths.size() - kNamedPhotos);
     }
     return names.join(u'\n');
 }
@@ -68,13 +73,18 @@ DroppedFiles ClassifyDrop(const QList<QUrl>& urls, PhotoLibrary& photos) {
 }
 
 PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
-    const auto box =
-        Question(window, "PhotoQuestion",
-                 QString("What should be done with the photo \"%1\"?").arg(FileName(path)));
-    box->setInformativeText(
-        "Its values can fill the fields, or the preset in the fields can be written into it.");
-    QPushButton* take = box->addButton("Take its values", QMessageBox::AcceptRole);
-    QPushButton* write = box->addButton("Write the preset into it", QMessageBox::AcceptRole);
+    const auto box = Question(
+        window, "PhotoQuestion",
+        QCoreApplication::translate("PhotoDrop", "What should be done with the photo \"%1\"?")
+            .arg(FileName(path)));
+    box->setInformativeText(QCoreApplication::translate(
+        "PhotoDrop",
+        "Its values can fill the fields, or the preset in the fields can be written into it."));
+    QPushButton* take = box->addButton(QCoreApplication::translate("PhotoDrop", "Take its values"),
+                                       QMessageBox::AcceptRole);
+    QPushButton* write =
+        box->addButton(QCoreApplication::translate("PhotoDrop", "Write the preset into it"),
+                       QMessageBox::AcceptRole);
     box->exec();
     if (box->clickedButton() == take) {
         return PhotoAnswer::TakeValues;
@@ -83,17 +93,20 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
 }
 
 bool AskToWritePhotos(QWidget* window, const QStringList& paths) {
-    const auto box = Question(window, "PhotosQuestion",
-                              QString("Write the preset into %1 photos?").arg(paths.size()));
+    const auto box =
+        Question(window, "PhotosQuestion",
+                 QCoreApplication::translate("PhotoDrop", "Write the preset into %1 photos?")
+                     .arg(paths.size()));
     box->setInformativeText(NamesOf(paths));
-    QPushButton* write = box->addButton("Write", QMessageBox::AcceptRole);
+    QPushButton* write =  //: Button: writes the preset into the photos.
+        box->addButton(QCoreApplication::translate("PhotoDrop", "Write"), QMessageBox::AcceptRole);
     box->exec();
     return box->clickedButton() == write;
 }
 
 void RefuseDrop(QWidget* window) {
-    QMessageBox box(QMessageBox::Information, window->windowTitle(), kRefusal, QMessageBox::Ok,
-                    window);
+    QMessageBox box(QMessageBox::Information, window->windowTitle(),
+                    QCoreApplication::translate(kContext, kRefusal), QMessageBox::Ok, window);
     box.setObjectName("DropRefusedNotice");
     box.setTextFormat(Qt::PlainText);
     box.exec();

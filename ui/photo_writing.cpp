@@ -1,6 +1,7 @@
 #include "photo_writing.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -21,7 +22,9 @@ using quorvane::photo::ApplyOutcome;
 // Photos whose lines the summary shows; the rest are counted, and all are in its details.
 constexpr qsizetype kListedPhotos = 10;
 
-constexpr const char* kStoppingText = "Stopping. The photos not yet written are left as they were.";
+constexpr const char* kContext = "PhotoWriting";
+constexpr const char* kStoppingText = QT_TRANSLATE_NOOP(
+    "PhotoWriting", "Stopping. The photos not yet written are left as they were.");
 
 // What the window learns of one photo, gathered on the window's thread.
 struct PhotoResult {
@@ -38,9 +41,12 @@ class PhotosProgress final : public QProgressDialog {
         : QProgressDialog(window), stopping_(stopping) {
         setObjectName("PhotosProgress");
         setWindowTitle(window->windowTitle());
-        setLabelText(
-            QString("Writing the preset into %1 photo%2.").arg(total).arg(total == 1 ? "" : "s"));
-        setCancelButtonText("Cancel");
+        setLabelText((total == 1 ? QCoreApplication::translate("PhotoWriting",
+                                                               "Writing the preset into %1 photo.")
+                                 : QCoreApplication::translate(
+                                       "PhotoWriting", "Writing the preset into %1 photos."))
+                         .arg(total));
+        setCancelButtonText(QCoreApplication::translate("PhotoWriting", "Cancel"));
         setRange(0, static_cast<int>(total));
         setAutoClose(false);
         setAutoReset(false);
@@ -63,7 +69,7 @@ class PhotosProgress final : public QProgressDialog {
         if (stopping_.exchange(true)) {
             return;
         }
-        setLabelText(kStoppingText);
+        setLabelText(QCoreApplication::translate(kContext, kStoppingText));
         if (auto* cancel = findChild<QPushButton*>()) {
             cancel->setEnabled(false);
         }
@@ -107,24 +113,33 @@ class QueuedListener final : public quorvane::photo::ApplyListener {
 };
 
 QString Photos(qsizetype count) {
-    return QString("%1 photo%2").arg(count).arg(count == 1 ? "" : "s");
+    return (count == 1 ? QCoreApplication::translate("PhotoWriting", "%1 photo")
+                       : QCoreApplication::translate("PhotoWriting", "%1 photos"))
+        .arg(count);
 }
 
 QString CountText(const QStringList& paths, qsizetype written, bool stopped) {
     if (stopped) {
-        return QString(
-                   "Writing was cancelled. The preset was written into %1 of %2; the others are "
-                   "as they were.")
+        //: %1 is a number, %2 is "5 photos".
+        return QCoreApplication::translate("PhotoWriting",
+                                           "Writing was cancelled. The preset was written into %1 "
+                                           "of %2; the others are as they were.")
             .arg(written)
             .arg(Photos(paths.size()));
     }
     if (paths.size() == 1 && written == 1) {
-        return QString("The preset was written into \"%1\".").arg(QFileInfo(paths[0]).fileName());
+        return QCoreApplication::translate("PhotoWriting", "The preset was written into \"%1\".")
+            .arg(QFileInfo(paths[0]).fileName());
     }
     if (written == paths.size()) {
-        return QString("The preset was written into %1.").arg(Photos(written));
+        //: %1 is "5 photos".
+        return QCoreApplication::translate("PhotoWriting", "The preset was written into %1.")
+            .arg(Photos(written));
     }
-    return QString("The preset was written into %1 of %2.").arg(written).arg(Photos(paths.size()));
+    //: %1 is a number, %2 is "5 photos".
+    return QCoreApplication::translate("PhotoWriting", "The preset was written into %1 of %2.")
+        .arg(written)
+        .arg(Photos(paths.size()));
 }
 
 // Each photo finished but not written, with the lines the companion would print about it; a
@@ -145,11 +160,14 @@ QStringList ResultLines(const QStringList& paths, const std::vector<PhotoResult>
         }
         ++listed;
         lines << (result.lines.isEmpty()
-                      ? QString("\"%1\" was not written.").arg(paths[static_cast<qsizetype>(i)])
+                      ? QCoreApplication::translate("PhotoWriting", "\"%1\" was not written.")
+                            .arg(paths[static_cast<qsizetype>(i)])
                       : result.lines.join(u'\n'));
     }
     if (unlisted > 0) {
-        lines << QString("and %1 more, listed in the details").arg(Photos(unlisted));
+        //: %1 is "5 photos".
+        lines << QCoreApplication::translate("PhotoWriting", "and %1 more, listed in the details")
+                     .arg(Photos(unlisted));
     }
     return lines;
 }
@@ -159,11 +177,13 @@ QString ResultText(const QStringList& paths, const std::vector<PhotoResult>& res
     QStringList parts;
     const QStringList failed = ResultLines(paths, results, false, limit);
     if (!failed.isEmpty()) {
-        parts << "Not written:\n" + failed.join(u'\n');
+        parts << QCoreApplication::translate("PhotoWriting", "Not written:") + u'\n' +
+                     failed.join(u'\n');
     }
     const QStringList noted = ResultLines(paths, results, true, limit);
     if (!noted.isEmpty()) {
-        parts << "Written, with a warning:\n" + noted.join(u'\n');
+        parts << QCoreApplication::translate("PhotoWriting", "Written, with a warning:") + u'\n' +
+                     noted.join(u'\n');
     }
     return parts.join("\n\n");
 }
@@ -178,7 +198,10 @@ void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<Ph
     }
     QString text = CountText(paths, written, outcome.stopped);
     if (outcome.error) {
-        text += "\n\nThe writing ended with an error: " + ToQString(outcome.error->text);
+        //: Followed by the error, as the companion reports it.
+        text += "\n\n" +
+                QCoreApplication::translate("PhotoWriting", "The writing ended with an error:") +
+                u' ' + ToQString(outcome.error->text);
         if (!outcome.error->reason.empty()) {
             text += ": " + ToQString(outcome.error->reason);
         }

@@ -12,6 +12,7 @@
 #include "main.h"
 #include "safe_file.h"
 #include "start_file.h"
+#include "translation.h"
 
 int main(int argc, char** argv) {
     if (const std::optional<int> answered = AnswerInfoOption(argc, argv)) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     quorvane::ReportOversizeWritesAsErrors();
     QCoreApplication::setApplicationName("Quorvane");
     QApplication application(argc, argv);
+    InstallTranslations(application, QLocale::system(), TranslationsFolder());
     const StartArguments arguments = ParseStartArguments(QCoreApplication::arguments());
     if (!arguments.refusal.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(arguments.refusal));

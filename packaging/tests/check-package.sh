@@ -60,6 +60,8 @@ check_control_fields() {
     [[ $depends =~ (^|, )(libstdc\+\+6|libc6)\ \(\>=\  ]] ||
         fail "Depends lacks a versioned libstdc++6 or libc6: '$depends'"
     [[ $depends =~ (^|, )qt6-qpa-plugins(,|$) ]] || fail "Depends lacks qt6-qpa-plugins: '$depends'"
+    [[ $depends =~ (^|, )qt6-translations-l10n(,|$) ]] ||
+        fail "Depends lacks qt6-translations-l10n: '$depends'"
 }
 
 # One "mode owner path" line per entry of the package, path without the leading "./".

@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CameraCue</name>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1; the camera keeps %2.</source>
+        <extracomment>%1 is &quot;17 characters&quot;, %2 the camera&apos;s limit, a number.</extracomment>
+        <translation>%1; die Kamera behält %2.</translation>
+    </message>
+    <message>
+        <source>%1 the camera cannot edit: %2</source>
+        <extracomment>%1 is &quot;2 characters&quot;, %2 the characters themselves.</extracomment>
+        <translation>%1, die die Kamera nicht bearbeiten kann: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>Bildtext wird nicht so zurückgelesen</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>Der Bildtext wird aus der Datei nicht so zurückgelesen, wie er jetzt ist:</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>beginnt mit dem Schlüssel von Objektname, daher würde das nächste Öffnen den Bildtext vor dieser Zeile beenden.</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>beginnt mit dem Schlüssel von Bildtext, daher würde das nächste Öffnen den Bildtext ab dieser Zeile neu beginnen.</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>beginnt mit „#“, daher würde das nächste Öffnen diese Zeile auch als Beschreibung lesen.</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>beginnt mit dem Schlüssel von %1, daher würde das nächste Öffnen diese Zeile auch als %1 lesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>Zeile %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>Zeile 1 ist leer, daher würde das nächste Öffnen einen leeren Bildtext zeigen.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation> endet mit einem Anführungszeichen, daher würde das nächste Öffnen nur diese Zeile zeigen, ohne das Zeichen.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation> endet mit einem Anführungszeichen, daher würde das nächste Öffnen diese Zeile ohne das Zeichen zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 more place in the caption would not read back either.</source>
+        <translation>%1 weitere Stelle im Bildtext würde ebenfalls nicht so zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>%1 more places in the caption would not read back either.</source>
+        <translation>%1 weitere Stellen im Bildtext würden ebenfalls nicht so zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>Der Bildtext hat keine Schlusszeile; die Felder zeigen, was davor gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>Ihre Felder sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>The name under which the preset is listed on the camera.</extracomment>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>A note on the preset itself, not written into photos.</extracomment>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (Description), the text that describes the photo.</extracomment>
+        <translation>Bildtext:</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event: an identifier of the event the photo shows.</extracomment>
+        <translation>Ereignis-ID:</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline: a short synopsis of the photo.</extracomment>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (Title): a short name of the photo.</extracomment>
+        <translation>Objektname:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City where the photo was taken.</extracomment>
+        <translation>Stadt:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State where the photo was taken.</extracomment>
+        <translation>Bundesland:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country where the photo was taken.</extracomment>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category: a three-letter subject code.</extracomment>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories, abbreviated: the label must stay short.</extracomment>
+        <translation>Zus. Kat.:</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (Creator): the photographer&apos;s name.</extracomment>
+        <translation>Urheber:</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (Creator&apos;s Job Title).</extracomment>
+        <translation>Urheber-Titel:</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (Description Writer): who wrote the caption.</extracomment>
+        <translation>Verfasser:</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (Credit Line): the provider to be credited.</extracomment>
+        <translation>Bildnachweis:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source: the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Quelle:</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>Hier kann nur eine Vorgabedatei (.NMS) oder können Fotos und XMP-Filialdateien abgelegt werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of file names: how many more are not named.</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>Was soll mit dem Foto „%1“ geschehen?</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>Seine Werte können die Felder füllen, oder die Vorgabe in den Feldern kann in das Foto geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>Werte übernehmen</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>Vorgabe hineinschreiben</translation>
+    </message>
+    <message>
+        <source>Write the preset into %1 photos?</source>
+        <translation>Die Vorgabe in %1 Fotos schreiben?</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>Wird angehalten. Die noch nicht geschriebenen Fotos bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Writing the preset into %1 photo.</source>
+        <translation>Die Vorgabe wird in %1 Foto geschrieben.</translation>
+    </message>
+    <message>
+        <source>Writing the preset into %1 photos.</source>
+        <translation>Die Vorgabe wird in %1 Fotos geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 photo</source>
+        <translation>%1 Foto</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 Fotos</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled. The preset was written into %1 of %2; the others are as they were.</source>
+        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
+        <translation>Das Schreiben wurde abgebrochen. Die Vorgabe wurde in %1 von %2 geschrieben; die übrigen sind, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>Die Vorgabe wurde in „%1“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>The preset was written into %1.</source>
+        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
+        <translation>Die Vorgabe wurde in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The preset was written into %1 of %2.</source>
+        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
+        <translation>Die Vorgabe wurde in %1 von %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>„%1“ wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>and %1 more, listed in the details</source>
+        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
+        <translation>und %1 weitere, in den Details aufgeführt</translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Nicht geschrieben:</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>Geschrieben, mit einer Warnung:</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>Das Schreiben endete mit einem Fehler:</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>Nikon-IPTC-Vorgabedatei (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Datei speichern unter</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Vorhandene Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>Speicherkarte auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Neue Datei (alle Felder leeren)</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Datei speichern unter …</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>Schnell auf Speicherkarte sichern (Ordner NIKON/IPTC)</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>Sonderzeichen entfernen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>Über Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Neue Datei</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>Sollen wirklich alle Felder geleert und eine neue Datei angelegt werden?</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>Sonderzeichen löschen</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>Klicken Sie auf OK, um alle Zeichen zu entfernen, die in der Kamera nicht bearbeitet werden können. (Einzelheiten in readme.txt)</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>Bitte geben Sie einen Profilnamen ein.</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>Ordner konnte nicht angelegt werden: </translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>Datei gespeichert als </translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane Version 1.0 für Mac</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>Ein freies, portables Mac-Programm zum Bearbeiten von Nikon-IPTC-Vorgabedateien (.NMS).
+
+Version 1.0
+
+Copyright © 2026 Die Quorvane-Entwickler.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CameraCue</name>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 carácter</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1; the camera keeps %2.</source>
+        <extracomment>%1 is &quot;17 characters&quot;, %2 the camera&apos;s limit, a number.</extracomment>
+        <translation>%1; la cámara conserva %2.</translation>
+    </message>
+    <message>
+        <source>%1 the camera cannot edit: %2</source>
+        <extracomment>%1 is &quot;2 characters&quot;, %2 the characters themselves.</extracomment>
+        <translation>%1 que la cámara no puede editar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>El pie de foto no se leerá igual</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>El pie de foto no se leerá del archivo tal como está ahora:</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>empieza con la clave de Nombre objeto, así que al volver a abrir el pie de foto terminaría antes de esa línea.</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>empieza con la clave de Pie de foto, así que al volver a abrir el pie de foto empezaría de nuevo en esa línea.</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>empieza con «#», así que al volver a abrir esa línea se leería también como Descripción.</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>empieza con la clave de %1, así que al volver a abrir esa línea se leería también como %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>La línea %1 («%2»)</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>La línea 1 está vacía, así que al volver a abrir el pie de foto aparecería vacío.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation> termina con comillas, así que al volver a abrir solo se mostraría esa línea, sin las comillas.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation> termina con comillas, así que al volver a abrir esa línea se mostraría sin ellas.</translation>
+    </message>
+    <message>
+        <source>%1 more place in the caption would not read back either.</source>
+        <translation>%1 lugar más del pie de foto tampoco se leería igual.</translation>
+    </message>
+    <message>
+        <source>%1 more places in the caption would not read back either.</source>
+        <translation>%1 lugares más del pie de foto tampoco se leerían igual.</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>El pie de foto no tiene línea de cierre; los campos muestran lo que se leyó antes.</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>Sus campos están como estaban.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>The name under which the preset is listed on the camera.</extracomment>
+        <translation>Nombre perfil:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>A note on the preset itself, not written into photos.</extracomment>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (Description), the text that describes the photo.</extracomment>
+        <translation>Pie de foto:</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event: an identifier of the event the photo shows.</extracomment>
+        <translation>ID de evento:</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline: a short synopsis of the photo.</extracomment>
+        <translation>Titular:</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (Title): a short name of the photo.</extracomment>
+        <translation>Nombre objeto:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City where the photo was taken.</extracomment>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State where the photo was taken.</extracomment>
+        <translation>Provincia:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country where the photo was taken.</extracomment>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category: a three-letter subject code.</extracomment>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories, abbreviated: the label must stay short.</extracomment>
+        <translation>Cat. supl.:</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (Creator): the photographer&apos;s name.</extracomment>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (Creator&apos;s Job Title).</extracomment>
+        <translation>Cargo autor:</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (Description Writer): who wrote the caption.</extracomment>
+        <translation>Redactor:</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (Credit Line): the provider to be credited.</extracomment>
+        <translation>Crédito:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source: the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Fuente:</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>Aquí solo se puede soltar un archivo de ajustes (.NMS) o fotos y archivos XMP adjuntos. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of file names: how many more are not named.</extracomment>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>¿Qué se debe hacer con la foto «%1»?</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>Sus valores pueden rellenar los campos, o el ajuste de los campos puede escribirse en ella.</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>Tomar sus valores</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>Escribir el ajuste en ella</translation>
+    </message>
+    <message>
+        <source>Write the preset into %1 photos?</source>
+        <translation>¿Escribir el ajuste en %1 fotos?</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>Escribir</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>Deteniendo. Las fotos aún no escritas quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Writing the preset into %1 photo.</source>
+        <translation>Escribiendo el ajuste en %1 foto.</translation>
+    </message>
+    <message>
+        <source>Writing the preset into %1 photos.</source>
+        <translation>Escribiendo el ajuste en %1 fotos.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 photo</source>
+        <translation>%1 foto</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 fotos</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled. The preset was written into %1 of %2; the others are as they were.</source>
+        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
+        <translation>La escritura se canceló. El ajuste se escribió en %1 de %2; las demás quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>El ajuste se escribió en «%1».</translation>
+    </message>
+    <message>
+        <source>The preset was written into %1.</source>
+        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
+        <translation>El ajuste se escribió en %1.</translation>
+    </message>
+    <message>
+        <source>The preset was written into %1 of %2.</source>
+        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
+        <translation>El ajuste se escribió en %1 de %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>«%1» no se escribió.</translation>
+    </message>
+    <message>
+        <source>and %1 more, listed in the details</source>
+        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
+        <translation>y %1 más, enumeradas en los detalles</translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>No escritas:</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>Escritas, con una advertencia:</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>La escritura terminó con un error:</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>Archivo de ajustes IPTC de Nikon (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Guardar archivo como</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Abrir archivo existente</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>Seleccionar tarjeta de memoria</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El fichero %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Archivo nuevo (borrar todo)</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Guardar archivo como…</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>Guardado rápido en la tarjeta de memoria (carpeta NIKON/IPTC)</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>Quitar caracteres especiales</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>Acerca de Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>¿Seguro que desea borrar todos los campos y crear un archivo nuevo?</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>Eliminar caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>Pulse Aceptar para quitar todos los caracteres que no se pueden editar en la cámara. (Consulte readme.txt para más detalles)</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>Debe introducir un nombre de perfil.</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>No se pudo crear la carpeta: </translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>Archivo guardado como </translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane versión 1.0 para Mac</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>Un programa para Mac libre y portátil para editar archivos de ajustes IPTC de Nikon (.NMS).
+
+Versión 1.0
+
+Copyright © 2026 Los desarrolladores de Quorvane.</translation>
+    </message>
+</context>
+</TS>

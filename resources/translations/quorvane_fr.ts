@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CameraCue</name>
+    <message>
+        <source>%1 character</source>
+        <translation>%1 caractère</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 caractères</translation>
+    </message>
+    <message>
+        <source>%1; the camera keeps %2.</source>
+        <extracomment>%1 is &quot;17 characters&quot;, %2 the camera&apos;s limit, a number.</extracomment>
+        <translation>%1 ; l&apos;appareil photo en garde %2.</translation>
+    </message>
+    <message>
+        <source>%1 the camera cannot edit: %2</source>
+        <extracomment>%1 is &quot;2 characters&quot;, %2 the characters themselves.</extracomment>
+        <translation>%1 que l&apos;appareil photo ne peut pas modifier : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>La légende ne sera pas relue telle quelle</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>La légende ne sera pas relue depuis le fichier telle qu&apos;elle est maintenant :</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>commence par la clé de Nom d&apos;objet ; à la prochaine ouverture, la légende s&apos;arrêterait avant cette ligne.</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>commence par la clé de Légende ; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>commence par « # » ; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>commence par la clé de %1 ; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>La ligne %1 (« %2 »)</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>La ligne 1 est vide ; à la prochaine ouverture, la légende serait vide.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation> se termine par un guillemet ; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation> se termine par un guillemet ; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
+    </message>
+    <message>
+        <source>%1 more place in the caption would not read back either.</source>
+        <translation>%1 autre endroit de la légende ne serait pas non plus relu tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 more places in the caption would not read back either.</source>
+        <translation>%1 autres endroits de la légende ne seraient pas non plus relus tels quels.</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>La légende n&apos;a pas de ligne de fin ; les champs montrent ce qui a été lu avant.</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>Vos champs sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>The name under which the preset is listed on the camera.</extracomment>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>A note on the preset itself, not written into photos.</extracomment>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (Description), the text that describes the photo.</extracomment>
+        <translation>Légende :</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event: an identifier of the event the photo shows.</extracomment>
+        <translation>ID événement :</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline: a short synopsis of the photo.</extracomment>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (Title): a short name of the photo.</extracomment>
+        <translation>Nom d&apos;objet :</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City where the photo was taken.</extracomment>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State where the photo was taken.</extracomment>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country where the photo was taken.</extracomment>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category: a three-letter subject code.</extracomment>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories, abbreviated: the label must stay short.</extracomment>
+        <translation>Cat. suppl. :</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (Creator): the photographer&apos;s name.</extracomment>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (Creator&apos;s Job Title).</extracomment>
+        <translation>Titre auteur :</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (Description Writer): who wrote the caption.</extracomment>
+        <translation>Rédacteur :</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (Credit Line): the provider to be credited.</extracomment>
+        <translation>Crédit :</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source: the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Source :</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>Seuls un fichier de préréglages (.NMS) ou des photos et des fichiers annexes XMP peuvent être déposés ici. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>After a list of file names: how many more are not named.</extracomment>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>Que faire de la photo « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>Ses valeurs peuvent remplir les champs, ou le préréglage des champs peut y être écrit.</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>Reprendre ses valeurs</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>Y écrire le préréglage</translation>
+    </message>
+    <message>
+        <source>Write the preset into %1 photos?</source>
+        <translation>Écrire le préréglage dans %1 photos ?</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>Écrire</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>Arrêt en cours. Les photos pas encore écrites restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Writing the preset into %1 photo.</source>
+        <translation>Écriture du préréglage dans %1 photo.</translation>
+    </message>
+    <message>
+        <source>Writing the preset into %1 photos.</source>
+        <translation>Écriture du préréglage dans %1 photos.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 photo</source>
+        <translation>%1 photo</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 photos</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled. The preset was written into %1 of %2; the others are as they were.</source>
+        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
+        <translation>L&apos;écriture a été annulée. Le préréglage a été écrit dans %1 sur %2 ; les autres sont restées telles quelles.</translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>Le préréglage a été écrit dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>The preset was written into %1.</source>
+        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
+        <translation>Le préréglage a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The preset was written into %1 of %2.</source>
+        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
+        <translation>Le préréglage a été écrit dans %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>« %1 » n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>and %1 more, listed in the details</source>
+        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
+        <translation>et %1 de plus, listées dans les détails</translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Non écrites :</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>Écrites, avec un avertissement :</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>L&apos;écriture s&apos;est terminée par une erreur :</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>Fichier de préréglages IPTC Nikon (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Ouvrir un fichier existant</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>Choisir la carte mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Nouveau fichier (tout effacer)</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Enregistrer le fichier sous…</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>Enregistrement rapide sur la carte mémoire (dossier NIKON/IPTC)</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>Supprimer les caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>À propos de Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>Voulez-vous vraiment effacer tous les champs et créer un nouveau fichier ?</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>Supprimer les caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>Cliquez sur OK pour supprimer tous les caractères qui ne peuvent pas être modifiés dans l&apos;appareil photo. (Voir readme.txt pour plus de détails)</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>Vous devez saisir un nom de profil.</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>Impossible de créer le dossier : </translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>Fichier enregistré sous </translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane version 1.0 pour Mac</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>Un programme Mac libre et portable pour modifier les fichiers de préréglages IPTC Nikon (.NMS).
+
+Version 1.0
+
+Copyright © 2026 Les développeurs de Quorvane.</translation>
+    </message>
+</context>
+</TS>

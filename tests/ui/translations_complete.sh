@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs lupdate over the window's sources into copies of the .ts files and fails if any text of
+# the window has no finished translation in any language: a new or changed text comes out of
+# lupdate unfinished.
+#   translations_complete.sh LUPDATE SOURCE_DIR LANGUAGE...
+set -euo pipefail
+lupdate=$1 source=$2; shift 2
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+status=0
+for language in "$@"; do
+    ts=$work/quorvane_$language.ts
+    cp "$source/resources/translations/quorvane_$language.ts" "$ts"
+    "$lupdate" -silent -no-obsolete -locations none "$source/ui" "$source/resources/main.ui" -ts "$ts"
+    # Empty translations and unfinished entries, each with its source text.
+    if grep -B3 -E 'type="unfinished"|<translation></translation>|<translation/>' "$ts" >"$work/bad"; then
+        echo "quorvane_$language.ts: texts without a finished translation:"
+        grep '<source>' "$work/bad" || cat "$work/bad"
+        status=1
+    fi
+    grep -q '<translation>' "$ts" || { echo "quorvane_$language.ts: no translations at all"; status=1; }
+done
+exit $status
