@@ -8,6 +8,7 @@
 
 #include "form_test_support.h"
 #include "nms_writer.h"
+#include "photo_test_support.h"
 #include "start_file.h"
 
 using namespace quorvane::uitest;
@@ -15,17 +16,6 @@ using quorvane::PresetField;
 using quorvane::PresetRecord;
 
 namespace {
-
-QString PhotoFixture(const QString& name) {
-    return QStringLiteral(QUORVANE_PHOTO_TEST_DATA "/") + name;
-}
-
-// A copy of `fixture` named `name` in `folder`, so that no test changes a fixture.
-QString CopyOf(const QTemporaryDir& folder, const QString& fixture, const QString& name) {
-    const QString path = folder.filePath(name);
-    QFile::remove(path);
-    return QFile::copy(fixture, path) ? path : QString();
-}
 
 // The bytes `quorvane-cli import PHOTO` saves as a preset, empty when it fails.
 QByteArray ImportedByCompanion(const QTemporaryDir& folder, const QString& photo) {
@@ -82,7 +72,7 @@ void PhotoDropTest::startOnAPhotoGivesWhatImportGives() {
     QFETCH(QString, fixture);
     QFETCH(QString, name);
     QTemporaryDir folder;
-    const QString photo = CopyOf(folder, fixture, name);
+    const QString photo = CopyOf(folder.path(), fixture, name);
     const QByteArray before = ReadFile(photo);
     const QByteArray expected = ImportedByCompanion(folder, photo);
     QVERIFY(!expected.isEmpty());
@@ -154,7 +144,7 @@ void PhotoDropTest::droppedPhotoAsksWhatToDo() {
     QFETCH(QString, answer);
     QFETCH(bool, takesValues);
     QTemporaryDir folder;
-    const QString photo = CopyOf(folder, PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
+    const QString photo = CopyOf(folder.path(), PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
     const QByteArray bytes = ReadFile(photo);
     auto form = ShowForm();
     FillWithNames(*form);
@@ -190,7 +180,8 @@ void PhotoDropTest::severalPhotosAskBeforeWriting() {
     QTemporaryDir folder;
     QStringList photos;
     for (int i = 1; i <= 7; ++i) {
-        photos << CopyOf(folder, PhotoFixture("landscape.jpg"), QString("DSC_%1.JPG").arg(i));
+        photos << CopyOf(folder.path(), PhotoFixture("landscape.jpg"),
+                         QString("DSC_%1.JPG").arg(i));
     }
     const QByteArray bytes = ReadFile(photos.front());
     auto form = ShowForm();
@@ -251,7 +242,7 @@ void PhotoDropTest::writingRunsTheSaveChecksFirst() {
     QTemporaryDir folder;
     QStringList paths;
     for (int i = 1; i <= photos; ++i) {
-        paths << CopyOf(folder, PhotoFixture("landscape.jpg"), QString("DSC_%1.JPG").arg(i));
+        paths << CopyOf(folder.path(), PhotoFixture("landscape.jpg"), QString("DSC_%1.JPG").arg(i));
     }
     const QByteArray bytes = ReadFile(paths.front());
     auto form = ShowForm();

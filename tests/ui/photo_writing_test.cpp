@@ -12,22 +12,13 @@
 
 #include "form_test_support.h"
 #include "nms_writer.h"
+#include "photo_test_support.h"
 
 using namespace quorvane::uitest;
 using quorvane::PresetField;
 using quorvane::PresetRecord;
 
 namespace {
-
-QString PhotoFixture(const QString& name) {
-    return QStringLiteral(QUORVANE_PHOTO_TEST_DATA "/") + name;
-}
-
-QString CopyOf(const QString& folder, const QString& fixture, const QString& name) {
-    const QString path = folder + "/" + name;
-    QFile::remove(path);
-    return QFile::copy(fixture, path) ? path : QString();
-}
 
 QStringList CopiesOf(const QString& folder, const QString& fixture, int count) {
     QStringList paths;
