@@ -88,6 +88,7 @@ void ChangeSidecars(const std::string& photo, const PresetRecord& record, bool d
 
 void ChangePhoto(const std::string& photo, const PresetRecord& record, bool dryRun,
                  PreparedPhoto& prepared) {
+    RequireExisting(photo);  // only a sidecar may be new
     FileChange change = ReadTarget(photo, dryRun);
     std::vector<std::string> cutInIim;
     change.after = WriteFieldsIntoPhoto(change.before, record, photo, cutInIim);

@@ -89,6 +89,22 @@ TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
     }
 }
 
+TEST(CliApplySafety, MissingPhotoIsNamedWithTheSystemsReasonAndCreatesNothing) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const std::string missing = scratch / "DSC_0404.JPG";
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    for (const bool dryRun : {false, true}) {
+        const CliResult result = dryRun ? RunCli({"apply", "--dry-run", preset, missing, photo})
+                                        : RunCli({"apply", preset, missing, photo});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err,
+                  ErrorLine("Unable to open file \"" + missing + "\": No such file or directory"));
+    }
+    EXPECT_EQ(CityOf(photo), "Lyon");
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
+}
+
 // A glob and a name that overlap: the photo is written once, not refused as locked by the run
 // itself.
 TEST(CliApplySafety, PhotoGivenTwiceIsTakenOnce) {
