@@ -59,7 +59,7 @@ void CheckCaptionReadBack(FindingList& list, const PresetRecord& record) {
     ForEachCaptionHazard(record, [&](const CaptionHazard& hazard) {
         if (++count <= kListedLines) {
             list.Add(PresetField::Caption, CaptionHazardName(hazard.kind),
-                     DescribeCaptionHazard(hazard));
+                     DescribeCaptionHazard(hazard).English());
         }
     });
     if (count > kListedLines) {

@@ -123,11 +123,12 @@ void RequireCardFolder(const std::string& cardDir) {
     const std::string what = "Unable to open card folder \"" + cardDir + "\"";
     struct stat st {};
     if (cardDir.empty() || ::stat(cardDir.c_str(), &st) != 0) {
-        throw PresetError(what, cardDir.empty() || errno == ENOENT ? std::string("No such folder")
-                                                                   : ReasonFromErrno(errno));
+        throw PresetError(UserText::Verbatim(what), cardDir.empty() || errno == ENOENT
+                                                        ? UserText::Verbatim("No such folder")
+                                                        : ReasonFromErrno(errno));
     }
     if (!S_ISDIR(st.st_mode)) {
-        throw PresetError(what, ReasonFromErrno(ENOTDIR));
+        throw PresetError(UserText::Verbatim(what), ReasonFromErrno(ENOTDIR));
     }
 }
 

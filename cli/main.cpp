@@ -39,7 +39,7 @@ int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
     std::cout.flush();
     if (std::fflush(stdout) != 0 || !std::cout) {
         PrintErrorLine(std::string(quorvane::cli::kWriteOutputError) + ": " +
-                       quorvane::ReasonFromErrno(errno));
+                       quorvane::ReasonFromErrno(errno).English());
         return kExitError;
     }
     return 0;

@@ -62,7 +62,8 @@ std::string EscapeControlsInJson(std::string_view json) {
 
 std::string ErrorText(const std::exception& error) {
     const auto* presetError = dynamic_cast<const PresetError*>(&error);
-    return presetError == nullptr ? std::string(error.what()) : TextWithReason(*presetError);
+    return presetError == nullptr ? std::string(error.what())
+                                  : TextWithReason(*presetError).English();
 }
 
 void PrintErrorLine(std::string_view line) {

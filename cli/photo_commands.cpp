@@ -85,7 +85,7 @@ class TerminalReport : public photo::ApplyReport {
     TerminalReport(const Progress& progress, const InterruptionWatch& interruption)
         : progress_(progress), interruption_(interruption) {}
 
-    void Message(std::size_t, const std::string& line) override { progress_.Report(line); }
+    void Message(std::size_t, const UserText& line) override { progress_.Report(line.English()); }
 
     void Description(std::size_t, const std::vector<photo::FileChanges>& files) override {
         std::string text;

@@ -22,11 +22,11 @@ std::string ReadStandardInput() {
     while ((n = std::fread(chunk.data(), 1, chunk.size(), stdin)) > 0) {
         bytes.append(chunk.data(), n);
         if (bytes.size() > kPresetFileLimit) {
-            throw StreamError(std::string(kReadInputError), std::string(kTooLargeReason));
+            throw StreamError(UserText::Verbatim(std::string(kReadInputError)), kTooLargeReason);
         }
     }
     if (std::ferror(stdin)) {
-        throw StreamError(std::string(kReadInputError), ReasonFromErrno(errno));
+        throw StreamError(UserText::Verbatim(std::string(kReadInputError)), ReasonFromErrno(errno));
     }
     return bytes;
 }
@@ -34,7 +34,8 @@ std::string ReadStandardInput() {
 void WriteStandardOutput(std::string_view bytes) {
     const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     if (written != bytes.size() || std::fflush(stdout) != 0) {
-        throw StreamError(std::string(kWriteOutputError), ReasonFromErrno(errno));
+        throw StreamError(UserText::Verbatim(std::string(kWriteOutputError)),
+                          ReasonFromErrno(errno));
     }
 }
 
@@ -61,7 +62,7 @@ void WriteOutput(const std::string& path, std::string_view bytes) {
     if (IsStdStream(path)) {
         WriteStandardOutput(bytes);
     } else if (ReplaceFileContents(path, bytes).otherNamesKeptOldContents) {
-        PrintErrorLine(OtherNamesWarning(path));
+        PrintErrorLine(OtherNamesWarning(path).English());
     }
 }
 

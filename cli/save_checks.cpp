@@ -29,7 +29,8 @@ void RefuseCaptionHazards(const PresetRecord& record, bool force) {
     }
     std::vector<std::string> lines;
     for (const CaptionHazard& hazard : hazards) {
-        lines.push_back(Capitalised(DescribeCaptionHazard(hazard)) + " (--force writes it anyway)");
+        lines.push_back(Capitalised(DescribeCaptionHazard(hazard).English()) +
+                        " (--force writes it anyway)");
     }
     throw RefusalError(std::move(lines));
 }

@@ -234,7 +234,7 @@ void WriteXmpFields(const PresetRecord& record, Exiv2::XmpData& xmp) {
 
 // A photo that gets no IIM value is left without IIM, or with its IIM as it was.
 void WriteIimFields(const PresetRecord& record, Exiv2::IptcData& iim,
-                    std::vector<std::string>& tooLong) {
+                    std::vector<UserText>& tooLong) {
     if (!HasIimValues(record)) {
         return;
     }
@@ -247,8 +247,10 @@ void WriteIimFields(const PresetRecord& record, Exiv2::IptcData& iim,
         }
         EraseIimKey(iim, mapping.iimKey);
         if (AddIimItems(iim, mapping, items)) {
-            tooLong.push_back(std::string(InfoOf(mapping.field).name) + " (" +
-                              std::to_string(mapping.iimMaxBytes) + " bytes at most)");
+            //: %1 is a field's name, %2 a number of bytes.
+            tooLong.push_back({Translatable("PhotoWarning", "%1 (%2 bytes at most)"),
+                               {FieldNameText(mapping.field),
+                                UserText::Verbatim(std::to_string(mapping.iimMaxBytes))}});
         }
     }
 }

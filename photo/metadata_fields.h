@@ -31,6 +31,6 @@ void WriteXmpFields(const PresetRecord& record, Exiv2::XmpData& xmp);
 // on a whole UTF-8 character, counted as written (a caption's lines end in LF), and its field
 // named in `tooLong` as "FIELD (N bytes at most)"; XMP keeps it whole.
 void WriteIimFields(const PresetRecord& record, Exiv2::IptcData& iim,
-                    std::vector<std::string>& tooLong);
+                    std::vector<UserText>& tooLong);
 
 }  // namespace quorvane::photo

@@ -78,13 +78,14 @@ void MendMpfIndex(std::string_view original, std::string& written, const std::st
     }
     const auto after = FindIndex(written);
     if (!after) {
-        throw FileWriteError(path, "Rewriting it would lose its multi-picture index");
+        throw FileWriteError(
+            path, Translatable("PhotoReason", "Rewriting it would lose its multi-picture index"));
     }
     if (std::string_view(written).substr(after->scan) != original.substr(before->scan) ||
         IndexBytes(written, *after) != IndexBytes(original, *before)) {
-        throw FileWriteError(path,
-                             "Rewriting it would change its image data or its "
-                             "multi-picture index");
+        throw FileWriteError(path, Translatable("PhotoReason",
+                                                "Rewriting it would change its image data or "
+                                                "its multi-picture index"));
     }
     // Offsets count from the header, and the images lie after the start of scan.
     const std::int64_t shift =
@@ -95,9 +96,9 @@ void MendMpfIndex(std::string_view original, std::string& written, const std::st
     }
     const auto table = ReadEntryTable(IndexBytes(original, *before));
     if (!table) {
-        throw FileWriteError(path,
-                             "Its multi-picture index cannot be read, so its previews "
-                             "could not be found after rewriting");
+        throw FileWriteError(path, Translatable("PhotoReason",
+                                                "Its multi-picture index cannot be read, so its "
+                                                "previews could not be found after rewriting"));
     }
     // Every entry is checked before any is changed, so a refusal leaves `written` whole.
     std::vector<std::pair<std::size_t, std::uint32_t>> mends;
@@ -112,7 +113,9 @@ void MendMpfIndex(std::string_view original, std::string& written, const std::st
         const std::int64_t moved = static_cast<std::int64_t>(offset) + shift;
         if (image < before->scan || !ImageStartsAt(original, image) || moved <= 0 ||
             moved > std::numeric_limits<std::uint32_t>::max()) {
-            throw FileWriteError(path, "Its multi-picture index points where no image begins");
+            throw FileWriteError(path, Translatable("PhotoReason",
+                                                    "Its multi-picture index points "
+                                                    "where no image begins"));
         }
         mends.emplace_back(after->header + field, static_cast<std::uint32_t>(moved));
     }

@@ -42,14 +42,10 @@ struct FileChange {
 // A photo read and rewritten in memory by a worker, ready to be staged.
 struct PreparedPhoto {
     std::vector<FileChange> changes;
-    std::vector<std::string> warnings;
+    std::vector<UserText> warnings;
     std::vector<FileChanges> description;  // dry run only
-    std::string error;                     // set when the photo is left as it was
+    UserText error;                        // set when the photo is left as it was
 };
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
 
 bool Exists(const std::string& path) {
     struct stat st {};
@@ -90,12 +86,14 @@ void ChangePhoto(const std::string& photo, const PresetRecord& record, bool dryR
                  PreparedPhoto& prepared) {
     RequireExisting(photo);  // only a sidecar may be new
     FileChange change = ReadTarget(photo, dryRun);
-    std::vector<std::string> cutInIim;
+    std::vector<UserText> cutInIim;
     change.after = WriteFieldsIntoPhoto(change.before, record, photo, cutInIim);
-    for (const std::string& field : cutInIim) {
-        prepared.warnings.push_back(photo + ": " + field +
-                                    " is longer than IIM allows; cut short in IIM, kept whole "
-                                    "in XMP");
+    for (UserText& field : cutInIim) {
+        //: %1 is a photo, %2 a field and its limit, "Caption (2000 bytes at most)".
+        prepared.warnings.push_back(
+            {Translatable("PhotoWarning",
+                          "%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP"),
+             {UserText::Verbatim(photo), std::move(field)}});
     }
     prepared.changes.push_back(std::move(change));
 }
@@ -133,9 +131,12 @@ PreparedPhoto Prepare(const std::string& photo, const PresetRecord& record,
     } catch (const PresetError& error) {
         prepared.error = TextWithReason(error);
     } catch (const std::bad_alloc&) {
-        prepared.error = Quoted(photo) + ": Out of memory; left as it is";
+        prepared.error = {Translatable("PhotoError", "\"%1\": Out of memory; left as it is"),
+                          {UserText::Verbatim(photo)}};
     } catch (const std::exception& error) {
-        prepared.error = Quoted(photo) + ": " + error.what() + "; left as it is";
+        //: %2 is a message of the photo library, in English.
+        prepared.error = {Translatable("PhotoError", "\"%1\": %2; left as it is"),
+                          {UserText::Verbatim(photo), UserText::Verbatim(error.what())}};
     }
     if (!prepared.error.empty()) {
         prepared.changes.clear();  // unlocked, nothing staged
@@ -218,9 +219,11 @@ class Workers {
 
     std::future<PreparedPhoto> SameFileAgain(std::size_t index) const {
         PreparedPhoto prepared;
-        prepared.warnings.push_back(Quoted(photos_[index]) + " is the same file as " +
-                                    Quoted(photos_[firstNaming_[index]]) +
-                                    ", given before it; taken once");
+        prepared.warnings.push_back(
+            {Translatable("PhotoWarning",
+                          "\"%1\" is the same file as \"%2\", given before it; taken once"),
+             {UserText::Verbatim(photos_[index]),
+              UserText::Verbatim(photos_[firstNaming_[index]])}});
         std::promise<PreparedPhoto> ready;
         ready.set_value(std::move(prepared));
         return ready.get_future();
@@ -240,9 +243,9 @@ struct StagedPhoto {
     std::size_t index;
     std::size_t firstFile;  // its files' place in the batch
     std::size_t fileCount;
-    std::vector<std::string> warnings;
+    std::vector<UserText> warnings;
     std::vector<std::string> targets;
-    std::string error;  // left as it was before staging
+    UserText error;  // left as it was before staging
 };
 
 // What is to be said of each photo of a batch once it is committed, in photo order, so each
@@ -255,7 +258,7 @@ class Reporter {
     void Committed(const std::vector<StagedPhoto>& photos,
                    const std::vector<ReplacementBatch::Result>& results) {
         for (const StagedPhoto& staged : photos) {
-            for (const std::string& warning : staged.warnings) {
+            for (const UserText& warning : staged.warnings) {
                 report_.Message(staged.index, warning);
             }
             bool whole = staged.error.empty();
@@ -272,10 +275,13 @@ class Reporter {
                 }
             }
             if (whole && staged.fileCount == 2) {
-                report_.Message(staged.index,
-                                Quoted(photos_[staged.index]) + " has two sidecars, " +
-                                    Quoted(staged.targets[0]) + " and " +
-                                    Quoted(staged.targets[1]) + "; both were updated");
+                report_.Message(
+                    staged.index,
+                    {Translatable("PhotoWarning",
+                                  "\"%1\" has two sidecars, \"%2\" and \"%3\"; both were updated"),
+                     {UserText::Verbatim(photos_[staged.index]),
+                      UserText::Verbatim(staged.targets[0]),
+                      UserText::Verbatim(staged.targets[1])}});
             }
             ++(whole ? summary_.written : summary_.failed);
             report_.Done(staged.index, whole);
@@ -296,7 +302,7 @@ class Reporter {
     ApplySummary& summary() { return summary_; }
 
   private:
-    static std::string DescribeStored(const std::exception_ptr& stored) {
+    static UserText DescribeStored(const std::exception_ptr& stored) {
         try {
             std::rethrow_exception(stored);
         } catch (const PresetError& error) {
@@ -401,7 +407,7 @@ ApplySummary DescribePhotos(const std::vector<std::string>& photos, Workers& wor
             break;
         }
         const PreparedPhoto prepared = workers.Next();
-        for (const std::string& warning : prepared.warnings) {
+        for (const UserText& warning : prepared.warnings) {
             report.Message(i, warning);
         }
         if (!prepared.error.empty()) {

@@ -36,7 +36,7 @@ class ApplyReport {
     virtual ~ApplyReport() = default;
     // A warning or an error about photo `index`, as one line without a program's name, e.g.
     // "Unable to write file "DSC_1.JPG": No space left on device".
-    virtual void Message(std::size_t index, const std::string& line) = 0;
+    virtual void Message(std::size_t index, const UserText& line) = 0;
     // What the dry run found would change in each file of photo `index` (the photo, or its
     // sidecars).
     virtual void Description(std::size_t index, const std::vector<FileChanges>& files) = 0;

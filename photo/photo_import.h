@@ -13,7 +13,9 @@ namespace quorvane::photo {
 class NoPresetValuesError : public PresetError {
   public:
     explicit NoPresetValuesError(const std::string& path)
-        : PresetError("\"" + path + "\" holds none of the values a preset takes") {}
+        : PresetError(
+              UserText(Translatable("PhotoError", "\"%1\" holds none of the values a preset takes"),
+                       {UserText::Verbatim(path)})) {}
 };
 
 // The file's name without its folder and extension ("DSC_0001" for "card/DSC_0001.JPG").

@@ -31,7 +31,7 @@ ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
         image->readMetadata();
         return image;
     } catch (const Exiv2::AnyError& error) {
-        throw FileOpenError(path, error.what());
+        throw FileOpenError(path, UserText::Verbatim(error.what()));
     }
 }
 
@@ -80,7 +80,7 @@ std::string WriteBack(Exiv2::Image& image, const std::string& path) {
         image.writeMetadata();
         return BytesOf(image.io());
     } catch (const Exiv2::AnyError& error) {
-        throw FileWriteError(path, error.what());
+        throw FileWriteError(path, UserText::Verbatim(error.what()));
     }
 }
 
@@ -111,11 +111,13 @@ bool HasPhotoValues(const PresetRecord& record) {
 }
 
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
-                                 const std::string& path, std::vector<std::string>& cutInIim) {
+                                 const std::string& path, std::vector<UserText>& cutInIim) {
     ImagePointer image = OpenInMemory(bytes, path);
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     if (!CanWrite(*image, Exiv2::mdXmp)) {
-        throw FileWriteError(path, "This kind of file cannot hold XMP; use --sidecar");
+        //: --sidecar is an option of quorvane-cli and stays as it is.
+        throw FileWriteError(
+            path, Translatable("PhotoReason", "This kind of file cannot hold XMP; use --sidecar"));
     }
     WriteXmpFields(record, image->xmpData());
     if (CanWrite(*image, Exiv2::mdIptc)) {
@@ -134,7 +136,7 @@ std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& r
                                    const std::string& path) {
     ImagePointer image = bytes.empty() ? CreateSidecar() : OpenInMemory(bytes, path);
     if (image->imageType() != Exiv2::ImageType::xmp) {
-        throw FileOpenError(path, "Not an XMP sidecar");
+        throw FileOpenError(path, Translatable("PhotoReason", "Not an XMP sidecar"));
     }
     WriteXmpFields(record, image->xmpData());
     return WriteBack(*image, path);

@@ -52,7 +52,7 @@ bool HasPhotoValues(const PresetRecord& record);
 // when exiv2 cannot read the photo, FileWriteError when it cannot write it or its
 // multi-picture index cannot be mended.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
-                                 const std::string& path, std::vector<std::string>& cutInIim);
+                                 const std::string& path, std::vector<UserText>& cutInIim);
 
 // An XMP sidecar's new bytes: `bytes` (empty for a new sidecar) with the record's non-empty
 // values merged in, every other property kept. Throws as WriteFieldsIntoPhoto.

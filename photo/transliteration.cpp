@@ -24,7 +24,8 @@ std::unique_ptr<icu::Transliterator> CreateTransliterator() {
     std::unique_ptr<icu::Transliterator> transliterator(icu::Transliterator::createFromRules(
         "Quorvane-Camera", icu::UnicodeString::fromUTF8(kRules), UTRANS_FORWARD, where, status));
     if (U_FAILURE(status) || !transliterator) {
-        throw PresetError("Unable to transliterate", u_errorName(status));
+        throw PresetError(Translatable("PhotoError", "Unable to transliterate"),
+                          UserText::Verbatim(u_errorName(status)));
     }
     return transliterator;
 }

@@ -11,8 +11,14 @@ namespace quorvane::photo {
 namespace {
 
 BridgeError ErrorOf(const std::exception& error) {
-    const auto* preset = dynamic_cast<const PresetError*>(&error);
-    return {error.what(), preset != nullptr ? preset->reason() : std::string()};
+    if (const auto* preset = dynamic_cast<const PresetError*>(&error)) {
+        return {preset->text(), preset->reasonText()};
+    }
+    return {UserText::Verbatim(error.what()), {}};
+}
+
+BridgeError UnknownError() {
+    return {Translatable("PhotoError", "Unknown error in the photo library"), {}};
 }
 
 // The engine's report as the window hears it; a dry run's description is never asked for.
@@ -20,7 +26,7 @@ class ListenerReport final : public ApplyReport {
   public:
     explicit ListenerReport(ApplyListener& listener) : listener_(listener) {}
 
-    void Message(std::size_t index, const std::string& line) override {
+    void Message(std::size_t index, const UserText& line) override {
         listener_.Message(index, line);
     }
     void Description(std::size_t, const std::vector<FileChanges>&) override {}
@@ -46,7 +52,7 @@ class Bridge final : public WindowBridge {
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {
-            outcome.error = BridgeError{"Unknown error in the photo library", {}};
+            outcome.error = UnknownError();
         }
         return outcome;
     }
@@ -64,7 +70,7 @@ class Bridge final : public WindowBridge {
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {
-            outcome.error = BridgeError{"Unknown error in the photo library", {}};
+            outcome.error = UnknownError();
         }
         return outcome;
     }

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "preset_record.h"
+#include "user_text.h"
 
 namespace quorvane::photo {
 
 // An error a call ended with, as the window's error report shows it.
 struct BridgeError {
-    std::string text;    // what(), exactly as raised
-    std::string reason;  // a PresetError's reason(); empty when there is none
+    UserText text;    // a PresetError's text(), or what() as it is
+    UserText reason;  // a PresetError's reasonText(); empty when there is none
 };
 
 struct ImportOutcome {
@@ -29,8 +30,8 @@ struct ImportOutcome {
 class ApplyListener {
   public:
     virtual ~ApplyListener() = default;
-    // A warning or an error about photo `index`, as the companion prints it.
-    virtual void Message(std::size_t index, const std::string& line) noexcept = 0;
+    // A warning or an error about photo `index`, as the companion prints it in English.
+    virtual void Message(std::size_t index, const UserText& line) noexcept = 0;
     // Photo `index` is finished: written whole (`written`), or left as it was.
     virtual void Done(std::size_t index, bool written) noexcept = 0;
     // Asked between photos; true stops the run at the edge of the batch being written.

@@ -12,16 +12,20 @@ namespace {
 struct HazardText {
     CaptionHazardKind kind;
     std::string_view name;  // stable, for scripts
-    std::string_view text;  // follows "caption line N"
+    TextSource text;        // %1 is the line's number
 };
 
 constexpr std::array<HazardText, 3> kHazardTexts{{
     {CaptionHazardKind::EmptyFirstLine, "caption-empty-first-line",
-     " is empty, so the whole caption would read back empty"},
+     Translatable("CameraCheck",
+                  "caption line %1 is empty, so the whole caption would read back empty")},
     {CaptionHazardKind::EndsWithQuote, "caption-line-ends-with-quote",
-     " ends with a quotation mark, which would be lost on reading"},
+     Translatable("CameraCheck",
+                  "caption line %1 ends with a quotation mark, which would be lost on reading")},
     {CaptionHazardKind::StartsWithKey, "caption-line-starts-with-key",
-     " begins with a key, so it would also be read as that key's line"},
+     Translatable("CameraCheck",
+                  "caption line %1 begins with a key, so it would also be read as that key's "
+                  "line")},
 }};
 
 const HazardText& TextOf(CaptionHazardKind kind) {
@@ -96,9 +100,8 @@ CameraValueCheck CheckCameraCharacters(PresetField field, std::string_view value
     return check;
 }
 
-std::string DescribeCaptionHazard(const CaptionHazard& hazard) {
-    return "caption line " + std::to_string(hazard.line + 1) +
-           std::string(TextOf(hazard.kind).text);
+UserText DescribeCaptionHazard(const CaptionHazard& hazard) {
+    return {TextOf(hazard.kind).text, {UserText::Verbatim(std::to_string(hazard.line + 1))}};
 }
 
 std::string_view CaptionHazardName(CaptionHazardKind kind) {

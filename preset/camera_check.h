@@ -11,6 +11,7 @@
 
 #include "nms_reader.h"
 #include "preset_record.h"
+#include "user_text.h"
 
 namespace quorvane {
 
@@ -67,7 +68,7 @@ CameraValueCheck CheckCameraCharacters(PresetField field, std::string_view value
 
 // "caption line 2 ends with a quotation mark, which would be lost on reading": the line counted
 // from 1.
-std::string DescribeCaptionHazard(const CaptionHazard& hazard);
+UserText DescribeCaptionHazard(const CaptionHazard& hazard);
 
 // A stable name of the hazard's kind for scripts, e.g. "caption-line-ends-with-quote".
 std::string_view CaptionHazardName(CaptionHazardKind kind);

@@ -28,14 +28,13 @@ LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
     }
     FileCloser closer(fd);
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        throw FileOpenError(
-            path, errno == EWOULDBLOCK ? std::string(kLockedReason) : ReasonFromErrno(errno));
+        throw FileOpenError(path, errno == EWOULDBLOCK ? kLockedReason : ReasonFromErrno(errno));
     }
     struct stat st {};
     std::size_t expected = LineListBuilder::kSlice;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
         if (static_cast<std::uintmax_t>(st.st_size) > limit) {
-            throw FileOpenError(path, std::string(kTooLargeReason));
+            throw FileOpenError(path, kTooLargeReason);
         }
         expected = static_cast<std::size_t>(st.st_size) + 1;  // + 1 to meet the end at once
     }
@@ -57,7 +56,7 @@ LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
         }
         total += static_cast<std::size_t>(n);
         if (total > limit) {
-            throw FileOpenError(path, std::string(kTooLargeReason));
+            throw FileOpenError(path, kTooLargeReason);
         }
         builder.Commit(static_cast<std::size_t>(n));
     }

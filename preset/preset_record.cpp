@@ -13,6 +13,10 @@ std::optional<PresetField> FindFieldByName(std::string_view name) {
     return it->field;
 }
 
+UserText FieldNameText(PresetField field) {
+    return UserText::Looked(kFieldNameContext, std::string(InfoOf(field).name));
+}
+
 std::vector<std::string> SplitCaptionText(std::string_view text) {
     std::vector<std::string> lines;
     ForEachCaptionLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "user_text.h"
+
 namespace quorvane {
 
 // In the window's order, top to bottom, which is also the tab order.
@@ -73,6 +75,12 @@ constexpr const FieldInfo& InfoOf(PresetField field) {
 
 // The field whose JSON name is `name` (case-sensitive), if any.
 std::optional<PresetField> FindFieldByName(std::string_view name);
+
+// The context of a text that names a field by its JSON name ("Caption"), where the window puts
+// the field's own label instead.
+inline constexpr const char* kFieldNameContext = "FieldName";
+// `field` named inside a sentence: its JSON name, in kFieldNameContext.
+UserText FieldNameText(PresetField field);
 
 // Splits a caption text into its logical lines: CR LF, a lone CR and a lone LF each end a line;
 // a text ending in a break has an empty last line; an empty text has no lines.

@@ -50,8 +50,8 @@ std::vector<ReplacementBatch::Result> ReplacementBatch::Commit() {
             FlushFolderOf(folder, files_[renamed.front()]->path());
         } catch (const FolderFlushError& error) {
             for (const std::size_t i : renamed) {
-                results[i].error =
-                    std::make_exception_ptr(FolderFlushError(files_[i]->path(), error.reason()));
+                results[i].error = std::make_exception_ptr(
+                    FolderFlushError(files_[i]->path(), error.reasonText()));
             }
         }
     }

@@ -137,21 +137,26 @@ bool StillNamedBy(int fd, const std::string& name) {
 
 // A file of the new file's name that no process holds locked is what a killed write left;
 // only such a file is removed, never a link or anything else of that name.
+UserText InTheWay(const std::string& name) {
+    return {Translatable("FileReason", "Something else named \"%1\" is in the way"),
+            {UserText::Verbatim(name)}};
+}
+
 void RemoveLeftover(const std::string& name, const std::string& path) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             return;
         }
-        throw FileOpenError(path, "Something else named \"" + name + "\" is in the way");
+        throw FileOpenError(path, InTheWay(name));
     }
     FileCloser closer(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        throw FileOpenError(path, "Something else named \"" + name + "\" is in the way");
+        throw FileOpenError(path, InTheWay(name));
     }
     if (LockedElsewhere(fd)) {
-        throw FileOpenError(path, std::string(kLockedReason));
+        throw FileOpenError(path, kLockedReason);
     }
     if (StillNamedBy(fd, name)) {
         ::unlink(name.c_str());
@@ -176,7 +181,7 @@ int CreateNewFile(const std::string& name, const std::string& path) {
         }
         RemoveLeftover(name, path);
     }
-    throw FileOpenError(path, std::string(kLockedReason));
+    throw FileOpenError(path, kLockedReason);
 }
 
 // A medium without permission bits (a FAT card) gives every file the same ones and may not
@@ -242,9 +247,11 @@ int OpenTarget(const std::string& name, bool inPlace) {
 
 }  // namespace
 
-std::string OtherNamesWarning(const std::string& path) {
-    return "\"" + path +
-           "\" was replaced by a new file; its other names (hard links) keep the old contents";
+UserText OtherNamesWarning(const std::string& path) {
+    return {Translatable("FileWarning",
+                         "\"%1\" was replaced by a new file; its other names (hard links) keep "
+                         "the old contents"),
+            {UserText::Verbatim(path)}};
 }
 
 FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_(path) {
@@ -259,7 +266,7 @@ FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_
     }
     const bool regular = S_ISREG(named.st_mode) && !end.isStream && NamesARegularFile(target_);
     if (!regular && accept == Accept::RegularFileOnly) {
-        throw FileOpenError(path, S_ISREG(named.st_mode) ? "Not a regular file"
+        throw FileOpenError(path, S_ISREG(named.st_mode) ? UserText(kNotRegularFileReason)
                                                          : NotRegularFileReason(named.st_mode));
     }
     inPlace_ = !regular;
@@ -271,7 +278,7 @@ FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_
         throw FileOpenError(path, ReasonFromErrno(errno));
     }
     if (!LockExclusively(fd_)) {
-        throw FileOpenError(path, std::string(kLockedReason));
+        throw FileOpenError(path, kLockedReason);
     }
     if (::fstat(fd_, &opened_) != 0) {
         throw FileOpenError(path, ReasonFromErrno(errno));

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "user_text.h"
+
 namespace quorvane {
 
 // What a replacement did besides putting the new bytes in place, for the caller to tell.
@@ -17,7 +19,7 @@ struct ReplaceOutcome {
 
 // The sentence that tells the user so: ""<path>" was replaced by a new file; its other names
 // (hard links) keep the old contents".
-std::string OtherNamesWarning(const std::string& path);
+UserText OtherNamesWarning(const std::string& path);
 
 // A user's file, opened and locked from before it is read until its replacement has taken its
 // name, so that no other program's change in between is overwritten. Symbolic links are

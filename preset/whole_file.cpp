@@ -12,7 +12,7 @@
 
 namespace quorvane {
 
-std::string NotRegularFileReason(mode_t mode) {
+UserText NotRegularFileReason(mode_t mode) {
     if (S_ISREG(mode)) {
         return {};
     }
@@ -20,15 +20,15 @@ std::string NotRegularFileReason(mode_t mode) {
         return ReasonFromErrno(EISDIR);
     }
     if (S_ISFIFO(mode)) {
-        return "Is a FIFO (named pipe), not a regular file";
+        return {Translatable("FileReason", "Is a FIFO (named pipe), not a regular file")};
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "Is a device, not a regular file";
+        return {Translatable("FileReason", "Is a device, not a regular file")};
     }
     if (S_ISSOCK(mode)) {
-        return "Is a socket, not a regular file";
+        return {Translatable("FileReason", "Is a socket, not a regular file")};
     }
-    return "Not a regular file";
+    return kNotRegularFileReason;
 }
 
 std::string ReadOpenFile(int fd, const std::string& path, std::size_t limit) {
@@ -37,7 +37,7 @@ std::string ReadOpenFile(int fd, const std::string& path, std::size_t limit) {
         throw FileOpenError(path, ReasonFromErrno(errno));
     }
     if (static_cast<std::uintmax_t>(st.st_size) > limit) {
-        throw FileOpenError(path, std::string(kTooLargeReason));
+        throw FileOpenError(path, kTooLargeReason);
     }
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;

@@ -7,12 +7,18 @@
 #include <cstddef>
 #include <string>
 
+#include "user_text.h"
+
 namespace quorvane {
+
+// The reason given for a path that names something a program cannot read as a file of its own.
+inline constexpr TextSource kNotRegularFileReason =
+    Translatable("FileReason", "Not a regular file");
 
 // Why a file of `mode` (st_mode) is not read as a document: "Is a directory", "Is a FIFO (named
 // pipe), not a regular file", "Is a device, not a regular file", "Is a socket, not a regular
 // file". Empty for a regular file.
-std::string NotRegularFileReason(mode_t mode);
+UserText NotRegularFileReason(mode_t mode);
 
 // Every byte of the regular file open at `fd`, read from its start. Throws FileOpenError for
 // `path` with kTooLargeReason, before reading, when it holds more than `limit` bytes, and with

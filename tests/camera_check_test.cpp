@@ -81,7 +81,7 @@ TEST(CheckCameraValue, CaptionHazardsOnlyInTheCaption) {
         "caption line 3 begins with a key, so it would also be read as that key's line",
     };
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(DescribeCaptionHazard(caption.hazards[i]), described[i]);
+        EXPECT_EQ(DescribeCaptionHazard(caption.hazards[i]).English(), described[i]);
     }
     // The last line keeps its closing mark, and other fields have no lines to lose.
     EXPECT_TRUE(CheckCameraValue(PresetField::Caption, "one\ntwo\"").Fine());

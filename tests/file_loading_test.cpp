@@ -41,7 +41,7 @@ TEST(LoadPresetFromFile, UnreadableFilesAreOpenErrors) {
     const std::pair<std::string, std::string> kCases[] = {
         {dir / "missing.NMS", "No such file or directory"},
         {dir.path().string(), "Is a directory"},
-        {locked, std::string(kLockedReason)},
+        {locked, std::string(kLockedReason.source)},
     };
     for (const auto& [path, reason] : kCases) {
         try {
@@ -69,14 +69,14 @@ TEST(LoadPresetFromFile, FilesAboveTheLimitAreRefused) {
     const std::string path = dir / "big.NMS";
     test::WriteBytes(path, std::string(1000, '\n'));
     EXPECT_EQ(LoadPresetFromFile(path, 1000).size(), 1000u);
-    EXPECT_EQ(TooLargeReasonOf(path, 999), kTooLargeReason);
+    EXPECT_EQ(TooLargeReasonOf(path, 999), kTooLargeReason.source);
     // A file far above the default limit, refused before a byte of it is read.
     const std::string sparse = dir / "sparse.NMS";
     test::WriteBytes(sparse, "");
     ASSERT_EQ(::truncate(sparse.c_str(), off_t{1} << 36), 0);
-    EXPECT_EQ(TooLargeReasonOf(sparse, kPresetFileLimit), kTooLargeReason);
+    EXPECT_EQ(TooLargeReasonOf(sparse, kPresetFileLimit), kTooLargeReason.source);
     // A device that never ends is stopped at the limit while it is read.
-    EXPECT_EQ(TooLargeReasonOf("/dev/zero", kPresetFileLimit), kTooLargeReason);
+    EXPECT_EQ(TooLargeReasonOf("/dev/zero", kPresetFileLimit), kTooLargeReason.source);
 }
 
 TEST(LoadPresetFromFile, SharedLockOfAnotherReaderIsNoObstacle) {

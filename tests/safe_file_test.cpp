@@ -100,7 +100,7 @@ TEST_P(LockedTarget, IsRefusedAndLeftUntouched) {
     WriteBytes(path, kOld);
     LockHolder holder(path, GetParam().operation, GetParam().take);
     EXPECT_EQ(ExpectFailure<FileOpenError>(path, "Unable to open file \"" + path + "\"",
-                                           std::string(kLockedReason)),
+                                           std::string(kLockedReason.source)),
               0);
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"held.NMS"});
@@ -355,7 +355,7 @@ TEST(FileReplacement, OnlyRegularFilesAreTakenAndNothingBlocks) {
         file.ReadAll(kOld.size() - 1);
         ADD_FAILURE() << "read past the limit";
     } catch (const FileOpenError& error) {
-        EXPECT_EQ(error.reason(), kTooLargeReason);
+        EXPECT_EQ(error.reason(), kTooLargeReason.source);
     }
 }
 
@@ -369,7 +369,7 @@ TEST(FileReplacement, HardLinkedFileIsReplacedAndSaysItsOtherNamesKeepTheOldByte
     EXPECT_EQ(ReadBytes(path), kNew);
     EXPECT_EQ(ReadBytes(other), kOld);
     EXPECT_FALSE(ReplaceFileContents(path, kOld).otherNamesKeptOldContents);
-    EXPECT_EQ(OtherNamesWarning(path),
+    EXPECT_EQ(OtherNamesWarning(path).English(),
               "\"" + path +
                   "\" was replaced by a new file; its other names (hard links) keep the old "
                   "contents");
@@ -384,7 +384,7 @@ TEST(FileReplacement, LeftoverOfAKilledWriteIsRemovedOnlyWhenNoOneHoldsIt) {
     {
         LockHolder writer(leftover, LOCK_EX);  // another write of the same file under way
         EXPECT_EQ(ExpectFailure<FileOpenError>(path, "Unable to open file \"" + path + "\"",
-                                               std::string(kLockedReason)),
+                                               std::string(kLockedReason.source)),
                   0);
         EXPECT_EQ(ReadBytes(path), kOld);
         EXPECT_EQ(ReadBytes(leftover), "half");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "byte_text.h"
+#include "translated_text.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ QString DescribeCameraCheck(const CameraValueCheck& check) {
     }
     if (!check.hazards.empty()) {
         sentences << Capitalised(
-                         ToQString(quorvane::DescribeCaptionHazard(check.hazards.front()))) +
+                         Translated(quorvane::DescribeCaptionHazard(check.hazards.front()))) +
                          u'.';
     }
     return sentences.join(u' ');

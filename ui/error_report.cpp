@@ -6,6 +6,7 @@
 
 #include "byte_text.h"
 #include "preset_error.h"
+#include "translated_text.h"
 
 namespace {
 
@@ -38,10 +39,12 @@ QString ReportText(const ErrorReport& report) {
 
 ErrorReport DescribeError(const std::exception& error, bool fieldsUnchanged) {
     ErrorReport report{ToQString(error.what()), {}, fieldsUnchanged};
+    if (const auto* preset = dynamic_cast<const quorvane::PresetError*>(&error)) {
+        report.text = Translated(preset->text());
+        report.reason = Translated(preset->reasonText());
+    }
     if (dynamic_cast<const quorvane::ListIndexError*>(&error) != nullptr) {
         report.reason = QCoreApplication::translate(kContext, kListReason);
-    } else if (const auto* preset = dynamic_cast<const quorvane::PresetError*>(&error)) {
-        report.reason = ToQString(preset->reason());
     }
     return report;
 }

@@ -41,6 +41,7 @@
 #include "photo_writing.h"
 #include "preset_error.h"
 #include "toolbar_image.h"
+#include "translated_text.h"
 #include "ui_main.h"
 #include "window_placement.h"
 
@@ -474,7 +475,7 @@ void TForm1::SaveFieldsToFile(const QString& path) {
     const std::string target = ToBytes(path);
     const quorvane::ReplaceOutcome outcome = quorvane::SavePresetToFile(ReadAllFields(), target);
     const QString warning = outcome.otherNamesKeptOldContents
-                                ? "\n\n" + ToQString(quorvane::OtherNamesWarning(target))
+                                ? "\n\n" + Translated(quorvane::OtherNamesWarning(target))
                                 : QString();
     ShowBox(this, kSavedNotice, path + warning);
 }

@@ -19,6 +19,16 @@ QStringList PhotoLibrary::SearchFolders() {
     return {own, QDir::cleanPath(own + "/" QUORVANE_PHOTO_LIBRARY_FROM_BINDIR)};
 }
 
+namespace {
+
+quorvane::PresetError LoadError(quorvane::UserText reason) {
+    return quorvane::PresetError(
+        quorvane::Translatable("PhotoLibrary", "Unable to load the photo library"),
+        std::move(reason));
+}
+
+}  // namespace
+
 quorvane::photo::WindowBridge& PhotoLibrary::Bridge() {
     if (bridge_ != nullptr) {
         return *bridge_;
@@ -36,14 +46,14 @@ quorvane::photo::WindowBridge& PhotoLibrary::Bridge() {
         const auto entry = reinterpret_cast<quorvane::photo::WindowBridgeEntry>(
             library_.resolve(quorvane::photo::kWindowBridgeEntry));
         if (entry == nullptr) {
-            throw quorvane::PresetError("Unable to load the photo library",
-                                        ToBytes(library_.errorString()));
+            throw LoadError(quorvane::UserText::Verbatim(ToBytes(library_.errorString())));
         }
         bridge_ = entry();
         return *bridge_;
     }
-    throw quorvane::PresetError("Unable to load the photo library",
-                                "Not found: " + ToBytes(tried.join(", ")));
+    //: %1 is the list of files looked for.
+    throw LoadError({quorvane::Translatable("PhotoLibrary", "Not found: %1"),
+                     {quorvane::UserText::Verbatim(ToBytes(tried.join(", ")))}});
 }
 
 bool PhotoLibrary::IsRawPhotoName(const QString& path) {

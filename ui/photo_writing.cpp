@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "byte_text.h"
+#include "preset_error.h"
+#include "translated_text.h"
 #include "window_bridge.h"
 
 namespace {
@@ -28,7 +30,7 @@ constexpr const char* kStoppingText = QT_TRANSLATE_NOOP(
 
 // What the window learns of one photo, gathered on the window's thread.
 struct PhotoResult {
-    QStringList lines;
+    std::vector<quorvane::UserText> lines;
     bool done = false;
     bool written = false;
 };
@@ -86,9 +88,9 @@ class QueuedListener final : public quorvane::photo::ApplyListener {
                    const std::atomic<bool>& stopping)
         : progress_(progress), results_(results), stopping_(stopping) {}
 
-    void Message(std::size_t index, const std::string& line) noexcept override {
+    void Message(std::size_t index, const quorvane::UserText& line) noexcept override {
         QMetaObject::invokeMethod(
-            &progress_, [this, index, text = ToQString(line)] { results_[index].lines << text; },
+            &progress_, [this, index, line] { results_[index].lines.push_back(line); },
             Qt::QueuedConnection);
     }
 
@@ -151,7 +153,7 @@ QStringList ResultLines(const QStringList& paths, const std::vector<PhotoResult>
     qsizetype unlisted = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const PhotoResult& result = results[i];
-        if (!result.done || result.written != written || (written && result.lines.isEmpty())) {
+        if (!result.done || result.written != written || (written && result.lines.empty())) {
             continue;
         }
         if (listed == limit) {
@@ -159,10 +161,13 @@ QStringList ResultLines(const QStringList& paths, const std::vector<PhotoResult>
             continue;
         }
         ++listed;
-        lines << (result.lines.isEmpty()
-                      ? QCoreApplication::translate("PhotoWriting", "\"%1\" was not written.")
-                            .arg(paths[static_cast<qsizetype>(i)])
-                      : result.lines.join(u'\n'));
+        if (result.lines.empty()) {
+            lines << QCoreApplication::translate("PhotoWriting", "\"%1\" was not written.")
+                         .arg(paths[static_cast<qsizetype>(i)]);
+        }
+        for (const quorvane::UserText& line : result.lines) {
+            lines << Translated(line);
+        }
     }
     if (unlisted > 0) {
         //: %1 is "5 photos".
@@ -194,17 +199,15 @@ void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<Ph
     bool allWritten = true;
     for (const PhotoResult& result : results) {
         written += result.written ? 1 : 0;
-        allWritten = allWritten && result.written && result.lines.isEmpty();
+        allWritten = allWritten && result.written && result.lines.empty();
     }
     QString text = CountText(paths, written, outcome.stopped);
     if (outcome.error) {
         //: Followed by the error, as the companion reports it.
         text += "\n\n" +
                 QCoreApplication::translate("PhotoWriting", "The writing ended with an error:") +
-                u' ' + ToQString(outcome.error->text);
-        if (!outcome.error->reason.empty()) {
-            text += ": " + ToQString(outcome.error->reason);
-        }
+                u' ' +
+                Translated(quorvane::TextWithReason(outcome.error->text, outcome.error->reason));
     }
     const bool fine = allWritten && !outcome.error;
     QMessageBox box(fine ? QMessageBox::Information : QMessageBox::Warning, window->windowTitle(),

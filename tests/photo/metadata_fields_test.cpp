@@ -85,7 +85,7 @@ TEST_F(MetadataFields, IimReadAndReEncodedInItsDeclaredSetElseAsUtf8OrWindows125
         Exiv2::IptcData iim = IimWith(DatasetsFor(c, kKeywords));
         PresetRecord record;
         record.Set(PresetField::Source, "Own work");
-        std::vector<std::string> tooLong;
+        std::vector<UserText> tooLong;
         WriteIimFields(record, iim, tooLong);
         EXPECT_EQ(BytesOf(iim, kKeywords), std::vector<std::string>{c.utf8}) << c.name;
         EXPECT_EQ(BytesOf(iim, kCharacterSet), std::vector<std::string>{"\x1b%G"}) << c.name;
@@ -169,10 +169,14 @@ TEST_F(MetadataFields, OverLongIimValuesAreCutOnAWholeCharacterAndNamedXmpKeepsT
         PresetRecord record;
         record.Set(c.field, c.value);
         Exiv2::IptcData iim = IimWith({{c.key, "old"}});
-        std::vector<std::string> tooLong;
+        std::vector<UserText> tooLong;
         WriteIimFields(record, iim, tooLong);
         EXPECT_EQ(BytesOf(iim, c.key), c.datasets) << c.name;
-        EXPECT_EQ(tooLong, c.tooLong) << c.name;
+        std::vector<std::string> named;
+        for (const UserText& text : tooLong) {
+            named.push_back(text.English());
+        }
+        EXPECT_EQ(named, c.tooLong) << c.name;
 
         Exiv2::XmpData xmp;
         WriteXmpFields(record, xmp);
@@ -193,7 +197,7 @@ TEST_F(MetadataFields, ListsWriteNoEmptyItems) {
     EXPECT_EQ(creator->toString(1), "Bob");
 
     Exiv2::IptcData iim;
-    std::vector<std::string> tooLong;
+    std::vector<UserText> tooLong;
     WriteIimFields(record, iim, tooLong);
     EXPECT_EQ(BytesOf(iim, kByline), (std::vector<std::string>{"Ann", "Bob"}));
 }
@@ -202,7 +206,7 @@ TEST_F(MetadataFields, ListOfOnlySeparatorsLeavesThePhotoAsItWas) {
     PresetRecord record;
     record.Set(PresetField::Byline, "; ; ");
     Exiv2::IptcData iim = IimWith({{kByline, "Old"}});
-    std::vector<std::string> tooLong;
+    std::vector<UserText> tooLong;
     WriteIimFields(record, iim, tooLong);
     EXPECT_EQ(BytesOf(iim, kByline), std::vector<std::string>{"Old"});
     EXPECT_TRUE(BytesOf(iim, kCharacterSet).empty());  // no IIM value, so no re-encoding

@@ -47,20 +47,20 @@ void ErrorReportTest::reportSaysWhatAndWhy_data() {
     QTest::addColumn<bool>("fieldsUnchanged");
     QTest::addColumn<QString>("text");
     QTest::newRow("open error with the system's reason")
-        << std::shared_ptr<std::exception>(
-               std::make_shared<quorvane::FileOpenError>("/a b/x.NMS", "Permission denied"))
+        << std::shared_ptr<std::exception>(std::make_shared<quorvane::FileOpenError>(
+               "/a b/x.NMS", quorvane::UserText::Verbatim("Permission denied")))
         << true
         << "Unable to open file \"/a b/x.NMS\".\nPermission denied.\nYour fields are as "
            "they were.";
     QTest::newRow("lock, reason with its full stop")
-        << std::shared_ptr<std::exception>(std::make_shared<quorvane::FileOpenError>(
-               "/c/x.NMS", std::string(quorvane::kLockedReason)))
+        << std::shared_ptr<std::exception>(
+               std::make_shared<quorvane::FileOpenError>("/c/x.NMS", quorvane::kLockedReason))
         << true
         << "Unable to open file \"/c/x.NMS\".\nAnother program is using this file.\nYour "
            "fields are as they were.";
     QTest::newRow("write error")
-        << std::shared_ptr<std::exception>(
-               std::make_shared<quorvane::FileWriteError>("/dev/full", "No space left on device"))
+        << std::shared_ptr<std::exception>(std::make_shared<quorvane::FileWriteError>(
+               "/dev/full", quorvane::UserText::Verbatim("No space left on device")))
         << true
         << "Unable to write file \"/dev/full\".\nNo space left on device.\nYour fields are "
            "as they were.";
@@ -75,8 +75,8 @@ void ErrorReportTest::reportSaysWhatAndWhy_data() {
         << std::shared_ptr<std::exception>(std::make_shared<std::runtime_error>("Disk full."))
         << false << "Disk full.";
     QTest::newRow("path bytes not UTF-8")
-        << std::shared_ptr<std::exception>(
-               std::make_shared<quorvane::FileOpenError>("/m\xfc/x", "Is a directory"))
+        << std::shared_ptr<std::exception>(std::make_shared<quorvane::FileOpenError>(
+               "/m\xfc/x", quorvane::UserText::Verbatim("Is a directory")))
         << false << QString::fromUtf8("Unable to open file \"/m\xc3\xbc/x\".\nIs a directory.");
 }
 

@@ -1,0 +1,53 @@
+#include "user_text.h"
+
+namespace quorvane {
+
+UserText::UserText(TextSource source, std::vector<UserText> args)
+    : context_(source.context), source_(source.source), args_(std::move(args)) {}
+
+UserText UserText::Verbatim(std::string text) {
+    UserText verbatim;
+    verbatim.source_ = std::move(text);
+    return verbatim;
+}
+
+UserText UserText::Looked(std::string context, std::string source) {
+    UserText looked;
+    looked.context_ = std::move(context);
+    looked.source_ = std::move(source);
+    return looked;
+}
+
+std::string UserText::English() const {
+    return Rendered([](const UserText& text) { return text.source(); });
+}
+
+std::string UserText::Rendered(const Translate& translate) const {
+    if (verbatim()) {
+        return source_;
+    }
+    std::vector<std::string> filled;
+    filled.reserve(args_.size());
+    for (const UserText& arg : args_) {
+        filled.push_back(arg.Rendered(translate));
+    }
+    return FillIn(translate(*this), filled);
+}
+
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto number = static_cast<std::size_t>(next - '0');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && number <= args.size()) {
+            text += args[number - 1];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace quorvane
