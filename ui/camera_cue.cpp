@@ -81,9 +81,8 @@ QString DescribeCameraCheck(const CameraValueCheck& check) {
                          .arg(Characters(check.uneditable), Shown(ToQString(check.uneditableSeen)));
     }
     if (!check.hazards.empty()) {
-        sentences << Capitalised(
-                         Translated(quorvane::DescribeCaptionHazard(check.hazards.front()))) +
-                         u'.';
+        sentences << WithFullStop(
+            Capitalised(Translated(quorvane::DescribeCaptionHazard(check.hazards.front()))));
     }
     return sentences.join(u' ');
 }

@@ -17,13 +17,6 @@ constexpr const char* kListReason = QT_TRANSLATE_NOOP(
 constexpr const char* kFieldsKept =
     QT_TRANSLATE_NOOP("ErrorReport", "Your fields are as they were.");
 
-QString WithFullStop(QString text) {
-    if (!text.endsWith(u'.')) {
-        text += u'.';
-    }
-    return text;
-}
-
 QString ReportText(const ErrorReport& report) {
     QString text = WithFullStop(report.text);
     if (!report.reason.isEmpty()) {

@@ -19,6 +19,15 @@ std::string Pattern(const quorvane::UserText& text) {
 
 }  // namespace
 
+QString WithFullStop(QString sentence) {
+    //: The mark that ends a sentence, put after a sentence that comes without one.
+    const QString stop = QCoreApplication::translate("Sentence", ".");
+    if (!sentence.endsWith(u'.') && !sentence.endsWith(stop)) {
+        sentence += stop;
+    }
+    return sentence;
+}
+
 QString Translated(const quorvane::UserText& text) {
     // Filled as bytes, so a path that is not UTF-8 is shown the way every other path is.
     return ToQString(text.Rendered(Pattern));

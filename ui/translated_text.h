@@ -9,3 +9,7 @@
 // `text` as the user reads it: its source and its arguments' translated, a field named by its
 // on-screen name, and whatever has no translation in English as the companion prints it.
 QString Translated(const quorvane::UserText& text);
+
+// `sentence` ended with the window language's full stop, unless it ends with a full stop
+// already.
+QString WithFullStop(QString sentence);

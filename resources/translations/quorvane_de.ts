@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>Zeile %1 des Bildtexts ist leer, daher würde der ganze Bildtext leer zurückgelesen</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>Zeile %1 des Bildtexts endet mit einem Anführungszeichen, das beim Lesen verloren ginge</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>Zeile %1 des Bildtexts beginnt mit einem Schlüssel und würde daher auch als Zeile dieses Schlüssels gelesen</translation>
+    </message>
+</context>
+<context>
     <name>CameraCue</name>
     <message>
         <source>%1 character</source>
@@ -181,6 +196,72 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>„%1“ wurde während des Schreibens von einem anderen Programm geändert und bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>„%1“ wurde geschrieben, aber sein Ordner konnte nicht endgültig auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>Listenindex (%1) außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>Ein anderes Programm verwendet diese Datei.</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>Etwas anderes namens „%1“ ist im Weg</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Ist eine benannte Pipe (FIFO), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>„%1“ wurde durch eine neue Datei ersetzt; ihre anderen Namen (harte Links) behalten den alten Inhalt</translation>
+    </message>
+</context>
+<context>
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
@@ -215,6 +296,91 @@
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>„%1“: Nicht genug Arbeitsspeicher; das Foto bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>„%1“: %2; das Foto bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>„%1“ enthält keinen der Werte, die eine Vorgabe aufnimmt</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>Umschrift nicht möglich</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>Unbekannter Fehler in der Fotobibliothek</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>Die Fotobibliothek kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>Nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>Beim Neuschreiben ginge sein Mehrbild-Index verloren</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>Beim Neuschreiben würden seine Bilddaten oder sein Mehrbild-Index verändert</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>Sein Mehrbild-Index ist nicht lesbar, daher wären seine Vorschaubilder nach dem Neuschreiben nicht mehr auffindbar</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>Sein Mehrbild-Index zeigt auf eine Stelle, an der kein Bild beginnt</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>Diese Art von Datei kann kein XMP aufnehmen; --sidecar verwenden</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>Keine XMP-Filialdatei</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message>
+        <source>%1 (%2 bytes at most)</source>
+        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
+        <translation>%1 (höchstens %2 Byte)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1: %2 ist länger, als IIM erlaubt; in IIM gekürzt, in XMP vollständig erhalten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>„%1“ ist dieselbe Datei wie das zuvor angegebene „%2“ und wurde einmal genommen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>„%1“ hat zwei Filialdateien, „%2“ und „%3“; beide wurden aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -311,6 +477,14 @@
 Do you want to replace it?</source>
         <translation>Die Datei %1 existiert bereits.
 Soll sie überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>la línea %1 del pie de foto está vacía, así que todo el pie de foto se leería vacío</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>la línea %1 del pie de foto termina con comillas, que se perderían al leerla</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>la línea %1 del pie de foto empieza con una clave, así que también se leería como la línea de esa clave</translation>
+    </message>
+</context>
+<context>
     <name>CameraCue</name>
     <message>
         <source>%1 character</source>
@@ -181,6 +196,72 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>No se puede abrir el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>No se puede escribir el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>«%1» fue modificado por otro programa mientras se escribía; se deja como está</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>«%1» se escribió, pero su carpeta no se pudo guardar definitivamente en el soporte</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>Índice de lista (%1) fuera de los límites</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>Otro programa está usando este archivo.</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>Otro elemento llamado «%1» ocupa su lugar</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Es una tubería con nombre (FIFO), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>«%1» se reemplazó por un archivo nuevo; sus otros nombres (enlaces duros) conservan el contenido anterior</translation>
+    </message>
+</context>
+<context>
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
@@ -215,6 +296,91 @@
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Escribir</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>«%1»: memoria insuficiente; la foto se deja como está</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>«%1»: %2; la foto se deja como está</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>«%1» no contiene ninguno de los valores de un ajuste</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>No se puede transliterar</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>Error desconocido en la biblioteca de fotos</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>No se puede cargar la biblioteca de fotos</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>No encontrada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>Al reescribirla se perdería su índice multiimagen</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>Al reescribirla cambiarían sus datos de imagen o su índice multiimagen</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>Su índice multiimagen no se puede leer, así que sus vistas previas no se encontrarían tras reescribirla</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>Su índice multiimagen apunta a donde no empieza ninguna imagen</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>Este tipo de archivo no puede contener XMP; use --sidecar</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>No es un archivo XMP complementario</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message>
+        <source>%1 (%2 bytes at most)</source>
+        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
+        <translation>%1 (%2 bytes como máximo)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1: %2 supera lo que permite IIM; recortado en IIM, completo en XMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>«%1» es el mismo archivo que «%2», indicado antes; se toma una sola vez</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>«%1» tiene dos archivos complementarios, «%2» y «%3»; se actualizaron ambos</translation>
     </message>
 </context>
 <context>
@@ -311,6 +477,14 @@
 Do you want to replace it?</source>
         <translation>El fichero %1 ya existe.
 ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>la ligne %1 de la légende est vide, la légende entière serait donc relue vide</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>la ligne %1 de la légende se termine par un guillemet, qui serait perdu à la lecture</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>la ligne %1 de la légende commence par une clé, elle serait donc aussi lue comme la ligne de cette clé</translation>
+    </message>
+</context>
+<context>
     <name>CameraCue</name>
     <message>
         <source>%1 character</source>
@@ -181,6 +196,72 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Impossible d’ouvrir le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Impossible d’écrire le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>« %1 » a été modifié par un autre programme pendant l’écriture ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>« %1 » a été écrit, mais son dossier n’a pas pu être enregistré définitivement sur le support</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>Indice de liste (%1) hors limites</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>Un autre programme utilise ce fichier.</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>Un autre élément nommé « %1 » occupe la place</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>« %1 » a été remplacé par un nouveau fichier ; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
+    </message>
+</context>
+<context>
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
@@ -215,6 +296,91 @@
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Écrire</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>« %1 » : mémoire insuffisante ; la photo est laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>« %1 » : %2 ; la photo est laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>« %1 » ne contient aucune des valeurs d’un préréglage</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>Translittération impossible</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>Erreur inconnue dans la bibliothèque photo</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>Impossible de charger la bibliothèque photo</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>Introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>La réécrire ferait perdre son index multi-image</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>La réécrire modifierait ses données d’image ou son index multi-image</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>Son index multi-image est illisible, ses aperçus seraient donc introuvables après la réécriture</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>Son index multi-image pointe là où aucune image ne commence</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>Ce type de fichier ne peut pas contenir de XMP ; utilisez --sidecar</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>Pas un fichier annexe XMP</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message>
+        <source>%1 (%2 bytes at most)</source>
+        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
+        <translation>%1 (%2 octets au plus)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1 : %2 dépasse ce que permet l’IIM ; raccourci dans l’IIM, conservé entier dans le XMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>« %1 » est le même fichier que « %2 », donné avant lui ; il n’est pris qu’une fois</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>« %1 » a deux fichiers annexes, « %2 » et « %3 » ; les deux ont été mis à jour</translation>
     </message>
 </context>
 <context>
@@ -311,6 +477,14 @@
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà
 Voulez-vous l&apos;écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

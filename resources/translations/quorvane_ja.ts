@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>キャプションの %1 行目が空のため、キャプション全体が空として読み込まれます</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>キャプションの %1 行目が引用符で終わっているため、読み込むときにその引用符が失われます</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>キャプションの %1 行目がキーで始まっているため、そのキーの行としても読み込まれます</translation>
+    </message>
+</context>
+<context>
     <name>CameraCue</name>
     <message>
         <source>%1 character</source>
@@ -181,6 +196,72 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>ファイル「%1」を開けません</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>ファイル「%1」に書き込めません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>「%1」は書き込み中にほかのプログラムによって変更されたため、元のままにしてあります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>「%1」は書き込まれましたが、そのフォルダーをメディアに確定できませんでした</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>リストのインデックス (%1) が範囲外です</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>ほかのプログラムがこのファイルを使用しています。</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>「%1」という名前の別の項目がじゃまをしています</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>名前付きパイプ (FIFO) であり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>デバイスであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>ソケットであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>「%1」は新しいファイルに置き換えられました。ほかの名前 (ハードリンク) には古い内容が残っています</translation>
+    </message>
+</context>
+<context>
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
@@ -215,6 +296,91 @@
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>書き込む</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>「%1」: メモリが不足しています。写真は元のままです</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>「%1」: %2。写真は元のままです</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>「%1」にはプリセットに使える値がありません</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>文字を置き換えられません</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>写真ライブラリで不明なエラーが起きました</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>写真ライブラリを読み込めません</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>見つかりません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>書き直すとマルチピクチャーのインデックスが失われます</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>書き直すと画像データまたはマルチピクチャーのインデックスが変わります</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>マルチピクチャーのインデックスを読み取れないため、書き直した後にプレビューが見つからなくなります</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>マルチピクチャーのインデックスが画像の始まりではない位置を指しています</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>この種類のファイルには XMP を保存できません。--sidecar を使ってください</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>XMP サイドカーファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message>
+        <source>%1 (%2 bytes at most)</source>
+        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
+        <translation>%1 (最大 %2 バイト)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1: %2 は IIM の上限を超えています。IIM では切り詰め、XMP には全体を残しました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>「%1」は先に指定された「%2」と同じファイルです。1 回だけ処理しました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>「%1」にはサイドカーファイルが 2 つ (「%2」と「%3」) あり、両方を更新しました</translation>
     </message>
 </context>
 <context>
@@ -311,6 +477,14 @@
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>。</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs lupdate over the window's sources into copies of the .ts files and fails if any text of
-# the window has no finished translation in any language: a new or changed text comes out of
-# lupdate unfinished.
+# Runs lupdate over the window's sources, and the core's and the photo layer's for the texts the
+# window shows of theirs, into copies of the .ts files, and fails if any such text has no finished
+# translation in any language: a new or changed text comes out of lupdate unfinished.
 #   translations_complete.sh LUPDATE SOURCE_DIR LANGUAGE...
 set -euo pipefail
 lupdate=$1 source=$2; shift 2
@@ -10,7 +10,8 @@ status=0
 for language in "$@"; do
     ts=$work/quorvane_$language.ts
     cp "$source/resources/translations/quorvane_$language.ts" "$ts"
-    "$lupdate" -silent -no-obsolete -locations none "$source/ui" "$source/resources/main.ui" -ts "$ts"
+    "$lupdate" -silent -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=Translatable \
+        "$source/ui" "$source/preset" "$source/photo" "$source/resources/main.ui" -ts "$ts"
     # Empty translations and unfinished entries, each with its source text.
     if grep -B3 -E 'type="unfinished"|<translation></translation>|<translation/>' "$ts" >"$work/bad"; then
         echo "quorvane_$language.ts: texts without a finished translation:"
