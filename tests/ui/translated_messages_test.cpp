@@ -1,0 +1,274 @@
+// The core's and the photo layer's texts as the window shows them: the error report of a failed
+// open, the notice of a save over a hard link, a photo summary and the caption cue. Under each
+// language every line is translated, the system's reason in the system's words; under C every
+// line is the English the companion prints.
+
+#include <locale.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "form_test_support.h"
+#include "lock_holder.h"
+#include "nms_writer.h"
+#include "photo_test_support.h"
+#include "start_file.h"
+#include "translation.h"
+
+using namespace quorvane::uitest;
+using quorvane::PresetField;
+using quorvane::PresetRecord;
+
+namespace {
+
+constexpr const char* kLocales[] = {"de_DE", "fr_FR", "es_ES", "ja_JP"};
+// Longer than IIM takes for a headline (256 bytes), so the photo gets a warning.
+const QString kLongHeadline(300, u'h');
+
+PresetRecord Preset() {
+    PresetRecord record;
+    record.Set(PresetField::Profile, "Trip");
+    record.Set(PresetField::City, "Kraków");
+    record.Set(PresetField::Headline, kLongHeadline.toStdString());
+    return record;
+}
+
+bool Save(const PresetRecord& record, const QString& path) {
+    quorvane::SavePresetToFile(record, QFile::encodeName(path).toStdString());
+    return QFileInfo::exists(path);
+}
+
+bool HardLink(const QString& from, const QString& to) {
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Presses the button that goes on: OK, or Write on the photos question.
+void GoOn(QMessageBox* box) {
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    box->reject();
+}
+
+ModalScript::Step Go() {
+    return [](QWidget* modal) { GoOn(qobject_cast<QMessageBox*>(modal)); };
+}
+
+// Notes the box's text and its informative text, line by line under `scenario`, then goes on.
+ModalScript::Step Note(QStringList& lines, const QString& scenario) {
+    return [&lines, scenario](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        for (const QString& line :
+             (box->text() + u'\n' + box->informativeText()).split(u'\n', Qt::SkipEmptyParts)) {
+            lines << scenario + u'\t' + line;
+        }
+        GoOn(box);
+    };
+}
+
+// The child: what the window shows in `folder` (made anew), one line per line of text.
+QStringList ShownMessages(const QString& folder) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QStringList lines;
+    const QString locked = folder + "/locked.NMS";
+    const QString linked = folder + "/linked.NMS";
+    const QString photo = CopyOf(folder, PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
+    const QString lockedPhoto = CopyOf(folder, PhotoFixture("landscape.jpg"), "DSC_0002.JPG");
+    const QString scan = CopyOf(folder, PhotoFixture("scan.tif"), "scan.tif");
+    if (!Save(Preset(), locked) || !Save(Preset(), linked) ||
+        !HardLink(linked, folder + "/linked-too.NMS") ||
+        !HardLink(photo, folder + "/DSC_0001-too.JPG") || lockedPhoto.isEmpty() || scan.isEmpty()) {
+        return {"setup failed"};
+    }
+    const quorvane::test::HeldLock presetLock(QFile::encodeName(locked).constData(), LOCK_EX,
+                                              quorvane::test::TakeFlock);
+    const quorvane::test::HeldLock photoLock(QFile::encodeName(lockedPhoto).constData(), LOCK_EX,
+                                             quorvane::test::TakeFlock);
+    auto form = ShowForm();
+    ModalScript script;
+    script.Leave("PhotosProgress")
+        .Then(Note(lines, "missing"))
+        .Then(Note(lines, "locked"))
+        .Then(Note(lines, "no values"))
+        .Then(Note(lines, "hard link"))
+        .Then(Go())
+        .Then(Note(lines, "photos"));
+    OpenStartFile(*form, folder + "/missing.NMS");
+    OpenStartFile(*form, locked);
+    OpenStartFile(*form, scan);
+    form->FillAllFields(Preset());
+    form->SaveFieldsToFile(linked);
+    DropFiles(*form, {photo, lockedPhoto});
+
+    PresetRecord hazard = Preset();
+    hazard.Set(PresetField::Caption, "\r\nsecond line");
+    form->FillAllFields(hazard);
+    lines << "cue\t" + Child<QWidget>(form.get(), "MemoCaption")->toolTip();
+    if (!script.finished()) {
+        lines << "boxes missing: " + script.names().join(u' ');
+    }
+    return lines;
+}
+
+int DumpMessages(int argc, char** argv) {
+    QApplication application(argc, argv);
+    InstallTranslations(application, QLocale::system(), QStringLiteral(QUORVANE_TRANSLATIONS_DIR));
+    const QStringList lines = ShownMessages(QString::fromLocal8Bit(argv[2]));
+    std::fputs(qPrintable(lines.join(u'\n') + u'\n'), stdout);
+    return 0;
+}
+
+class TranslatedMessagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void englishIsTheCompanions();
+    void everyLineIsTranslated_data();
+    void everyLineIsTranslated();
+
+  private:
+    QStringList LinesUnder(const QString& locale);
+    // The system's words for `error` under `locale`, as the window's process gets them.
+    QString SystemReason(const QString& locale, int error);
+
+    QTemporaryDir locales_;
+    QTemporaryDir work_;
+};
+
+// The four locales compiled into a folder of the test's own, so the system's reasons come in
+// each language without the machine having them generated.
+void TranslatedMessagesTest::initTestCase() {
+    for (const char* locale : kLocales) {
+        QProcess localedef;
+        localedef.start("localedef", {"-i", locale, "-f", "UTF-8",
+                                      locales_.filePath(QString(locale) + ".UTF-8")});
+        QVERIFY(localedef.waitForFinished(60000));
+        QVERIFY2(localedef.exitCode() == 0, localedef.readAllStandardError().constData());
+    }
+}
+
+QStringList TranslatedMessagesTest::LinesUnder(const QString& locale) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANG", locale);
+    environment.insert("LC_ALL", locale);
+    environment.insert("LANGUAGE", "");
+    environment.insert("LOCPATH", locales_.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--messages", work_.filePath("f")});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString TranslatedMessagesTest::SystemReason(const QString& locale, int error) {
+    qputenv("LOCPATH", QFile::encodeName(locales_.path()));
+    const locale_t system = ::newlocale(LC_ALL_MASK, locale.toUtf8().constData(), nullptr);
+    const QString reason =
+        system == nullptr ? QString() : QString::fromUtf8(::strerror_l(error, system));
+    if (system != nullptr) {
+        ::freelocale(system);
+    }
+    return reason;
+}
+
+void TranslatedMessagesTest::englishIsTheCompanions() {
+    const QString f = work_.filePath("f");
+    const QStringList expected{
+        "missing\tUnable to open file \"" + f + "/missing.NMS\".",
+        "missing\tNo such file or directory.",
+        "missing\tYour fields are as they were.",
+        "locked\tUnable to open file \"" + f + "/locked.NMS\".",
+        "locked\tAnother program is using this file.",
+        "locked\tYour fields are as they were.",
+        "no values\t\"" + f + "/scan.tif\" holds none of the values a preset takes.",
+        "no values\tYour fields are as they were.",
+        "hard link\tFile saved as " + f + "/linked.NMS",
+        "hard link\t\"" + f +
+            "/linked.NMS\" was replaced by a new file; its other names (hard links) keep the old "
+            "contents",
+        "photos\tThe preset was written into 1 of 2 photos.",
+        "photos\tNot written:",
+        "photos\tUnable to open file \"" + f +
+            "/DSC_0002.JPG\": Another program is using this file.",
+        "photos\tWritten, with a warning:",
+        "photos\t" + f +
+            "/DSC_0001.JPG: Headline (256 bytes at most) is longer than IIM allows; cut short in "
+            "IIM, kept whole in XMP",
+        "photos\t\"" + f +
+            "/DSC_0001.JPG\" was replaced by a new file; its other names (hard links) keep the "
+            "old contents",
+        "cue\tCaption line 1 is empty, so the whole caption would read back empty.",
+    };
+    for (const char* locale : {"C", "en_GB.UTF-8"}) {
+        QCOMPARE(LinesUnder(locale), expected);
+    }
+}
+
+void TranslatedMessagesTest::everyLineIsTranslated_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("warning");
+    const QString photo = work_.filePath("f") + "/DSC_0001.JPG";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << photo +
+                                   ": Überschrift (höchstens 256 Byte) ist länger, als IIM "
+                                   "erlaubt; in IIM gekürzt, in XMP vollständig erhalten";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << photo +
+                                   " : Titre (256 octets au plus) dépasse ce que permet l’IIM ; "
+                                   "raccourci dans l’IIM, conservé entier dans le XMP";
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << photo +
+                                    ": Titular (256 bytes como máximo) supera lo que permite IIM; "
+                                    "recortado en IIM, completo en XMP";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << photo +
+                                     ": 見出し (最大 256 バイト) は IIM の上限を超えています。IIM "
+                                     "では切り詰め、XMP には全体を残しました";
+}
+
+// Each line differs from its English one, the system's reason included; a field is named by
+// its label in the language, and a sentence ends with the language's own full stop.
+void TranslatedMessagesTest::everyLineIsTranslated() {
+    QFETCH(QString, locale);
+    QFETCH(QString, warning);
+    const QStringList english = LinesUnder("C");
+    const QStringList translated = LinesUnder(locale);
+    QCOMPARE(translated.size(), english.size());
+    QStringList untranslated;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        QCOMPARE(translated[i].section(u'\t', 0, 0), english[i].section(u'\t', 0, 0));
+        if (translated[i] == english[i]) {
+            untranslated << translated[i];
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+    const QString reason = SystemReason(locale, ENOENT);
+    QVERIFY(!reason.isEmpty() && reason != QString::fromUtf8(std::strerror(ENOENT)));
+    QVERIFY2(translated[1].startsWith("missing\t" + reason), qPrintable(translated[1]));
+    QVERIFY2(translated.contains("photos\t" + warning), qPrintable(translated.join(u'\n')));
+    const QString stop = locale.startsWith("ja") ? "。" : ".";
+    QVERIFY2(translated.back().endsWith(stop), qPrintable(translated.back()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--messages") == 0) {
+        return DumpMessages(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TranslatedMessagesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "translated_messages_test.moc"
