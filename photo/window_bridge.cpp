@@ -81,7 +81,7 @@ class Bridge final : public WindowBridge {
 
 // The library's one exported symbol; everything else in it stays hidden.
 extern "C" __attribute__((visibility("default"))) quorvane::photo::WindowBridge*
-quorvane_photo_window_bridge_v1() {
+quorvane_photo_window_bridge_v2() {
     static quorvane::photo::Bridge bridge;
     return &bridge;
 }

@@ -60,7 +60,7 @@ class WindowBridge {
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.
-inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v1";
+inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v2";
 using WindowBridgeEntry = WindowBridge* (*)();
 
 }  // namespace quorvane::photo
