@@ -135,13 +135,13 @@ bool StillNamedBy(int fd, const std::string& name) {
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// A file of the new file's name that no process holds locked is what a killed write left;
-// only such a file is removed, never a link or anything else of that name.
 UserText InTheWay(const std::string& name) {
     return {Translatable("FileReason", "Something else named \"%1\" is in the way"),
             {UserText::Verbatim(name)}};
 }
 
+// A file of the new file's name that no process holds locked is what a killed write left;
+// only such a file is removed, never a link or anything else of that name.
 void RemoveLeftover(const std::string& name, const std::string& path) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the window tests: a fresh main window, its fields by name, their text and
-// typing into them, fixture and scratch files, and a script that answers the modal boxes and
-// dialogs a command opens, the way a user would.
+// typing into them, fixture and scratch files, a script that answers the modal boxes and
+// dialogs a command opens, the way a user would, and the test program run again under a locale.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
@@ -340,6 +341,24 @@ inline bool DropFiles(TForm1& form, const QStringList& paths) {
     QApplication::sendEvent(&form, &drop);
     QCoreApplication::processEvents();
     return drop.isAccepted();
+}
+
+// The lines this test program prints when started again with `arguments` under `locale`, as a
+// session in that language starts a program, with `environment` added; empty when it fails.
+inline QStringList LinesOfChildUnder(const QString& locale, const QStringList& arguments,
+                                     const QProcessEnvironment& environment = {}) {
+    QProcess child;
+    QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    session.insert("LANG", locale);
+    session.insert("LC_ALL", locale);
+    session.insert("LANGUAGE", "");
+    session.insert(environment);
+    child.setProcessEnvironment(session);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 template <class TestClass>

@@ -156,18 +156,9 @@ void TranslatedMessagesTest::initTestCase() {
 }
 
 QStringList TranslatedMessagesTest::LinesUnder(const QString& locale) {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LANG", locale);
-    environment.insert("LC_ALL", locale);
-    environment.insert("LANGUAGE", "");
-    environment.insert("LOCPATH", locales_.path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--messages", work_.filePath("f")});
-    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QProcessEnvironment compiled;
+    compiled.insert("LOCPATH", locales_.path());
+    return LinesOfChildUnder(locale, {"--messages", work_.filePath("f")}, compiled);
 }
 
 QString TranslatedMessagesTest::SystemReason(const QString& locale, int error) {

@@ -7,11 +7,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
 
+#include "form_test_support.h"
 #include "main.h"
 #include "translation.h"
 
@@ -98,18 +98,9 @@ int DumpTexts(int argc, char** argv, bool layout) {
 }
 
 QStringList ChildLines(const QString& locale, const QString& mode, const QString& scale = "1") {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LANG", locale);
-    environment.insert("LC_ALL", locale);
-    environment.insert("LANGUAGE", "");
-    environment.insert("QT_SCALE_FACTOR", scale);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {mode});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QProcessEnvironment scaled;
+    scaled.insert("QT_SCALE_FACTOR", scale);
+    return quorvane::uitest::LinesOfChildUnder(locale, {mode}, scaled);
 }
 
 QStringList TextsUnder(const QString& locale) {
