@@ -32,6 +32,7 @@ struct Invocation {
     bool ascii = false;              // clean, import --ascii
     bool sidecar = false;            // apply --sidecar
     bool dryRun = false;             // apply --dry-run
+    bool keepTime = false;           // apply --keep-time
     Verb verb = nullptr;
 };
 

@@ -124,6 +124,7 @@ int RunApply(const Invocation& invocation) {
     photo::ApplyOptions options;
     options.sidecar = invocation.sidecar;
     options.dryRun = invocation.dryRun;
+    options.keepTime = invocation.keepTime;
     const photo::ApplySummary summary =
         photo::ApplyPresetToPhotos(record, invocation.files, options, report);
     if (summary.stopped) {
@@ -165,6 +166,8 @@ void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
     apply->add_flag("--sidecar", invocation.sidecar,
                     "Write every photo's values into its XMP sidecar, never the photo");
     apply->add_flag("--dry-run", invocation.dryRun, "Say what would change and write nothing");
+    apply->add_flag("--keep-time", invocation.keepTime,
+                    "Keep each file's modification time, so photos sorted by it stay in order");
 }
 
 }  // namespace quorvane::cli

@@ -61,8 +61,11 @@ PresetRecord RequireWholePreset(ParsedPreset parsed, std::string_view outcome) {
 void WriteOutput(const std::string& path, std::string_view bytes) {
     if (IsStdStream(path)) {
         WriteStandardOutput(bytes);
-    } else if (ReplaceFileContents(path, bytes).otherNamesKeptOldContents) {
-        PrintErrorLine(OtherNamesWarning(path).English());
+    } else {
+        for (const UserText& warning :
+             ReplacementWarnings(path, ReplaceFileContents(path, bytes))) {
+            PrintErrorLine(warning.English());
+        }
     }
 }
 

@@ -270,8 +270,8 @@ class Reporter {
                 if (result.error) {
                     whole = false;
                     report_.Message(staged.index, DescribeStored(result.error));
-                } else if (result.outcome.otherNamesKeptOldContents) {
-                    report_.Message(staged.index, OtherNamesWarning(staged.targets[i]));
+                } else {
+                    TellWarnings(staged.index, staged.targets[i], result.outcome);
                 }
             }
             if (whole && staged.fileCount == 2) {
@@ -302,6 +302,19 @@ class Reporter {
     ApplySummary& summary() { return summary_; }
 
   private:
+    // A list or label the medium cannot keep is lost on every photo alike: it is said once.
+    void TellWarnings(std::size_t index, const std::string& target, ReplaceOutcome outcome) {
+        if (outcome.accessListDropped || outcome.labelDropped) {
+            const bool first = !attributesToldOnce_;
+            outcome.accessListDropped = outcome.accessListDropped && first;
+            outcome.labelDropped = outcome.labelDropped && first;
+            attributesToldOnce_ = true;
+        }
+        for (const UserText& warning : ReplacementWarnings(target, outcome)) {
+            report_.Message(index, warning);
+        }
+    }
+
     static UserText DescribeStored(const std::exception_ptr& stored) {
         try {
             std::rethrow_exception(stored);
@@ -313,6 +326,7 @@ class Reporter {
     const std::vector<std::string>& photos_;
     ApplyReport& report_;
     ApplySummary summary_;
+    bool attributesToldOnce_ = false;
 };
 
 // A full batch is committed on a thread of its own while the next one is staged, so that the
@@ -320,27 +334,21 @@ class Reporter {
 // told, before the next one is handed over.
 class Run {
   public:
-    Run(const std::vector<std::string>& photos, ApplyReport& report)
-        : reporter_(photos, report), batchFiles_(BatchFileLimit()) {}
+    Run(const std::vector<std::string>& photos, const ApplyOptions& options, ApplyReport& report)
+        : reporter_(photos, report), batchFiles_(BatchFileLimit()), keepTime_(options.keepTime) {}
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
     void Take(std::size_t index, PreparedPhoto prepared) {
-        StagedPhoto staged{index, staging_->size(),         0, std::move(prepared.warnings),
-                           {},    std::move(prepared.error)};
-        for (FileChange& change : prepared.changes) {
-            if (!staged.error.empty()) {
-                break;
-            }
-            try {
-                staged.targets.push_back(change.target);
-                staging_->Stage(std::move(change.file), change.after);
-                ++staged.fileCount;
-            } catch (const PresetError& error) {
-                staged.error = TextWithReason(error);
-                staging_->DropFrom(staged.firstFile);  // a photo's files are written all or none
-                staged.fileCount = 0;
-            }
+        StagedPhoto staged{
+            index, 0, 0, std::move(prepared.warnings), {}, std::move(prepared.error)};
+        for (const FileChange& change : prepared.changes) {
+            staged.targets.push_back(change.target);
+        }
+        if (staged.error.empty() && !StageFiles(staged, prepared.changes, false)) {
+            // The medium is full: committing what is staged frees the old files it replaces.
+            MakeRoom();
+            StageFiles(staged, prepared.changes, true);
         }
         stagingPhotos_.push_back(std::move(staged));
         if (staging_->stagedBytes() >= kBatchBytes || staging_->size() >= batchFiles_) {
@@ -366,6 +374,50 @@ class Run {
     ApplySummary& summary() { return reporter_.summary(); }
 
   private:
+    // Stages every file of a photo, or none: false when the medium had no room and `lastTry` is
+    // not set, with the files given back to `changes` to be staged again.
+    bool StageFiles(StagedPhoto& staged, std::vector<FileChange>& changes, bool lastTry) {
+        staged.firstFile = staging_->size();
+        for (FileChange& change : changes) {
+            try {
+                if (keepTime_) {
+                    change.file->KeepModificationTime();
+                }
+                staging_->Stage(std::move(change.file), change.after);
+                ++staged.fileCount;
+            } catch (const MediumFullError& error) {
+                GiveBack(staged, changes);
+                if (!lastTry) {
+                    return false;
+                }
+                staged.error = TextWithReason(error);
+                return true;
+            } catch (const PresetError& error) {
+                staged.error = TextWithReason(error);
+                staging_->DropFrom(staged.firstFile);  // a photo's files are written all or none
+                staged.fileCount = 0;
+                return true;
+            }
+        }
+        return true;
+    }
+
+    void GiveBack(StagedPhoto& staged, std::vector<FileChange>& changes) {
+        std::vector<std::unique_ptr<FileReplacement>> files =
+            staging_->TakeBackFrom(staged.firstFile);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            changes[i].file = std::move(files[i]);
+        }
+        staged.fileCount = 0;
+    }
+
+    // Finishes the batch being committed and commits the one being staged, here and now.
+    void MakeRoom() {
+        FinishCommitting();
+        reporter_.Committed(stagingPhotos_, staging_->Commit());
+        stagingPhotos_.clear();
+    }
+
     void HandOver() {
         FinishCommitting();
         committing_ = std::move(staging_);
@@ -390,6 +442,7 @@ class Run {
 
     Reporter reporter_;
     std::size_t batchFiles_;
+    bool keepTime_;
     std::unique_ptr<ReplacementBatch> staging_ = std::make_unique<ReplacementBatch>();
     std::vector<StagedPhoto> stagingPhotos_;
     std::unique_ptr<ReplacementBatch> committing_;
@@ -429,7 +482,7 @@ ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<s
     if (options.dryRun) {
         return DescribePhotos(photos, workers, report);
     }
-    Run run(photos, report);
+    Run run(photos, options, report);
     for (std::size_t i = 0; i < photos.size(); ++i) {
         if (report.Stopping()) {
             run.RollBack();

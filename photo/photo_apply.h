@@ -12,9 +12,10 @@
 namespace quorvane::photo {
 
 struct ApplyOptions {
-    bool sidecar = false;  // every photo's values into its XMP sidecar, never into the photo
-    bool dryRun = false;   // describe what would change and write nothing
-    unsigned workers = 0;  // photos read and rewritten at once; 0 for one per core
+    bool sidecar = false;   // every photo's values into its XMP sidecar, never into the photo
+    bool dryRun = false;    // describe what would change and write nothing
+    bool keepTime = false;  // every file written keeps its modification time
+    unsigned workers = 0;   // photos read and rewritten at once; 0 for one per core
 };
 
 // A value the dry run found would change, as the photo holds it (a caption's lines joined by

@@ -1,5 +1,6 @@
 #include "replacement_batch.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -7,7 +8,7 @@
 
 namespace quorvane {
 
-void ReplacementBatch::Stage(std::unique_ptr<FileReplacement> file, std::string_view bytes) {
+void ReplacementBatch::Stage(std::unique_ptr<FileReplacement>&& file, std::string_view bytes) {
     file->Stage(bytes);
     files_.push_back(std::move(file));
     sizes_.push_back(bytes.size());
@@ -20,6 +21,18 @@ void ReplacementBatch::DropFrom(std::size_t count) {
         bytes_ -= sizes_.back();
         sizes_.pop_back();
     }
+}
+
+std::vector<std::unique_ptr<FileReplacement>> ReplacementBatch::TakeBackFrom(std::size_t count) {
+    std::vector<std::unique_ptr<FileReplacement>> taken;
+    for (std::size_t i = count; i < files_.size(); ++i) {
+        files_[i]->Unstage();
+        bytes_ -= sizes_[i];
+        taken.push_back(std::move(files_[i]));
+    }
+    files_.resize(std::min(count, files_.size()));
+    sizes_.resize(files_.size());
+    return taken;
 }
 
 std::vector<ReplacementBatch::Result> ReplacementBatch::Commit() {

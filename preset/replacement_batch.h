@@ -42,9 +42,10 @@ class ReplacementBatch {
     // Rolls back whatever is staged and not committed: its new files are removed.
     ~ReplacementBatch() = default;
 
-    // Takes `file` (a regular file or a new one) and stages `bytes` as its new contents. Throws
-    // as FileReplacement::Stage does; the file is then dropped, and the rest of the batch stays.
-    void Stage(std::unique_ptr<FileReplacement> file, std::string_view bytes);
+    // Stages `bytes` as the new contents of `file` (a regular file or a new one) and takes it.
+    // Throws as FileReplacement::Stage does; `file` is then left with the caller, still locked,
+    // and the rest of the batch stays.
+    void Stage(std::unique_ptr<FileReplacement>&& file, std::string_view bytes);
 
     // How many files are staged, and how many bytes their new contents hold.
     std::size_t size() const { return files_.size(); }
@@ -54,6 +55,9 @@ class ReplacementBatch {
     // targets untouched. RollBack() drops them all.
     void DropFrom(std::size_t count);
     void RollBack() { DropFrom(0); }
+    // Hands back the files staged after the first `count`, in staging order, with their new
+    // files removed: still locked, to be staged again once the medium has room.
+    std::vector<std::unique_ptr<FileReplacement>> TakeBackFrom(std::size_t count);
 
     // Runs the barrier, the renames and the folder flushes for every staged file and returns
     // what became of each; the batch is empty afterwards. One file's failure is its own Result.

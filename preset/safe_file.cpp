@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <utility>
 
+#include "file_attributes.h"
 #include "file_closer.h"
 #include "preset_error.h"
 #include "whole_file.h"
@@ -34,8 +36,9 @@ bool IsProcessLink(const std::string& path) {
     return path.starts_with("/proc/");
 }
 
-// The file a chain of symbolic links ends at: that file is the one replaced, so the links
-// stay links.
+// The name a chain of symbolic links ends at: that name is the one replaced, so the links stay
+// links. Only a name: the file is opened through the path itself, so that the kernel follows the
+// links and applies its protections, and the two are then checked to be the same file.
 LinkEnd FollowLinks(const std::string& path) {
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) {
@@ -135,6 +138,12 @@ bool StillNamedBy(int fd, const std::string& name) {
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// Creating the new file needs a folder we may write in; the file itself may well be writable.
+UserText ReadOnlyFolderReason(const std::string& folder) {
+    return {Translatable("FileReason", "Its folder \"%1\" is read-only"),
+            {UserText::Verbatim(folder)}};
+}
+
 UserText InTheWay(const std::string& name) {
     return {Translatable("FileReason", "Something else named \"%1\" is in the way"),
             {UserText::Verbatim(name)}};
@@ -163,12 +172,14 @@ void RemoveLeftover(const std::string& name, const std::string& path) {
     }
 }
 
-// Creates the new file, mode 0666 less the umask as any new file, and locks it: its lock is
-// the right to its name until the rename.
-int CreateNewFile(const std::string& name, const std::string& path) {
+// Creates the new file and locks it: its lock is the right to its name until the rename. A
+// replacement starts private (0600) and is given the old file's mode before a byte is written,
+// so no one who may not read the old file can open the new one; a file that is new gets 0666
+// less the umask, as any new file.
+int CreateNewFile(const std::string& name, const std::string& path, mode_t mode) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int fd =
-            ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             if (!LockedElsewhere(fd) && StillNamedBy(fd, name)) {
                 return fd;
@@ -176,31 +187,18 @@ int CreateNewFile(const std::string& name, const std::string& path) {
             ::close(fd);  // another write took it for a leftover; it removes it
             break;
         }
+        if (errno == ENOSPC || errno == EDQUOT) {
+            throw MediumFullError(path, ReasonFromErrno(errno));
+        }
+        if (errno == EACCES || errno == EPERM) {
+            throw FileOpenError(path, ReadOnlyFolderReason(FolderOf(name)));
+        }
         if (errno != EEXIST) {
             throw FileOpenError(path, ReasonFromErrno(errno));
         }
         RemoveLeftover(name, path);
     }
     throw FileOpenError(path, kLockedReason);
-}
-
-// A medium without permission bits (a FAT card) gives every file the same ones and may not
-// implement changing them; that is no failure.
-bool KeepPermissions(int fd, mode_t mode) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) == (mode & 07777)) {
-        return true;
-    }
-    return ::fchmod(fd, mode & 07777) == 0 || errno == EPERM || errno == ENOTSUP || errno == ENOSYS;
-}
-
-// Keeps the owner where we may (root saving a user's file); elsewhere the file becomes ours,
-// as any new file would, and FAT has no owners at all.
-void TryToKeepOwner(int fd, const struct stat& existing) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_uid != existing.st_uid || st.st_gid != existing.st_gid)) {
-        (void)::fchown(fd, existing.st_uid, existing.st_gid);
-    }
 }
 
 // A file behind standard output ("> log", ">> log") is written where the stream stands, as
@@ -239,6 +237,44 @@ bool SameFile(const struct stat& a, const struct stat& b) {
            ChangeTimeOf(a).tv_nsec == ChangeTimeOf(b).tv_nsec;
 }
 
+// Writing clears a file's set-user-ID and set-group-ID bits; the old file's come back.
+bool KeepSetIdBits(int fd, mode_t mode) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (st.st_mode & 07000) == (mode & 07000)) {
+        return true;
+    }
+    return ::fchmod(fd, mode & 07777) == 0 || errno == EPERM;
+}
+
+const struct timespec& ModificationTimeOf(const struct stat& st) {
+#if defined(__APPLE__)
+    return st.st_mtimespec;
+#else
+    return st.st_mtim;
+#endif
+}
+
+bool KeepModificationTimeOf(int fd, const struct stat& old) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, ModificationTimeOf(old)};
+    return ::futimens(fd, times) == 0;
+}
+
+// A file that is new takes a name that nothing holds, never one that appeared meanwhile (a
+// link planted there would be replaced); a replacement takes the old file's name.
+bool RenameInto(const std::string& from, const std::string& to, bool replacing) {
+#if defined(__linux__)
+    if (!replacing) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            return false;
+        }
+    }
+#endif
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // Opens the file a replacement is about to read, or FIFO or device it writes in place.
 int OpenTarget(const std::string& name, bool inPlace) {
     // A regular file is opened without blocking: a FIFO put in its place cannot hang the run.
@@ -246,6 +282,36 @@ int OpenTarget(const std::string& name, bool inPlace) {
 }
 
 }  // namespace
+
+MediumFullError::MediumFullError(const std::string& path, UserText reason)
+    : FileWriteError(path, std::move(reason)) {}
+
+UserText OwnerNotKeptWarning(const std::string& path) {
+    return {Translatable("FileWarning",
+                         "\"%1\" could not keep its owner or group; the new file belongs to the "
+                         "user who wrote it"),
+            {UserText::Verbatim(path)}};
+}
+
+UserText AttributesDroppedWarning(const std::string& path) {
+    return {Translatable("FileWarning",
+                         "\"%1\" could not keep its access control list or security label"),
+            {UserText::Verbatim(path)}};
+}
+
+std::vector<UserText> ReplacementWarnings(const std::string& path, const ReplaceOutcome& outcome) {
+    std::vector<UserText> warnings;
+    if (outcome.otherNamesKeptOldContents) {
+        warnings.push_back(OtherNamesWarning(path));
+    }
+    if (outcome.ownerNotKept) {
+        warnings.push_back(OwnerNotKeptWarning(path));
+    }
+    if (outcome.accessListDropped || outcome.labelDropped) {
+        warnings.push_back(AttributesDroppedWarning(path));
+    }
+    return warnings;
+}
 
 UserText OtherNamesWarning(const std::string& path) {
     return {Translatable("FileWarning",
@@ -258,7 +324,7 @@ FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_
     const LinkEnd end = FollowLinks(path);
     target_ = end.isStream ? path : end.path;
     struct stat named {};
-    if (::stat(target_.c_str(), &named) != 0) {
+    if (::stat(path.c_str(), &named) != 0) {
         if (errno != ENOENT || end.isStream) {
             throw FileOpenError(path, ReasonFromErrno(errno));
         }
@@ -270,21 +336,34 @@ FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_
                                                          : NotRegularFileReason(named.st_mode));
     }
     inPlace_ = !regular;
-    fd_ = OpenTarget(target_, inPlace_);
-    if (fd_ < 0) {
+    const int fd = OpenTarget(path, inPlace_);
+    if (fd < 0) {
         if (errno == ENOENT && !inPlace_) {
             return;  // removed since the look: a new file after all
         }
         throw FileOpenError(path, ReasonFromErrno(errno));
     }
+    fd_ = fd;
+    try {
+        CheckOpened();
+    } catch (...) {
+        ::close(std::exchange(fd_, -1));  // no destructor runs for a constructor that throws
+        throw;
+    }
+}
+
+void FileReplacement::CheckOpened() {
     if (!LockExclusively(fd_)) {
-        throw FileOpenError(path, kLockedReason);
+        throw FileOpenError(path_, kLockedReason);
     }
     if (::fstat(fd_, &opened_) != 0) {
-        throw FileOpenError(path, ReasonFromErrno(errno));
+        throw FileOpenError(path_, ReasonFromErrno(errno));
     }
     if (!inPlace_ && !S_ISREG(opened_.st_mode)) {
-        throw FileOpenError(path, NotRegularFileReason(opened_.st_mode));
+        throw FileOpenError(path_, NotRegularFileReason(opened_.st_mode));
+    }
+    if (!inPlace_ && !StillNamedBy(fd_, target_)) {
+        throw FileChangedError(path_);  // a link was moved between our look and the kernel's
     }
 }
 
@@ -296,6 +375,10 @@ FileReplacement::~FileReplacement() {
 }
 
 // Unlinked before it is closed: while we hold it open, no other write takes it for a leftover.
+void FileReplacement::Unstage() {
+    DropNewFile();
+}
+
 void FileReplacement::DropNewFile() {
     if (newFd_ < 0) {
         return;
@@ -345,16 +428,33 @@ ReplaceOutcome FileReplacement::Replace(std::string_view bytes) {
 
 void FileReplacement::Stage(std::string_view bytes) {
     DropNewFile();
-    const std::string name = NewFileNameFor(target_);
-    newFd_ = CreateNewFile(name, path_);
-    newName_ = name;
     const bool existed = fd_ >= 0;
+    const std::string name = NewFileNameFor(target_);
+    newFd_ = CreateNewFile(name, path_, existed ? 0600 : 0666);
+    newName_ = name;
+    kept_ = {};
+    int error = 0;
     if (existed) {
-        TryToKeepOwner(newFd_, opened_);
+        const AttributeLoss loss = GiveAttributesOf(fd_, opened_, newFd_);
+        kept_.ownerNotKept = loss.owner;
+        kept_.accessListDropped = loss.accessList;
+        kept_.labelDropped = loss.label;
+        error = loss.modeError;
     }
-    if ((existed && !KeepPermissions(newFd_, opened_.st_mode)) || !WriteAll(newFd_, bytes)) {
-        const int error = errno;
+    if (error == 0 && !WriteAll(newFd_, bytes)) {
+        error = errno;
+    }
+    if (error == 0 && existed && !KeepSetIdBits(newFd_, opened_.st_mode)) {
+        error = errno;
+    }
+    if (error == 0 && existed && keepTime_ && !KeepModificationTimeOf(newFd_, opened_)) {
+        error = errno;
+    }
+    if (error != 0) {
         DropNewFile();
+        if (error == ENOSPC || error == EDQUOT) {
+            throw MediumFullError(path_, ReasonFromErrno(error));
+        }
         throw FileWriteError(path_, ReasonFromErrno(error));
     }
     StartWriteBack(newFd_);
@@ -376,14 +476,17 @@ ReplaceOutcome FileReplacement::Install() {
         DropNewFile();
         throw FileChangedError(path_);
     }
-    if (::rename(newName_.c_str(), target_.c_str()) != 0) {
+    if (!RenameInto(newName_, target_, existed)) {
         const int error = errno;
         DropNewFile();
+        if (error == EEXIST) {
+            throw FileChangedError(path_);
+        }
         throw FileWriteError(path_, ReasonFromErrno(error));
     }
     newName_.clear();  // the name is the target's now; closing the file is all that is left
     DropNewFile();
-    ReplaceOutcome outcome;
+    ReplaceOutcome outcome = kept_;
     outcome.otherNamesKeptOldContents = existed && opened_.st_nlink > 1;
     return outcome;
 }

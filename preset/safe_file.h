@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "preset_error.h"
 #include "user_text.h"
 
 namespace quorvane {
@@ -15,7 +17,28 @@ namespace quorvane {
 struct ReplaceOutcome {
     // The file had other names (hard links): they still name the old contents.
     bool otherNamesKeptOldContents = false;
+    // The new file could not be given the old one's owner or group (not run as root, another
+    // user's file): it belongs to whoever wrote it.
+    bool ownerNotKept = false;
+    // An access control list or security label the old file had could not be given to the new
+    // one. Extended attributes the medium cannot hold at all are left out without a word.
+    bool accessListDropped = false;
+    bool labelDropped = false;
 };
+
+// A write or creation that found no room on the medium (or over the user's quota): a batch
+// makes room by committing what it holds and tries again.
+class MediumFullError : public FileWriteError {
+  public:
+    MediumFullError(const std::string& path, UserText reason);
+};
+
+// ""<path>" could not keep its owner or group; the new file belongs to the user who wrote it".
+UserText OwnerNotKeptWarning(const std::string& path);
+// ""<path>" could not keep its access control list or security label".
+UserText AttributesDroppedWarning(const std::string& path);
+// Every warning `outcome` calls for, for the file at `path`, in the order above.
+std::vector<UserText> ReplacementWarnings(const std::string& path, const ReplaceOutcome& outcome);
 
 // The sentence that tells the user so: ""<path>" was replaced by a new file; its other names
 // (hard links) keep the old contents".
@@ -23,8 +46,9 @@ UserText OtherNamesWarning(const std::string& path);
 
 // A user's file, opened and locked from before it is read until its replacement has taken its
 // name, so that no other program's change in between is overwritten. Symbolic links are
-// followed; the file need not exist yet. Devices and FIFOs (/dev/stdout, a pipe) are written
-// in place, unless the caller asked for a regular file only.
+// followed by the kernel, under its protections, and the name they end at is the one replaced,
+// once checked to be the file opened; the file need not exist yet. Devices and FIFOs (/dev/stdout,
+// a pipe) are written in place, unless the caller asked for a regular file only.
 class FileReplacement {
   public:
     enum class Accept { AnyFile, RegularFileOnly };
@@ -46,14 +70,16 @@ class FileReplacement {
     // Writes `bytes` to a new hidden file beside the target (named after it: a leftover of a
     // killed run is removed here, under the lock), flushes it, checks that the path still names
     // the file that was opened and read (device, inode, size, change time), renames it over the
-    // target and flushes the folder: Stage, Flush, Install, then FlushFolderOf. The replaced file
-    // keeps its permission bits; a new one gets 0666 less the umask. A device or FIFO is written
-    // in place instead. Call it once.
+    // target and flushes the folder: Stage, Flush, Install, then FlushFolderOf. The new file is
+    // created private and given the old one's owner, group, access control list, extended
+    // attributes and permission bits before it is written; a new one gets 0666 less the umask.
+    // A device or FIFO is written in place instead. Call it once.
     // Throws FileOpenError when the new file cannot be created (kLockedReason when another
-    // write of the same file is under way), FileWriteError when writing, flushing or renaming
-    // fails, and FileChangedError when another program changed the file: in all three cases the
-    // target holds what it held before and no new file is left. Throws FolderFlushError when
-    // only the folder's flush failed: the file then holds the new bytes.
+    // write of the same file is under way, the folder named when it is read-only),
+    // MediumFullError when the medium has no room, FileWriteError when writing, flushing or
+    // renaming fails, and FileChangedError when another program changed the file: in all three
+    // cases the target holds what it held before and no new file is left. Throws FolderFlushError
+    // when only the folder's flush failed: the file then holds the new bytes.
     ReplaceOutcome Replace(std::string_view bytes);
 
     // The steps of Replace for a regular file, so that many replacements can share one flush.
@@ -64,12 +90,19 @@ class FileReplacement {
     void Stage(std::string_view bytes);
     void Flush();
     ReplaceOutcome Install();
+    // Removes the staged new file; the target stays locked and may be staged again.
+    void Unstage();
+
+    // The new file gets the old one's modification time, so photos sorted by it keep their
+    // order. Call it before Stage.
+    void KeepModificationTime() { keepTime_ = true; }
 
     // The path as the caller named it, and the folder that holds the file replaced.
     const std::string& path() const { return path_; }
     std::string folder() const;
 
   private:
+    void CheckOpened();
     void DropNewFile();
 
     std::string path_;       // as the caller named it, for messages
@@ -79,6 +112,8 @@ class FileReplacement {
     struct stat opened_ {};  // the file as opened, then as read
     std::string newName_;    // the staged new file, until it is installed
     int newFd_ = -1;         // held open, and so locked, until the rename
+    bool keepTime_ = false;
+    ReplaceOutcome kept_;  // what the staged new file could not be given
 };
 
 // Flushes `folder` to the medium after a rename into it. A folder that cannot be opened is left

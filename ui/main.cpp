@@ -474,10 +474,11 @@ void TForm1::FillAllFields(const quorvane::PresetRecord& record) {
 void TForm1::SaveFieldsToFile(const QString& path) {
     const std::string target = ToBytes(path);
     const quorvane::ReplaceOutcome outcome = quorvane::SavePresetToFile(ReadAllFields(), target);
-    const QString warning = outcome.otherNamesKeptOldContents
-                                ? "\n\n" + Translated(quorvane::OtherNamesWarning(target))
-                                : QString();
-    ShowBox(this, kSavedNotice, path + warning);
+    QString warnings;
+    for (const quorvane::UserText& warning : quorvane::ReplacementWarnings(target, outcome)) {
+        warnings += "\n\n" + Translated(warning);
+    }
+    ShowBox(this, kSavedNotice, path + warnings);
 }
 
 void TForm1::CleanAllFields() {
