@@ -1,10 +1,16 @@
 #include "safe_file.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/inotify.h>
+#endif
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -250,6 +256,24 @@ TEST(ReplaceFileContents, FailuresCarryTheSystemsReason) {
     EXPECT_EQ(ExpectFailure<FileOpenError>(folder, "Unable to open file \"" + folder + "\"",
                                            "Is a directory"),
               0);
+    // A writable file in a folder that is not: the folder is what stops the write.
+    const std::string locked = dir / "locked";
+    std::filesystem::create_directory(locked);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string inside = locked + "/DSC_0001.JPG";
+    WriteBytes(inside, kOld);
+    ASSERT_EQ(::chmod(inside.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    EXPECT_EQ(ExitStatusInChild([&] {
+                  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                      return 3;
+                  }
+                  return ExpectFailure<FileOpenError>(inside,
+                                                      "Unable to open file \"" + inside + "\"",
+                                                      "Its folder \"" + locked + "\" is read-only");
+              }),
+              0);
+    EXPECT_EQ(ReadBytes(inside), kOld);
     // A device is written in place: /dev/full stays the device it is and the write fails.
     EXPECT_EQ(ExpectFailure<FileWriteError>("/dev/full", "Unable to write file \"/dev/full\"",
                                             "No space left on device"),
@@ -399,6 +423,213 @@ TEST(FileReplacement, LeftoverOfAKilledWriteIsRemovedOnlyWhenNoOneHoldsIt) {
     EXPECT_EQ(ReadBytes(path), kNew);
     EXPECT_TRUE(std::filesystem::is_symlink(leftover));
 }
+
+// Names up to the longest a folder holds: the new file's name, longer by its prefix and suffix,
+// is cut to fit, and its leftover is still found by the next write of the same file.
+TEST(ReplaceFileContents, NamesUpToTheLongestAllowedAreReplaced) {
+    ScratchDir dir;
+    for (const std::size_t length : {200, 240, 241, 242, 250, 254, 255}) {
+        const std::string path = dir / (std::string(length - 4, 'n') + ".NMS");
+        WriteBytes(path, kOld);
+        EXPECT_NO_THROW(ReplaceFileContents(path, kNew)) << length;
+        EXPECT_TRUE(ReadBytes(path) == kNew) << length;
+        std::filesystem::remove(path);
+    }
+    // A name of multi-byte characters is cut between characters, never inside one.
+    std::string name;
+    while (name.size() < 251) {
+        name += "\xC3\xA9";  // é
+    }
+    const std::string path = dir / (name.substr(0, 250) + ".NMS");
+    WriteBytes(path, kOld);
+    ReplaceFileContents(path, kNew);
+    EXPECT_TRUE(ReadBytes(path) == kNew);
+    EXPECT_EQ(FolderEntries(dir).size(), 1u);
+}
+
+TEST(ReplaceFileContents, KeepsTheModificationTimeOnlyWhenAsked) {
+    ScratchDir dir;
+    const std::string path = dir / "DSC_0001.JPG";
+    WriteBytes(path, kOld);
+    const struct timespec times[2] = {{1000000000, 0}, {1234567890, 123456789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    for (const bool keep : {true, false}) {
+        FileReplacement file(path, FileReplacement::Accept::RegularFileOnly);
+        file.ReadAll(1 << 20);
+        if (keep) {
+            file.KeepModificationTime();
+        }
+        file.Replace(kNew);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec == 1234567890 && st.st_mtim.tv_nsec == 123456789, keep) << keep;
+        EXPECT_EQ(ReadBytes(path), kNew);
+    }
+}
+
+#if defined(__linux__)
+
+// Another user who watches the folder and opens every new file the moment it appears: while a
+// private file is replaced, not one of its new files may be opened.
+TEST(ReplaceFileContents, AnotherUserCannotOpenThePrivateFilesNewFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to watch as another user";
+    }
+    ScratchDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string path = dir / "private.JPG";
+    WriteBytes(path, kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    int ready[2];
+    int stop[2];
+    int result[2];
+    ASSERT_EQ(::pipe(ready) | ::pipe(stop) | ::pipe(result), 0);
+    const pid_t watcher = ::fork();
+    if (watcher == 0) {
+        ::close(stop[1]);  // so that the parent's close ends the watch
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(3);
+        }
+        const int events = ::inotify_init1(IN_NONBLOCK);
+        if (events < 0 || ::inotify_add_watch(events, dir.path().c_str(), IN_CREATE) < 0) {
+            ::_exit(4);
+        }
+        (void)!::write(ready[1], "r", 1);
+        int seen[2] = {0, 0};  // new files seen, and opened
+        for (;;) {
+            struct pollfd fds[2] = {{events, POLLIN, 0}, {stop[0], POLLIN, 0}};
+            ::poll(fds, 2, -1);
+            alignas(struct inotify_event) char buffer[4096];
+            for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+                for (char* at = buffer; at < buffer + n;) {
+                    const auto* event = reinterpret_cast<const struct inotify_event*>(at);
+                    const int fd = ::open((dir / event->name).c_str(), O_RDONLY | O_NONBLOCK);
+                    ++seen[0];
+                    if (fd >= 0) {
+                        ++seen[1];
+                        ::close(fd);
+                    }
+                    at += sizeof(struct inotify_event) + event->len;
+                }
+            }
+            if (fds[1].revents != 0) {
+                break;
+            }
+        }
+        (void)!::write(result[1], seen, sizeof seen);
+        ::_exit(0);
+    }
+    for (const int fd : {ready[1], stop[0], result[1]}) {
+        ::close(fd);  // a watcher that fails ends these reads
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    for (int i = 0; i < 300; ++i) {
+        ReplaceFileContents(path, i % 2 == 0 ? kNew : kOld);
+    }
+    ::close(stop[1]);
+    int seen[2] = {0, 0};
+    ASSERT_EQ(::read(result[0], seen, sizeof seen), static_cast<ssize_t>(sizeof seen));
+    ::waitpid(watcher, nullptr, 0);
+    EXPECT_GT(seen[0], 0) << "the watcher saw no new file";
+    EXPECT_EQ(seen[1], 0) << "of " << seen[0] << " new files seen";
+    EXPECT_EQ(ReadBytes(path), kOld);
+    ::close(ready[0]);
+    ::close(result[0]);
+}
+
+// fs.protected_symlinks set for the length of a test, and put back afterwards.
+class ProtectedLinks {
+  public:
+    ProtectedLinks() {
+        std::ifstream("/proc/sys/fs/protected_symlinks") >> before_;
+        if (before_ != "1") {
+            std::ofstream out("/proc/sys/fs/protected_symlinks");
+            set_ = static_cast<bool>(out << "1\n" << std::flush);
+        }
+    }
+    ~ProtectedLinks() {
+        if (set_) {
+            std::ofstream("/proc/sys/fs/protected_symlinks") << before_ << "\n";
+        }
+    }
+    bool on() const {
+        std::string now;
+        std::ifstream("/proc/sys/fs/protected_symlinks") >> now;
+        return now == "1";
+    }
+
+  private:
+    std::string before_;
+    bool set_ = false;
+};
+
+// A link another user planted in a sticky world-writable folder (/tmp, a shared card) is not
+// followed by root: its target, existing or not, is left alone.
+TEST(ReplaceFileContents, LinksPlantedInAStickyFolderAreNotFollowed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to plant a link as another user";
+    }
+    const ProtectedLinks protection;
+    if (!protection.on()) {
+        GTEST_SKIP() << "fs.protected_symlinks is off and cannot be set here";
+    }
+    ScratchDir dir;
+    const std::string shared = dir / "shared";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string victim = dir / "victim";
+    WriteBytes(victim, kOld);
+    for (const std::string& target : {victim, dir / "absent"}) {
+        const std::string link = shared + "/NCIPTC01.NMS";
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(ExpectFailure<FileOpenError>(link, "Unable to open file \"" + link + "\"",
+                                               "Permission denied"),
+                  0)
+            << target;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        std::filesystem::remove(link);
+    }
+    EXPECT_EQ(ReadBytes(victim), kOld);
+    EXPECT_FALSE(std::filesystem::exists(dir / "absent"));
+    // The user's own link is followed as ever.
+    const std::string own = shared + "/own.NMS";
+    ASSERT_EQ(::symlink(victim.c_str(), own.c_str()), 0);
+    ReplaceFileContents(own, kNew);
+    EXPECT_EQ(ReadBytes(victim), kNew);
+    EXPECT_TRUE(std::filesystem::is_symlink(own));
+}
+
+// A small medium of its own, so that a full one can be met without filling the machine's.
+TEST(FileReplacement, AFullMediumIsSaidSoAndLeavesTheOldFileAndNoNewOne) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    ScratchDir dir;
+    if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        dir.path().c_str(), [](const char* at) { ::umount2(at, MNT_DETACH); });
+    const std::string path = dir / "DSC_0001.JPG";
+    const std::string big(40 << 10, 'o');
+    WriteBytes(path, big);
+    FileReplacement file(path, FileReplacement::Accept::RegularFileOnly);
+    file.ReadAll(1 << 20);
+    EXPECT_THROW_MSG(file.Stage(std::string(40 << 10, 'n')), MediumFullError,
+                     "Unable to write file \"" + path + "\"");
+    EXPECT_EQ(ReadBytes(path), big);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"DSC_0001.JPG"});
+    // The same replacement, still locked, fits when it is smaller.
+    file.Stage(std::string(10 << 10, 'n'));
+    file.Flush();
+    file.Install();
+    EXPECT_EQ(ReadBytes(path), std::string(10 << 10, 'n'));
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"DSC_0001.JPG"});
+}
+
+#endif
 
 }  // namespace
 }  // namespace quorvane
