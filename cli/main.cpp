@@ -58,6 +58,35 @@ bool IsUnknownVerb(const CLI::App& app, std::string_view word) {
     return true;
 }
 
+// A word such as "-trip.JPG" that no option is named: most likely a file whose name begins with
+// "-", which the parser takes for options. The hint is added to the parser's one line.
+std::string DashFileHint(const CLI::App& app, int argc, char** argv) {
+    const CLI::App* verb = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") {
+            break;
+        }
+        if (!word.starts_with('-') || word == "-") {
+            if (verb == nullptr) {
+                const std::vector<const CLI::App*> named = app.get_subcommands(
+                    [word](const CLI::App* candidate) { return candidate->get_name() == word; });
+                verb = named.empty() ? nullptr : named.front();
+            }
+            continue;
+        }
+        const bool fileLike = !word.starts_with("--") &&
+                              (word.size() > 2 || word.find('.') != std::string_view::npos);
+        const std::string name(word.substr(0, word.find('=')));
+        const bool known = app.get_option_no_throw(name) != nullptr ||
+                           (verb != nullptr && verb->get_option_no_throw(name) != nullptr);
+        if (fileLike && !known) {
+            return "; to name a file that begins with \"-\", put \"--\" before it";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 // Every exception ends here in one line and an exit status, never in an abort.
@@ -75,6 +104,11 @@ int main(int argc, char** argv) {
     try {
         quorvane::cli::Invocation invocation;
         quorvane::cli::AddCommands(app, invocation);
+        const std::string hint = DashFileHint(app, argc, argv);
+        app.failure_message([hint](const CLI::App*, const CLI::Error& error) {
+            return std::string(quorvane::cli::kMessagePrefix) +
+                   quorvane::cli::EscapeControls(error.what()) + hint + "\n";
+        });
         if (argc > 1 && IsUnknownVerb(app, argv[1])) {
             PrintErrorLine(std::string("Unknown command \"") + argv[1] +
                            "\"; quorvane-cli --help lists the commands");

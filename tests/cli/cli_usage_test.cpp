@@ -110,6 +110,9 @@ TEST(CliUsage, BadCommandLineGetsOneLineAndExitsTwo) {
         {{"clean", "a.nms", "-o", "b.nms", "--in-place"},
          "clean needs exactly one of -o OUT and --in-place"},
         {{"clean", "a.nms", "-o"}, "-o"},
+        {{"apply", "p.nms", "-trip.JPG"},
+         "PHOTO is required; to name a file that begins with \"-\", put \"--\" before it"},
+        {{"read", "-a.nms"}, "put \"--\" before it"},
     };
     for (const UsageCase& c : kCases) {
         const CliResult result = RunCli(c.args);
@@ -119,6 +122,8 @@ TEST(CliUsage, BadCommandLineGetsOneLineAndExitsTwo) {
         EXPECT_NE(result.err.find(c.mentions), std::string::npos) << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
+    // An option misspelt is not taken for a file's name.
+    EXPECT_EQ(RunCli({"check", "--bogus", "a.nms"}).err.find("\"--\""), std::string::npos);
 }
 
 }  // namespace
