@@ -58,12 +58,13 @@ class Bridge final : public WindowBridge {
     }
 
     ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
+                       const ApplyOptions& options,
                        ApplyListener& listener) const noexcept override {
         ApplyOutcome outcome;
         try {
             const MetadataSession session;
             ListenerReport report(listener);
-            const ApplySummary summary = ApplyPresetToPhotos(record, photos, {}, report);
+            const ApplySummary summary = ApplyPresetToPhotos(record, photos, options, report);
             outcome.written = summary.written;
             outcome.failed = summary.failed;
             outcome.stopped = summary.stopped;
@@ -81,7 +82,7 @@ class Bridge final : public WindowBridge {
 
 // The library's one exported symbol; everything else in it stays hidden.
 extern "C" __attribute__((visibility("default"))) quorvane::photo::WindowBridge*
-quorvane_photo_window_bridge_v2() {
+quorvane_photo_window_bridge_v3() {
     static quorvane::photo::Bridge bridge;
     return &bridge;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "photo_apply.h"
 #include "preset_record.h"
 #include "user_text.h"
 
@@ -53,14 +54,15 @@ class WindowBridge {
     // ImportPhoto(path, profile) within a MetadataSession of its own: the record import gives.
     virtual ImportOutcome ImportPhoto(const std::string& path,
                                       const std::string& profile) const noexcept = 0;
-    // ApplyPresetToPhotos(record, photos) as `quorvane-cli apply` runs it, within a
+    // ApplyPresetToPhotos(record, photos, options) as `quorvane-cli apply` runs it, within a
     // MetadataSession of its own; `listener` hears about each photo.
     virtual ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
+                               const ApplyOptions& options,
                                ApplyListener& listener) const noexcept = 0;
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.
-inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v2";
+inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v3";
 using WindowBridgeEntry = WindowBridge* (*)();
 
 }  // namespace quorvane::photo

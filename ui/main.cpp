@@ -575,15 +575,15 @@ void TForm1::TakeDrop(const QList<QUrl>& urls) {
                     TakePhotoValues(dropped.paths.front());
                     return;
                 case PhotoAnswer::WritePreset:
-                    WritePresetIntoPhotos(dropped.paths);
+                    WritePresetIntoPhotos(dropped.paths, PhotosKeepTheirTime());
                     return;
                 case PhotoAnswer::Cancel:
                     return;
             }
             return;
         case DroppedFiles::Kind::Photos:
-            if (AskToWritePhotos(this, dropped.paths)) {
-                WritePresetIntoPhotos(dropped.paths);
+            if (const PhotosAnswer answer = AskToWritePhotos(this, dropped.paths); answer.write) {
+                WritePresetIntoPhotos(dropped.paths, answer.keepTime);
             }
             return;
         case DroppedFiles::Kind::Refused:
@@ -594,12 +594,12 @@ void TForm1::TakeDrop(const QList<QUrl>& urls) {
 
 // The checks the saves run come first; the fields are read once, so what was checked is what
 // is written.
-void TForm1::WritePresetIntoPhotos(const QStringList& paths) {
+void TForm1::WritePresetIntoPhotos(const QStringList& paths, bool keepTime) {
     const quorvane::PresetRecord record = ReadAllFields();
     if (ProfileNameMissing() || !CaptionMayBeSaved(this, record)) {
         return;
     }
-    WritePhotos(this, photos_.Bridge(), record, paths);
+    WritePhotos(this, photos_.Bridge(), record, paths, keepTime);
 }
 
 void TForm1::btnSaveToCardClick() {

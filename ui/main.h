@@ -96,7 +96,7 @@ class TForm1 : public QWidget {
     void ConnectToolbar();
     void RunCommand(void (TForm1::*command)());
     void RunOrQuit(const std::function<void()>& command);
-    void WritePresetIntoPhotos(const QStringList& paths);
+    void WritePresetIntoPhotos(const QStringList& paths, bool keepTime);
     void CreateCameraCue();
     void CreateDialogs();
     void WatchFields();

@@ -1,9 +1,11 @@
 #include "photo_drop.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <memory>
 
 #include "file_kind.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr qsizetype kNamedPhotos = 5;
 
 constexpr const char* kContext = "PhotoDrop";
+// Where the check box's state is remembered: the program's settings file, under this key.
+constexpr const char* kSettingsName = "Quorvane";
+constexpr const char* kKeepTimeSetting = "photos/keepModificationTime";
 constexpr const char* kRefusal = QT_TRANSLATE_NOOP(
     "PhotoDrop",
     "Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was "
@@ -92,7 +97,7 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
     return box->clickedButton() == write ? PhotoAnswer::WritePreset : PhotoAnswer::Cancel;
 }
 
-bool AskToWritePhotos(QWidget* window, const QStringList& paths) {
+PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths) {
     const auto box =
         Question(window, "PhotosQuestion",
                  QCoreApplication::translate("PhotoDrop", "Write the preset into %1 photos?")
@@ -100,8 +105,21 @@ bool AskToWritePhotos(QWidget* window, const QStringList& paths) {
     box->setInformativeText(NamesOf(paths));
     QPushButton* write =  //: Button: writes the preset into the photos.
         box->addButton(QCoreApplication::translate("PhotoDrop", "Write"), QMessageBox::AcceptRole);
+    auto* keepTime = new QCheckBox(
+        QCoreApplication::translate("PhotoDrop", "Keep each photo's modification time"));
+    keepTime->setObjectName("KeepTimeBox");
+    keepTime->setChecked(PhotosKeepTheirTime());
+    box->setCheckBox(keepTime);  // the box owns it
     box->exec();
-    return box->clickedButton() == write;
+    if (box->clickedButton() != write) {
+        return {};
+    }
+    QSettings(kSettingsName, kSettingsName).setValue(kKeepTimeSetting, keepTime->isChecked());
+    return {true, keepTime->isChecked()};
+}
+
+bool PhotosKeepTheirTime() {
+    return QSettings(kSettingsName, kSettingsName).value(kKeepTimeSetting, false).toBool();
 }
 
 void RefuseDrop(QWidget* window) {

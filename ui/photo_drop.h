@@ -26,9 +26,19 @@ enum class PhotoAnswer { TakeValues, WritePreset, Cancel };
 // photo at `path`.
 PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path);
 
-// "Write the preset into N photos?", naming the first few: true for "Write", false for "Cancel"
-// (the default and Escape).
-bool AskToWritePhotos(QWidget* window, const QStringList& paths);
+struct PhotosAnswer {
+    bool write = false;     // "Write" rather than "Cancel" (the default and Escape)
+    bool keepTime = false;  // each photo keeps its modification time
+};
+
+// "Write the preset into N photos?", naming the first few, with the check box "KeepTimeBox"
+// that keeps each photo's modification time. The box starts as the user last left it when
+// they chose Write, and is remembered from one run of the program to the next.
+PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths);
+
+// Whether photos keep their modification time: the check box's remembered state, which also
+// holds for a photo dropped alone.
+bool PhotosKeepTheirTime();
 
 // Says that the drop was refused and nothing was changed.
 void RefuseDrop(QWidget* window);

@@ -225,7 +225,7 @@ void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<Ph
 }  // namespace
 
 void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
-                 const quorvane::PresetRecord& record, const QStringList& paths) {
+                 const quorvane::PresetRecord& record, const QStringList& paths, bool keepTime) {
     std::vector<std::string> photos;
     for (const QString& path : paths) {
         photos.push_back(ToBytes(path));
@@ -244,7 +244,9 @@ void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
     // The bridge returns errors as data, so nothing is thrown on the worker; its end is told
     // after its last report, so every result has arrived when the loop stops.
     std::jthread worker([&] {
-        outcome = bridge.Apply(record, photos, listener);
+        quorvane::photo::ApplyOptions options;
+        options.keepTime = keepTime;
+        outcome = bridge.Apply(record, photos, options, listener);
         QMetaObject::invokeMethod(
             &progress, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });

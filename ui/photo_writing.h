@@ -17,5 +17,6 @@ class WindowBridge;
 // photos done and the window goes on handling its events. Cancel there stops the run at the
 // edge of the batch being written: the photos not yet done stay as they were. Then the box
 // "PhotosSummary" says how many were written, and each one that was not with its reason.
+// With `keepTime`, every photo keeps its modification time.
 void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
-                 const quorvane::PresetRecord& record, const QStringList& paths);
+                 const quorvane::PresetRecord& record, const QStringList& paths, bool keepTime);

@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -364,6 +366,9 @@ inline QStringList LinesOfChildUnder(const QString& locale, const QStringList& a
 template <class TestClass>
 int RunUiTest(int argc, char** argv) {
     QApplication application(argc, argv);
+    // What the window remembers goes to settings of the test's own, never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }

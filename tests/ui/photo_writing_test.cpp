@@ -3,6 +3,9 @@
 // photo that cannot be read is named in the summary with its reason; a cancelled run leaves
 // every photo whole, old or new.
 
+#include <sys/stat.h>
+
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,6 +125,7 @@ class PhotoWritingTest : public QObject {
     void rawFileGetsItsSidecar();
     void photoThatCannotBeReadIsNamedInTheSummary();
     void cancelledRunLeavesEveryPhotoWhole();
+    void keepTimeIsOfferedAndRemembered();
 };
 
 void PhotoWritingTest::droppedPhotosGetWhatApplyGives_data() {
@@ -279,6 +283,77 @@ void PhotoWritingTest::cancelledRunLeavesEveryPhotoWhole() {
                      "others are as they were.")
                  .arg(written));
     QCOMPARE(FilesIn(folder.path()).size(), kPhotos);
+}
+
+// The photos' modification times, to the nanosecond.
+QList<qint64> TimesOf(const QStringList& paths) {
+    QList<qint64> times;
+    for (const QString& path : paths) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        times << qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    return times;
+}
+
+// A script step for the several-photos question: notes whether its check box was ticked, sets
+// it to `tick` and presses `button`.
+ModalScript::Step AnswerKeepingTime(bool& wasTicked, bool tick, const QString& button) {
+    return [&wasTicked, tick, button](QWidget* modal) {
+        auto* keep = modal->findChild<QCheckBox*>("KeepTimeBox");
+        wasTicked = keep != nullptr && keep->isChecked();
+        if (keep != nullptr) {
+            keep->setChecked(tick);
+        }
+        PressButton(button)(modal);
+    };
+}
+
+// Ticked and written: the photos keep their times, and the box is ticked the next time, also
+// after a Cancel that unticked it; unticked and written, the times are the time of writing.
+void PhotoWritingTest::keepTimeIsOfferedAndRemembered() {
+    QTemporaryDir folder;
+    const QStringList paths = CopiesOf(folder.path(), PhotoFixture("landscape.jpg"), 2);
+    const struct timespec old[2] = {{UTIME_OMIT, UTIME_OMIT}, {1000000000, 123456789}};
+    for (const QString& path : paths) {
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
+    }
+    const QList<qint64> before = TimesOf(paths);
+    const QByteArray oldBytes = ReadFile(paths.front());
+    auto form = ShowForm();
+    form->FillAllFields(Preset());
+    bool ticked[4] = {true, false, false, true};
+    {
+        ModalScript script;
+        script.Leave("PhotosProgress")
+            .Then(AnswerKeepingTime(ticked[0], true, "Write"))
+            .Then(Press(QMessageBox::Ok));
+        QVERIFY(DropFiles(*form, paths));
+    }
+    QVERIFY(!ticked[0]);  // off until chosen
+    QVERIFY(ReadFile(paths.front()) != oldBytes);
+    QCOMPARE(TimesOf(paths), before);
+    {
+        ModalScript script;
+        script.Then(AnswerKeepingTime(ticked[1], false, "Cancel"));
+        QVERIFY(DropFiles(*form, paths));
+    }
+    QVERIFY(ticked[1]);
+    {
+        ModalScript script;
+        script.Leave("PhotosProgress")
+            .Then(AnswerKeepingTime(ticked[2], false, "Write"))
+            .Then(Press(QMessageBox::Ok));
+        QVERIFY(DropFiles(*form, paths));
+    }
+    QVERIFY(ticked[2]);  // Cancel changed nothing
+    QVERIFY(TimesOf(paths) != before);
+    {
+        ModalScript script;
+        script.Then(AnswerKeepingTime(ticked[3], false, "Cancel"));
+        QVERIFY(DropFiles(*form, paths));
+    }
+    QVERIFY(!ticked[3]);
 }
 
 int main(int argc, char** argv) {
