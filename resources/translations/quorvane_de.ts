@@ -226,6 +226,10 @@
 <context>
     <name>FileReason</name>
     <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>Der Ordner „%1“ ist schreibgeschützt</translation>
+    </message>
+    <message>
         <source>Another program is using this file.</source>
         <translation>Ein anderes Programm verwendet diese Datei.</translation>
     </message>
@@ -257,12 +261,24 @@
 <context>
     <name>FileWarning</name>
     <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>„%1“ konnte Eigentümer oder Gruppe nicht behalten; die neue Datei gehört dem Benutzer, der sie geschrieben hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>„%1“ konnte seine Zugriffssteuerungsliste oder Sicherheitskennzeichnung nicht behalten</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>„%1“ wurde durch eine neue Datei ersetzt; ihre anderen Namen (harte Links) behalten den alten Inhalt</translation>
     </message>
 </context>
 <context>
     <name>PhotoDrop</name>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>Änderungszeit jedes Fotos beibehalten</translation>
+    </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
         <translation>Hier kann nur eine Vorgabedatei (.NMS) oder können Fotos und XMP-Filialdateien abgelegt werden. Es wurde nichts geändert.</translation>

@@ -226,6 +226,10 @@
 <context>
     <name>FileReason</name>
     <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>Su carpeta «%1» es de solo lectura</translation>
+    </message>
+    <message>
         <source>Another program is using this file.</source>
         <translation>Otro programa está usando este archivo.</translation>
     </message>
@@ -257,12 +261,24 @@
 <context>
     <name>FileWarning</name>
     <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>«%1» no pudo conservar su propietario o su grupo; el archivo nuevo pertenece al usuario que lo escribió</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>«%1» no pudo conservar su lista de control de acceso o su etiqueta de seguridad</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>«%1» se reemplazó por un archivo nuevo; sus otros nombres (enlaces duros) conservan el contenido anterior</translation>
     </message>
 </context>
 <context>
     <name>PhotoDrop</name>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>Conservar la fecha de modificación de cada foto</translation>
+    </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
         <translation>Aquí solo se puede soltar un archivo de ajustes (.NMS) o fotos y archivos XMP adjuntos. No se ha cambiado nada.</translation>

@@ -226,6 +226,10 @@
 <context>
     <name>FileReason</name>
     <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>Son dossier « %1 » est en lecture seule</translation>
+    </message>
+    <message>
         <source>Another program is using this file.</source>
         <translation>Un autre programme utilise ce fichier.</translation>
     </message>
@@ -257,12 +261,24 @@
 <context>
     <name>FileWarning</name>
     <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>« %1 » n&apos;a pas pu garder son propriétaire ou son groupe ; le nouveau fichier appartient à l&apos;utilisateur qui l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>« %1 » n&apos;a pas pu garder sa liste de contrôle d&apos;accès ou son étiquette de sécurité</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>« %1 » a été remplacé par un nouveau fichier ; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
     </message>
 </context>
 <context>
     <name>PhotoDrop</name>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>Conserver la date de modification de chaque photo</translation>
+    </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
         <translation>Seuls un fichier de préréglages (.NMS) ou des photos et des fichiers annexes XMP peuvent être déposés ici. Rien n&apos;a été modifié.</translation>

@@ -226,6 +226,10 @@
 <context>
     <name>FileReason</name>
     <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>フォルダー「%1」は読み取り専用です</translation>
+    </message>
+    <message>
         <source>Another program is using this file.</source>
         <translation>ほかのプログラムがこのファイルを使用しています。</translation>
     </message>
@@ -257,12 +261,24 @@
 <context>
     <name>FileWarning</name>
     <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>「%1」の所有者またはグループを保持できませんでした。新しいファイルは書き込んだユーザーのものになります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>「%1」のアクセス制御リストまたはセキュリティラベルを保持できませんでした</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>「%1」は新しいファイルに置き換えられました。ほかの名前 (ハードリンク) には古い内容が残っています</translation>
     </message>
 </context>
 <context>
     <name>PhotoDrop</name>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>各写真の更新日時を保持する</translation>
+    </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
         <translation>ここにドロップできるのは、プリセットファイル (.NMS) 1 つか、写真と XMP サイドカーファイルだけです。何も変更されていません。</translation>
