@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
@@ -89,6 +93,56 @@ TEST(ReplacementBatch, WhatIsDroppedRolledBackOrNeverCommittedLeavesNoTrace) {
     for (const std::string& path : paths) {
         EXPECT_EQ(ReadBytes(path).rfind("old ", 0), 0u) << path;
     }
+}
+
+// Whether a lock on `path` is held through another open of it (this process's or another's).
+bool LockedElsewhere(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
+// The files taken back are the caller's again, still locked and unstaged, and can be staged in
+// another batch; a stage that fails leaves its file with the caller too.
+TEST(ReplacementBatch, FilesTakenBackStayLockedAndCanBeStagedAgain) {
+    ScratchDir dir;
+    const std::vector<std::string> paths = OldFiles(dir);
+    const std::set<std::string> before = FilesUnder(dir);
+    ReplacementBatch batch;
+    StageAll(batch, paths);
+    std::vector<std::unique_ptr<FileReplacement>> back = batch.TakeBackFrom(1);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->path(), paths[1]);
+    EXPECT_EQ(back[1]->path(), paths[2]);
+    EXPECT_EQ(batch.size(), 1u);
+    EXPECT_EQ(batch.stagedBytes(), 4 + paths[0].size());
+    EXPECT_EQ(FilesUnder(dir).size(), before.size() + 1);  // only the first one's new file
+    EXPECT_TRUE(LockedElsewhere(paths[1])) << "taken back unlocked";
+
+    ReplacementBatch again;
+    for (std::unique_ptr<FileReplacement>& file : back) {
+        again.Stage(std::move(file), "again");
+        EXPECT_EQ(file, nullptr);
+    }
+    EXPECT_FALSE(batch.Commit()[0].error);
+    for (const ReplacementBatch::Result& result : again.Commit()) {
+        EXPECT_FALSE(result.error);
+    }
+    EXPECT_EQ(ReadBytes(paths[0]), "new " + paths[0]);
+    EXPECT_EQ(ReadBytes(paths[1]), "again");
+    EXPECT_EQ(ReadBytes(paths[2]), "again");
+    EXPECT_EQ(FilesUnder(dir), before);
+
+    // A folder gone since the file was opened: the stage fails and the file stays the caller's.
+    auto file =
+        std::make_unique<FileReplacement>(paths[2], FileReplacement::Accept::RegularFileOnly);
+    file->ReadAll(1 << 20);
+    std::filesystem::rename(dir / "b", dir / "moved");
+    EXPECT_THROW(again.Stage(std::move(file), "lost"), FileOpenError);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->path(), paths[2]);
+    EXPECT_EQ(again.size(), 0u);
 }
 
 }  // namespace
