@@ -128,5 +128,47 @@ TEST(CliApplyFiles, APhotoGivenByNameAndThroughALinkIsTakenOnce) {
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
+// Run as a user who may not set security labels, on photos that carry one: the loss is named
+// once, for the first photo, not for each; their tags are kept; a photo of another user's
+// that the run cannot give back is named as such.
+TEST(CliApplyFiles, ALabelThatCannotBeKeptIsNamedOncePerRun) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to label the photos and run as another user";
+    }
+    const ScratchDir scratch;
+    fs::permissions(scratch.path(), fs::perms::all);
+    const std::string preset = CityPresetFile(scratch);
+    fs::permissions(preset, fs::perms::owner_read | fs::perms::others_read);
+    std::vector<std::string> photos = Photos(scratch.path().string(), 3);
+    for (const std::string& photo : photos) {
+        if (RunProgram("setfattr", {"-n", "security.quorvane", "-v", "x", photo}).status != 0 ||
+            RunProgram("setfattr", {"-n", "user.xdg.tags", "-v", "trip", photo}).status != 0) {
+            GTEST_SKIP() << "setfattr missing, or the medium keeps no such attributes";
+        }
+        ASSERT_EQ(::chown(photo.c_str(), 65534, 65534), 0);
+    }
+    const std::string rootsPhoto = photos.back();
+    ASSERT_EQ(::chown(rootsPhoto.c_str(), 0, 0), 0);
+    fs::permissions(rootsPhoto, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                    ~fs::perms::others_exec);
+    std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                     QUORVANE_CLI,    "apply",         preset};
+    args.insert(args.end(), photos.begin(), photos.end());
+    const CliResult result = RunProgram("setpriv", args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              ErrorLine("\"" + photos[0] +
+                        "\" could not keep its access control list or security label") +
+                  ErrorLine("\"" + rootsPhoto +
+                            "\" could not keep its owner or group; the new file belongs to the "
+                            "user who wrote it"));
+    for (const std::string& photo : photos) {
+        EXPECT_TRUE(HasCity(photo)) << photo;
+        EXPECT_NE(RunProgram("getfattr", {"-n", "user.xdg.tags", photo}).out.find("trip"),
+                  std::string::npos)
+            << photo;
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::cli::test
