@@ -8,7 +8,7 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cstdio>  // renameat2
 #include <utility>
 
 #include "file_attributes.h"
@@ -374,11 +374,11 @@ FileReplacement::~FileReplacement() {
     }
 }
 
-// Unlinked before it is closed: while we hold it open, no other write takes it for a leftover.
 void FileReplacement::Unstage() {
     DropNewFile();
 }
 
+// Unlinked before it is closed: while we hold it open, no other write takes it for a leftover.
 void FileReplacement::DropNewFile() {
     if (newFd_ < 0) {
         return;

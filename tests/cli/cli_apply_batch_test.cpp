@@ -70,7 +70,9 @@ std::string FolderOf(const std::string& path) {
 std::size_t ExpectFlushesBeforeRenamesAndReports(const std::vector<std::string>& trace) {
     static const std::regex kOpen(R"re(^openat\(AT_FDCWD, "([^"]+)", .*\) = (\d+)$)re");
     static const std::regex kFsync(R"re(^fsync\((\d+)\) += 0$)re");
-    static const std::regex kRename(R"re(^rename\("([^"]+)", "([^"]+)"\) += 0$)re");
+    // A file that is new is renamed into a name nothing holds (renameat2 RENAME_NOREPLACE).
+    static const std::regex kRename(
+        R"re(^rename(?:at2)?\((?:AT_FDCWD, )?"([^"]+)", (?:AT_FDCWD, )?"([^"]+)"(?:, RENAME_NOREPLACE)?\) += 0$)re");
     static const std::regex kProgress(R"re(^write\(2, "\\r(\d+) of \d+ photos".*$)re");
     std::map<std::string, std::string> pathOfFd;
     std::set<std::string> flushedFiles;
@@ -113,7 +115,7 @@ TEST(CliApplyBatch, EveryRenameFollowsItsFlushAndEveryReportItsFoldersFlush) {
     const std::string prefix = scratch / "trace";
     const std::string strace =
         "strace -ff -ttt -o " + prefix +
-        " -E ASAN_OPTIONS=detect_leaks=0 -e trace=openat,fsync,rename,write ";
+        " -E ASAN_OPTIONS=detect_leaks=0 -e trace=openat,fsync,rename,renameat2,write ";
     // script gives the run a terminal, so that it shows its progress.
     std::string command = strace + QUORVANE_CLI + " apply " + preset;
     for (const std::string& photo : photos) {
@@ -127,16 +129,15 @@ TEST(CliApplyBatch, EveryRenameFollowsItsFlushAndEveryReportItsFoldersFlush) {
     const std::string saved = scratch / "saved.nms";
     ASSERT_EQ(RunProgram("strace",
                          {"-ff", "-ttt", "-o", prefix, "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
-                          "trace=openat,fsync,rename", QUORVANE_CLI, "write", saved},
+                          "trace=openat,fsync,rename,renameat2", QUORVANE_CLI, "write", saved},
                          R"({"Profile": "New"})")
                   .status,
               0);
     const std::vector<std::string> trace = MergedTrace(prefix);
     EXPECT_EQ(ExpectFlushesBeforeRenamesAndReports(trace), 1u);
     // The folder's flush comes after the rename.
-    const auto rename = std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
-        return l.rfind("rename(", 0) == 0;
-    });
+    const auto rename = std::find_if(
+        trace.begin(), trace.end(), [](const std::string& l) { return l.rfind("rename", 0) == 0; });
     ASSERT_NE(rename, trace.end());
     EXPECT_TRUE(std::any_of(rename, trace.end(),
                             [](const std::string& l) { return l.rfind("fsync(", 0) == 0; }));

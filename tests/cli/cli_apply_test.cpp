@@ -279,9 +279,15 @@ TEST(CliApply, PhotoInReadOnlyFolderIsLeftAndTheNextOneDone) {
     const std::vector<std::string> filesBefore = FilesIn(scratch.path());
 
     const CliResult result = RunCliWithoutPrivileges({"apply", presetFile, locked, open});
+    // Run by root, the photos are root's, and the other user it runs as cannot give them back.
+    const std::string ownerWarning =
+        ::geteuid() != 0 ? ""
+                         : "quorvane-cli: \"" + open +
+                               "\" could not keep its owner or group; the new file belongs to "
+                               "the user who wrote it\n";
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err,
-              "quorvane-cli: Unable to open file \"" + locked + "\": Permission denied\n");
+    EXPECT_EQ(result.err, "quorvane-cli: Unable to open file \"" + locked + "\": Its folder \"" +
+                              (scratch / "locked") + "\" is read-only\n" + ownerWarning);
     EXPECT_EQ(ReadBytes(locked), bytes);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(open), "XMP-photoshop:City"), "Lyon");

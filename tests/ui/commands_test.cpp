@@ -24,7 +24,7 @@ constexpr const char* kFieldsKept = "\nYour fields are as they were.";
 
 constexpr const char* kUnprivilegedSave = "--save-unprivileged";
 
-// The child of saveIntoReadOnlyFolderSaysPermissionDenied: drops root, saves to argv[2],
+// The child of saveIntoReadOnlyFolderNamesTheFolder: drops root, saves to argv[2],
 // prints the box that followed and its text.
 int SaveAsUnprivileged(int argc, char** argv) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
@@ -68,7 +68,7 @@ class CommandsTest : public QObject {
     void saveOverAHardLinkSaysItsOtherNamesKeepTheOldFile();
     void saveErrorsReachTheReport_data();
     void saveErrorsReachTheReport();
-    void saveIntoReadOnlyFolderSaysPermissionDenied();
+    void saveIntoReadOnlyFolderNamesTheFolder();
     void saveToCardWritesIntoNikonIptc_data();
     void saveToCardWritesIntoNikonIptc();
     void saveToCardWhereNikonIsAFile();
@@ -472,7 +472,7 @@ void CommandsTest::saveErrorsReachTheReport() {
 }
 
 // Root may write anywhere, so the save runs in a child that has given up root first.
-void CommandsTest::saveIntoReadOnlyFolderSaysPermissionDenied() {
+void CommandsTest::saveIntoReadOnlyFolderNamesTheFolder() {
     QTemporaryDir top;
     QVERIFY(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                   QFile::ExeOwner | QFile::ReadOther |
@@ -487,8 +487,8 @@ void CommandsTest::saveIntoReadOnlyFolderSaysPermissionDenied() {
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
-             "ErrorReport\nUnable to open file \"" + path + "\".\nPermission denied." +
-                 kFieldsKept + "\n");
+             "ErrorReport\nUnable to open file \"" + path + "\".\nIts folder \"" + card +
+                 "\" is read-only." + kFieldsKept + "\n");
     QCOMPARE(FilesIn(card), QStringList{});
 }
 
