@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #if defined(__linux__)
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #endif
 
 #include <csignal>
@@ -447,6 +447,8 @@ TEST(ReplaceFileContents, NamesUpToTheLongestAllowedAreReplaced) {
     EXPECT_EQ(FolderEntries(dir).size(), 1u);
 }
 
+#if defined(__linux__)
+
 TEST(ReplaceFileContents, KeepsTheModificationTimeOnlyWhenAsked) {
     ScratchDir dir;
     const std::string path = dir / "DSC_0001.JPG";
@@ -466,8 +468,6 @@ TEST(ReplaceFileContents, KeepsTheModificationTimeOnlyWhenAsked) {
         EXPECT_EQ(ReadBytes(path), kNew);
     }
 }
-
-#if defined(__linux__)
 
 // Another user who watches the folder and opens every new file the moment it appears: while a
 // private file is replaced, not one of its new files may be opened.

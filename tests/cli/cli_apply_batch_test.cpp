@@ -72,7 +72,8 @@ std::size_t ExpectFlushesBeforeRenamesAndReports(const std::vector<std::string>&
     static const std::regex kFsync(R"re(^fsync\((\d+)\) += 0$)re");
     // A file that is new is renamed into a name nothing holds (renameat2 RENAME_NOREPLACE).
     static const std::regex kRename(
-        R"re(^rename(?:at2)?\((?:AT_FDCWD, )?"([^"]+)", (?:AT_FDCWD, )?"([^"]+)"(?:, RENAME_NOREPLACE)?\) += 0$)re");
+        R"re(^rename(?:at2)?\((?:AT_FDCWD, )?"([^"]+)", )re"
+        R"re((?:AT_FDCWD, )?"([^"]+)"(?:, RENAME_NOREPLACE)?\) += 0$)re");
     static const std::regex kProgress(R"re(^write\(2, "\\r(\d+) of \d+ photos".*$)re");
     std::map<std::string, std::string> pathOfFd;
     std::set<std::string> flushedFiles;
