@@ -33,16 +33,15 @@ class MediumFullError : public FileWriteError {
     MediumFullError(const std::string& path, UserText reason);
 };
 
-// ""<path>" could not keep its owner or group; the new file belongs to the user who wrote it".
+// The sentences that tell the user so: ""<path>" was replaced by a new file; its other names
+// (hard links) keep the old contents",
+UserText OtherNamesWarning(const std::string& path);
+// ""<path>" could not keep its owner or group; the new file belongs to the user who wrote it",
 UserText OwnerNotKeptWarning(const std::string& path);
 // ""<path>" could not keep its access control list or security label".
 UserText AttributesDroppedWarning(const std::string& path);
 // Every warning `outcome` calls for, for the file at `path`, in the order above.
 std::vector<UserText> ReplacementWarnings(const std::string& path, const ReplaceOutcome& outcome);
-
-// The sentence that tells the user so: ""<path>" was replaced by a new file; its other names
-// (hard links) keep the old contents".
-UserText OtherNamesWarning(const std::string& path);
 
 // A user's file, opened and locked from before it is read until its replacement has taken its
 // name, so that no other program's change in between is overwritten. Symbolic links are
@@ -54,8 +53,10 @@ class FileReplacement {
     enum class Accept { AnyFile, RegularFileOnly };
 
     // Opens and locks the file at `path` without ever blocking. Throws FileOpenError when it
-    // cannot be opened or locked (kLockedReason when another process holds a lock), and, for
-    // RegularFileOnly, when it is a folder, FIFO, device or socket (the reason names which).
+    // cannot be opened or locked (kLockedReason when another process holds a lock; the system's
+    // reason for a link the kernel's protections refuse to follow), and, for RegularFileOnly,
+    // when it is a folder, FIFO, device or socket (the reason names which); FileChangedError
+    // when a link was moved between the look at it and the open.
     FileReplacement(const std::string& path, Accept accept);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
