@@ -421,10 +421,12 @@ struct NodeLister {
 
     void List(const xmlNode* node, const std::string& path, bool inDescription, bool inLocation) {
         const std::string here = path + "/" + QualifiedName(node->ns, node->name);
+        const bool description =
+            IsRdf(node, "Description") && node->parent != nullptr && IsRdf(node->parent, "RDF");
         std::vector<std::string> own;
         for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
             const std::string name = QualifiedName(attr->ns, attr->name);
-            if ((inDescription && IsNamed(name, written)) ||
+            if ((description && IsNamed(name, written)) ||
                 (inLocation && IsNamed(name, locationFields))) {
                 continue;
             }
@@ -432,8 +434,6 @@ struct NodeLister {
                           ContentOf(reinterpret_cast<const xmlNode*>(attr)));
         }
         std::sort(own.begin(), own.end());
-        const bool description =
-            IsRdf(node, "Description") && node->parent != nullptr && IsRdf(node->parent, "RDF");
         const bool location =
             inLocation || (inDescription && HasName(node, kIptcExtension.uri, kLocationShown));
         const std::size_t mark = lines.size();
