@@ -111,7 +111,11 @@ UserText UnreadableXmp(const XmpUnreadable& error) {
 // A packet that cannot be read whole is never rewritten: nothing of it could be kept.
 XmpPacket PacketToWrite(std::optional<std::string_view> packet, const std::string& path) {
     try {
-        return packet ? XmpPacket(*packet) : XmpPacket::Empty();
+        XmpPacket xmp = packet ? XmpPacket(*packet) : XmpPacket::Empty();
+        if (!xmp.IsUtf8()) {
+            throw XmpUnreadable("it is not in UTF-8");
+        }
+        return xmp;
     } catch (const XmpUnreadable& error) {
         throw FileWriteError(path, UnreadableXmp(error));
     }
@@ -202,6 +206,13 @@ std::optional<std::string> ExifWithTexts(std::string_view exif, const PresetReco
     return tiff;
 }
 
+bool HadIimDatasets(const JpegParts& parts) {
+    auto resources = ReadImageResources(parts.resources.value_or(""));
+    const ImageResource* iim = resources ? FindImageResource(*resources, kIimResourceId) : nullptr;
+    const auto block = ReadIimBlock(iim != nullptr ? iim->data() : std::string_view());
+    return !block || !block->datasets.empty();
+}
+
 std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& record,
                                 const std::string& path, std::vector<UserText>& cutInIim) {
     const auto parts = ReadJpegParts(bytes);
@@ -228,13 +239,15 @@ std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& reco
             path, fault == JpegRewriteFault::TooLarge ? kSegmentTooLarge : kUnreadableJpeg);
     }
     MendMpfIndex(bytes, written, path);
-    // A digest that was in step stays so; a stale one still tells readers IIM was changed.
-    if (digest == IptcDigestState::Matching) {
+    // A digest that was in step stays so; a stale one still tells readers IIM was changed,
+    // unless there was no IIM to change: then XMP and IIM are in step now.
+    if (digest == IptcDigestState::Matching ||
+        (digest == IptcDigestState::Stale && changes.resources && !HadIimDatasets(*parts))) {
         RefreshIptcDigest(written);
     }
-    const std::string fault2 = CheckJpegRewrite(bytes, written, record, intended);
-    if (!fault2.empty()) {
-        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(fault2)}});
+    const std::string problem = CheckJpegRewrite(bytes, written, record, intended);
+    if (!problem.empty()) {
+        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(problem)}});
     }
     return written;
 }

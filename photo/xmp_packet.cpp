@@ -144,8 +144,7 @@ std::size_t RootEnd(std::string_view packet, std::size_t start) {
     return end;
 }
 
-std::string ParseFailure(xmlParserCtxtPtr context) {
-    const xmlError* error = xmlCtxtGetLastError(context);
+std::string DescribeError(const xmlError* error) {
     if (error == nullptr || error->message == nullptr) {
         return "not well-formed XML";
     }
@@ -154,6 +153,14 @@ std::string ParseFailure(xmlParserCtxtPtr context) {
         message.pop_back();
     }
     return message + " (line " + std::to_string(error->line) + ")";
+}
+
+// The parser goes on after its first error; that first one is what the user can act on.
+void KeepFirstError(void* firstError, xmlErrorPtr error) {
+    auto* first = static_cast<std::string*>(firstError);
+    if (first->empty() && error != nullptr && error->level >= XML_ERR_ERROR) {
+        *first = DescribeError(error);
+    }
 }
 
 // The top-level descriptions: where a packet's properties live.
@@ -470,6 +477,7 @@ struct XmpPacket::Document {
     std::string head;
     std::string tail;
     std::size_t rootSize = 0;
+    bool utf8 = true;
     xmlDoc* doc = nullptr;
     xmlNode* rdf = nullptr;
 
@@ -492,6 +500,8 @@ XmpPacket::XmpPacket(std::string_view packet) {
         throw XmpUnreadable("it declares XML entities");
     }
     auto document = std::make_unique<Document>();
+    // UTF-16 and UTF-32 show themselves by a zero byte among the first few.
+    document->utf8 = packet.substr(0, 4).find('\0') == std::string_view::npos;
     const std::size_t start = RootStart(packet);
     const std::size_t end = RootEnd(packet, start);
     document->head = packet.substr(0, start);
@@ -502,11 +512,15 @@ XmpPacket::XmpPacket(std::string_view packet) {
     if (context == nullptr) {
         throw std::bad_alloc();
     }
-    document->doc =
-        xmlCtxtReadMemory(context, xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // The handler is the thread's own in libxml2, and keeps the parser's words off stderr.
+    std::string firstError;
+    xmlSetStructuredErrorFunc(&firstError, KeepFirstError);
+    document->doc = xmlCtxtReadMemory(context, xml.data(), static_cast<int>(xml.size()), nullptr,
+                                      nullptr, XML_PARSE_NONET);
     const bool namespacesWell = context->nsWellFormed != 0;
-    const std::string failure = ParseFailure(context);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    const std::string failure =
+        !firstError.empty() ? firstError : DescribeError(xmlCtxtGetLastError(context));
     xmlFreeParserCtxt(context);
     if (document->doc == nullptr || !namespacesWell) {
         throw XmpUnreadable(failure);
@@ -525,6 +539,10 @@ XmpPacket XmpPacket::Empty() {
 XmpPacket::XmpPacket(XmpPacket&& other) noexcept = default;
 XmpPacket& XmpPacket::operator=(XmpPacket&& other) noexcept = default;
 XmpPacket::~XmpPacket() = default;
+
+bool XmpPacket::IsUtf8() const {
+    return document_->utf8;
+}
 
 XmpValue XmpPacket::Get(const XmpSchema& schema, std::string_view name) const {
     for (xmlNode* description : Descriptions(document_->rdf)) {

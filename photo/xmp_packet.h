@@ -54,6 +54,10 @@ class XmpPacket {
     XmpPacket& operator=(XmpPacket&& other) noexcept;
     ~XmpPacket();
 
+    // False for a packet in UTF-16 or UTF-32: read, but never written back, since what
+    // surrounds its root is kept as bytes and the root is written in UTF-8.
+    bool IsUtf8() const;
+
     XmpValue Get(const XmpSchema& schema, std::string_view name) const;
 
     // Gives the property `items` in `form`: a text or language alternative the first item (its
