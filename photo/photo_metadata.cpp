@@ -21,6 +21,8 @@
 #include "photoshop_resources.h"
 #include "preset_error.h"
 #include "rewrite_check.h"
+#include "tiff_directory.h"
+#include "tiff_rewrite.h"
 #include "whole_file.h"
 #include "xmp_packet.h"
 
@@ -252,6 +254,84 @@ std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& reco
     return written;
 }
 
+constexpr std::uint16_t kLongType = 4;
+constexpr std::uint16_t kUndefinedType = 7;
+constexpr std::uint16_t kAsciiType = 2;
+
+// IIM in a TIFF keeps the type it had; as LONGs (the usual) it is padded to whole ones.
+TiffValue IimValueFor(std::string_view tiff, const PresetRecord& record,
+                      std::vector<UserText>& cutInIim, IntendedChanges& intended,
+                      const std::string& path) {
+    const auto iim = ReadIimBlock(TiffEntryData(tiff, kTiffIimTag).value_or(""));
+    if (!iim) {
+        throw FileWriteError(path, kUnreadableResources);
+    }
+    IimBlock unpadded = *iim;
+    unpadded.padding = {};
+    intended.iim = IimReplacementsFor(record, unpadded, cutInIim);
+    if (!HasDataset(unpadded, kApplicationRecord, 0)) {
+        intended.iim.push_back({kApplicationRecord, 0, {std::string(kRecordVersion)}});
+    }
+    const std::uint16_t old = TiffEntryType(tiff, kTiffIimTag);
+    const std::uint16_t type = old == 0 ? kLongType : old;
+    std::string block = ReplaceIimDatasets(unpadded, intended.iim);
+    if (type == kLongType) {
+        block.resize((block.size() + 3) & ~std::size_t{3}, '\0');
+    }
+    return {kTiffIimTag, type, std::move(block)};
+}
+
+std::string WriteFieldsIntoTiff(std::string_view bytes, const PresetRecord& record,
+                                const std::string& path, std::vector<UserText>& cutInIim) {
+    const IptcDigestState digest = ReadIptcDigestState(bytes);
+    IntendedChanges intended;
+    XmpPacket xmp = PacketToWrite(TiffEntryData(bytes, kTiffXmpTag), path);
+    SetXmpValues(record, xmp, intended);
+    const std::uint16_t xmpType = TiffEntryType(bytes, kTiffXmpTag);
+    std::vector<TiffValue> values{
+        {kTiffXmpTag, xmpType == 0 ? std::uint16_t{1} : xmpType, xmp.Serialized()}};
+    const auto oldIim = ReadIimBlock(TiffEntryData(bytes, kTiffIimTag).value_or(""));
+    const bool hadIim = !oldIim || !oldIim->datasets.empty();
+    if (HasIimValues(record)) {
+        values.push_back(IimValueFor(bytes, record, cutInIim, intended, path));
+    }
+    const struct {
+        std::uint16_t tag;
+        PresetField field;
+        bool& changed;
+    } texts[] = {{kImageDescriptionTag, PresetField::Caption, intended.exifDescription},
+                 {kArtistTag, PresetField::Byline, intended.exifArtist}};
+    for (const auto& text : texts) {
+        const std::vector<std::string> items = PhotoItems(record, MappingOf(text.field));
+        const std::string stored = ReadExifText(bytes, text.tag);
+        if (!items.empty() && stored.find_first_not_of(' ') != std::string::npos &&
+            stored != JoinListValue(items)) {
+            values.push_back({text.tag, kAsciiType, JoinListValue(items) + '\0'});
+            text.changed = true;
+        }
+    }
+    std::optional<std::string> written = RewriteTiff(bytes, values);
+    if (!written) {
+        //: --sidecar is an option of quorvane-cli and stays as it is.
+        throw FileWriteError(path, Translatable("PhotoReason",
+                                                "its first TIFF directory cannot be read; use "
+                                                "--sidecar"));
+    }
+    if (digest == IptcDigestState::Matching ||
+        (digest == IptcDigestState::Stale && intended.iim.size() > 0 && !hadIim)) {
+        RefreshIptcDigest(*written);
+    }
+    std::vector<std::uint16_t> changedTags;
+    for (const TiffValue& value : values) {
+        changedTags.push_back(value.tag);
+    }
+    const std::string problem = CheckTiffRewrite(bytes, *written, record, intended, changedTags);
+    if (!problem.empty()) {
+        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(problem)}});
+    }
+    return std::move(*written);
+}
+
 // An XMP sidecar or packet: the first byte that is not white space or a byte-order mark is
 // the start of a tag.
 bool LooksLikeXml(std::string_view bytes) {
@@ -275,6 +355,20 @@ std::optional<XmpPacket> PacketToRead(std::string_view packet, std::vector<UserT
         }
         return std::nullopt;
     }
+}
+
+PresetRecord ReadTiffFields(std::string_view bytes, std::vector<UserText>* notes) {
+    const std::optional<XmpPacket> xmp =
+        PacketToRead(TiffEntryData(bytes, kTiffXmpTag).value_or(""), notes);
+    const std::optional<IimBlock> iim =
+        ReadIimBlock(TiffEntryData(bytes, kTiffIimTag).value_or(""));
+    PhotoTexts texts;
+    texts.xmp = xmp ? &*xmp : nullptr;
+    texts.iim = iim ? &*iim : nullptr;
+    texts.digest = ReadIptcDigestState(bytes);
+    texts.imageDescription = ReadExifText(bytes, kImageDescriptionTag);
+    texts.artist = ReadExifText(bytes, kArtistTag);
+    return ReadFieldValues(texts);
 }
 
 PresetRecord ReadJpegFields(std::string_view bytes, const JpegParts& parts,
@@ -345,6 +439,10 @@ PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path,
             return ReadJpegFields(bytes, *parts, notes);
         }
     }
+    if (ReadTiffHeader(bytes) && ReadTiffDirectory(bytes, ReadTiffHeader(bytes)->bigEndian,
+                                                   ReadTiffHeader(bytes)->firstDirectory)) {
+        return ReadTiffFields(bytes, notes);
+    }
     if (LooksLikeXml(bytes)) {
         try {
             const XmpPacket xmp(bytes);
@@ -367,6 +465,9 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
                                  const std::string& path, std::vector<UserText>& cutInIim) {
     if (IsJpeg(bytes)) {
         return WriteFieldsIntoJpeg(bytes, record, path, cutInIim);
+    }
+    if (ReadTiffHeader(bytes)) {
+        return WriteFieldsIntoTiff(bytes, record, path, cutInIim);
     }
     ImagePointer image = OpenInMemory(bytes, path);
     const IptcDigestState digest = ReadIptcDigestState(bytes);

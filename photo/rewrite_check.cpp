@@ -9,6 +9,7 @@
 #include "jpeg_rewrite.h"
 #include "photoshop_resources.h"
 #include "tiff_directory.h"
+#include "tiff_rewrite.h"
 
 namespace quorvane::photo {
 namespace {
@@ -194,6 +195,85 @@ std::string CheckJpegRewrite(std::string_view before, std::string_view after,
             texts.imageDescription = ReadExifText(*now->exif, kImageDescriptionTag);
             texts.artist = ReadExifText(*now->exif, kArtistTag);
         }
+        return MissingValues(record, ReadFieldValues(texts));
+    } catch (const XmpUnreadable& error) {
+        return std::string("its new XMP cannot be read: ") + error.what();
+    }
+}
+
+namespace {
+
+constexpr std::uint16_t kImageResourcesTag = 34377;
+
+// Where in `tiff` the stored digest's 16 bytes lie, if it has one.
+std::optional<std::size_t> DigestAt(std::string_view tiff) {
+    const auto blocks = TiffEntryData(tiff, kImageResourcesTag);
+    const auto resources = blocks ? ReadImageResources(*blocks) : std::nullopt;
+    if (!resources) {
+        return std::nullopt;
+    }
+    std::size_t at = static_cast<std::size_t>(blocks->data() - tiff.data());
+    for (const ImageResource& resource : *resources) {
+        if (resource.id == kIptcDigestResourceId && resource.data().size() == 16) {
+            return at + resource.encoded.size() - 16;
+        }
+        at += resource.encoded.size();
+    }
+    return std::nullopt;
+}
+
+std::optional<IimBlock> TiffIim(std::string_view tiff) {
+    return ReadIimBlock(TiffEntryData(tiff, kTiffIimTag).value_or(""));
+}
+
+}  // namespace
+
+std::string CheckTiffRewrite(std::string_view before, std::string_view after,
+                             const PresetRecord& record, const IntendedChanges& intended,
+                             const std::vector<std::uint16_t>& changedTags) {
+    if (after.size() < before.size()) {
+        return "it would lose bytes";
+    }
+    std::string old(before);
+    std::string now(after.substr(0, before.size()));
+    auto mask = [&](std::size_t at, std::size_t size) {
+        old.replace(at, size, size, '\0');
+        now.replace(at, size, size, '\0');
+    };
+    mask(4, 4);
+    for (const std::uint16_t tag : changedTags) {
+        if (const auto at = EntryAt(before, tag)) {
+            mask(*at, kEntrySize);
+        }
+    }
+    if (const auto digest = DigestAt(before)) {
+        mask(*digest, 16);
+    }
+    if (old != now) {
+        return "its other entries or its image data would change";
+    }
+    try {
+        const auto oldPacket = TiffEntryData(before, kTiffXmpTag);
+        const auto newPacket = TiffEntryData(after, kTiffXmpTag);
+        const XmpPacket oldXmp = *PacketOf(oldPacket);
+        const XmpPacket newXmp = *PacketOf(newPacket);
+        const std::vector<XmpPropertyName> written = WrittenXmpProperties(record);
+        if (oldXmp.OtherNodes(written, intended.locations) !=
+            newXmp.OtherNodes(written, intended.locations)) {
+            return "XMP properties other than the preset's would change";
+        }
+        const auto oldIim = TiffIim(before);
+        const auto newIim = TiffIim(after);
+        if (!oldIim || !newIim ||
+            OtherDatasets(*oldIim, intended.iim) != OtherDatasets(*newIim, intended.iim)) {
+            return "IIM datasets other than the preset's would change";
+        }
+        PhotoTexts texts;
+        texts.xmp = &newXmp;
+        texts.iim = &*newIim;
+        texts.digest = ReadIptcDigestState(after);
+        texts.imageDescription = ReadExifText(after, kImageDescriptionTag);
+        texts.artist = ReadExifText(after, kArtistTag);
         return MissingValues(record, ReadFieldValues(texts));
     } catch (const XmpUnreadable& error) {
         return std::string("its new XMP cannot be read: ") + error.what();

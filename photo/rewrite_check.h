@@ -2,6 +2,7 @@
 // The last look at a photo's new bytes before they replace the old: they are read back as a
 // reader would, and must hold the preset's values and nothing else changed.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ std::vector<XmpPropertyName> WrittenXmpProperties(const PresetRecord& record);
 // segments; and when it reads back with the record's values. Else what is wrong, in English.
 std::string CheckJpegRewrite(std::string_view before, std::string_view after,
                              const PresetRecord& record, const IntendedChanges& intended);
+
+// The same for a TIFF rewritten in place: every byte of `before` where it was in `after`, but
+// the header's directory offset, the changed entries of the first directory and the digest.
+std::string CheckTiffRewrite(std::string_view before, std::string_view after,
+                             const PresetRecord& record, const IntendedChanges& intended,
+                             const std::vector<std::uint16_t>& changedTags);
 
 // The same for an XMP sidecar (`before` empty for a new one).
 std::string CheckSidecarRewrite(std::string_view before, std::string_view after,

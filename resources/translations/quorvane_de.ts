@@ -381,6 +381,11 @@
         <translation>sein neues XMP oder EXIF passt nicht in ein JPEG-Segment; --sidecar verwenden</translation>
     </message>
     <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>sein erstes TIFF-Verzeichnis ist nicht lesbar; --sidecar verwenden</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>Keine XMP-Filialdatei</translation>
     </message>

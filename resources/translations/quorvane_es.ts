@@ -381,6 +381,11 @@
         <translation>su nuevo XMP o EXIF no cabría en un segmento JPEG; use --sidecar</translation>
     </message>
     <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>su primer directorio TIFF no se puede leer; use --sidecar</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>No es un archivo XMP complementario</translation>
     </message>

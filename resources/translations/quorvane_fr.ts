@@ -381,6 +381,11 @@
         <translation>son nouveau XMP ou EXIF ne tiendrait pas dans un segment JPEG ; utilisez --sidecar</translation>
     </message>
     <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>son premier répertoire TIFF est illisible ; utilisez --sidecar</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>Pas un fichier annexe XMP</translation>
     </message>

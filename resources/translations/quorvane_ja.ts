@@ -381,6 +381,11 @@
         <translation>新しい XMP または EXIF が 1 つの JPEG セグメントに収まりません。--sidecar を使ってください</translation>
     </message>
     <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>最初の TIFF ディレクトリを読み取れません。--sidecar を使ってください</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>XMP サイドカーファイルではありません</translation>
     </message>

@@ -287,5 +287,30 @@ TEST(CliApplyInPlace, XmpNodesOutsideThePresetAreKeptAndListsHaveTheirTypes) {
     EXPECT_EQ(MwgValue(photo, "MWG:City"), "Lyon");
 }
 
+// A TIFF keeps every old byte where it was: the new values, and a directory that gained an
+// entry, are appended, and only the header's offset, the changed entries and the digest differ.
+TEST(CliApplyInPlace, TiffGetsItsValuesAppendedAndEveryOldByteKept) {
+    for (const char* fixture : {"scan.tif", "digest.tif"}) {
+        const ScratchDir scratch;
+        const std::string photo = CopyPhoto(scratch, fixture, fixture);
+        const std::string before = ReadBytes(photo);
+        const std::string image = TiffImageData(photo);
+
+        const CliResult result = RunCli({"apply", PresetFile(scratch, Preset()), photo});
+        ASSERT_EQ(result.status, 0) << fixture << ": " << result.err;
+        const std::string after = ReadBytes(photo);
+        ASSERT_GT(after.size(), before.size()) << fixture;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            differing += before[i] != after[i] ? 1 : 0;
+        }
+        EXPECT_LE(differing, 4u + 3 * 12 + 16) << fixture;
+        EXPECT_EQ(TiffImageData(photo), image) << fixture;
+        EXPECT_EQ(MwgValue(photo, "MWG:Description"), "New caption") << fixture;
+        EXPECT_EQ(MwgValue(photo, "MWG:City"), "Lyon") << fixture;
+        EXPECT_EQ(Warnings(photo), Warnings(CopyPhoto(scratch, fixture, "old.tif"))) << fixture;
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::cli::test
