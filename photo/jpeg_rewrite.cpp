@@ -139,16 +139,20 @@ std::string RewriteJpeg(std::string_view bytes, const JpegChanges& changes,
             resourcesDone = true;
         }
     };
+    // New segments go right after the EXIF segment, or else after the leading APP0s, so that
+    // neither EXIF nor a multi-picture index behind it moves.
     std::size_t copied = 2;
     bool leading = true;
+    bool exifSeen = false;
     for (const JpegSegment& segment : layout.segments) {
-        if (leading && segment.marker != kApp0 && segment.marker != kApp1) {
+        if (leading && (hasExif ? exifSeen : segment.marker != kApp0)) {
             addMissing();
             leading = false;
         }
         out += bytes.substr(copied, segment.start - copied);  // fill bytes, lone markers
         copied = segment.dataStart + segment.dataSize;
         const Part part = PartOf(bytes, segment);
+        exifSeen = exifSeen || part == Part::Exif;
         if (part == Part::Xmp && changes.xmp) {
             if (!xmpDone) {
                 fits = fits && AddSegment(out, kApp1, kXmpSignature, *changes.xmp);

@@ -36,7 +36,8 @@ enum class JpegRewriteFault { None, Unreadable, TooLarge };
 
 // The JPEG with `changes` made: a changed part replaces its first segment (its other segments
 // of the same kind go: the resources may be split over several segments anew), and a part it
-// did not have goes after its leading APP0 and APP1 segments. Sets `fault` and returns ""
+// did not have goes right after its EXIF segment, or where it has none after its leading APP0
+// segments. Sets `fault` and returns ""
 // when the bytes cannot be followed (Unreadable) or a new XMP packet or EXIF block would not fit
 // in one segment (TooLarge).
 std::string RewriteJpeg(std::string_view bytes, const JpegChanges& changes,

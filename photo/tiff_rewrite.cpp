@@ -42,7 +42,7 @@ struct Directory {
 std::optional<Directory> ReadFirstDirectory(std::string_view tiff) {
     const auto header = ReadTiffHeader(tiff);
     if (!header || header->firstDirectory > tiff.size() ||
-        tiff.size() - header->firstDirectory < 2) {
+        tiff.size() - header->firstDirectory < 6) {
         return std::nullopt;
     }
     Directory directory{header->bigEndian, header->firstDirectory, {}, {}};
@@ -50,9 +50,18 @@ std::optional<Directory> ReadFirstDirectory(std::string_view tiff) {
     if ((tiff.size() - directory.start - 2 - 4) / kEntrySize < count) {
         return std::nullopt;
     }
+    constexpr std::uint16_t kLastType = 13;
     for (std::size_t i = 0; i < count; ++i) {
-        directory.entries.emplace_back(
-            tiff.substr(directory.start + 2 + i * kEntrySize, kEntrySize));
+        const std::size_t at = directory.start + 2 + i * kEntrySize;
+        // An entry of no known type is not a directory this program can vouch for.
+        const std::uint16_t type = Read16(tiff, at + 2, directory.bigEndian);
+        if (type == 0 || type > kLastType) {
+            return std::nullopt;
+        }
+        directory.entries.emplace_back(tiff.substr(at, kEntrySize));
+    }
+    if (directory.entries.empty()) {
+        return std::nullopt;
     }
     directory.next = tiff.substr(directory.start + 2 + count * kEntrySize, 4);
     return directory;

@@ -26,8 +26,8 @@ std::optional<std::string_view> TiffEntryData(std::string_view tiff, std::uint16
 // The type of that entry, 0 where there is none.
 std::uint16_t TiffEntryType(std::string_view tiff, std::uint16_t tag);
 
-// The TIFF with each value in place; nothing when its first directory cannot be read or the
-// new file would pass the 4 GiB that its offsets can reach.
+// The TIFF with each value in place; nothing when its first directory cannot be read, is empty
+// or holds an entry of no known type, or the new file would pass the 4 GiB its offsets reach.
 std::optional<std::string> RewriteTiff(std::string_view tiff, const std::vector<TiffValue>& values);
 
 }  // namespace quorvane::photo
