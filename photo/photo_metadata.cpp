@@ -255,7 +255,6 @@ std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& reco
 }
 
 constexpr std::uint16_t kLongType = 4;
-constexpr std::uint16_t kUndefinedType = 7;
 constexpr std::uint16_t kAsciiType = 2;
 
 // IIM in a TIFF keeps the type it had; as LONGs (the usual) it is padded to whole ones.
