@@ -31,7 +31,11 @@ void PrintFindings(const std::string& name, const PresetRecord& record) {
 int RunImport(const Invocation& invocation) {
     const photo::MetadataSession session;
     const std::string& source = invocation.file;
-    PresetRecord record = photo::ImportPhoto(source, invocation.profile);
+    std::vector<UserText> notes;
+    PresetRecord record = photo::ImportPhoto(source, invocation.profile, &notes);
+    for (const UserText& note : notes) {
+        PrintErrorLine("\"" + source + "\": " + note.English());
+    }
     if (invocation.ascii) {
         photo::CleanAllFieldsToAscii(record);
     }

@@ -147,9 +147,39 @@ DigestLocation LocateInTiff(std::string_view bytes, const TiffHeader& header) {
     return LocateInResources(blocks, iimBlock);
 }
 
+// A Photoshop document keeps its image resources after its header and colour mode data.
+DigestLocation LocateInPsd(std::string_view bytes) {
+    constexpr std::size_t kHeaderSize = 26;
+    if (bytes.size() < kHeaderSize + 8) {
+        return {};
+    }
+    const std::size_t colourModeSize = ReadBigEndian(bytes, kHeaderSize, 4);
+    if (colourModeSize > bytes.size() - kHeaderSize - 8) {
+        return {};
+    }
+    const std::size_t sizeAt = kHeaderSize + 4 + colourModeSize;
+    const std::size_t size = ReadBigEndian(bytes, sizeAt, 4);
+    if (size > bytes.size() - sizeAt - 4) {
+        return {};
+    }
+    ResourceBytes blocks;
+    blocks.data = bytes.substr(sizeAt + 4, size);
+    for (std::size_t i = 0; i < size; ++i) {
+        blocks.offsets.push_back(sizeAt + 4 + i);
+    }
+    return LocateInResources(blocks, std::nullopt);
+}
+
+bool IsPsd(std::string_view bytes) {
+    return bytes.substr(0, 4) == "8BPS";
+}
+
 DigestLocation LocateDigest(std::string_view bytes) {
     if (IsJpeg(bytes)) {
         return LocateInJpeg(bytes);
+    }
+    if (IsPsd(bytes)) {
+        return LocateInPsd(bytes);
     }
     if (const auto header = ReadTiffHeader(bytes)) {
         return LocateInTiff(bytes, *header);
@@ -196,7 +226,8 @@ IptcDigestState ReadIptcDigestState(std::string_view bytes) {
         return IptcDigestState::Absent;
     }
     const std::string stored = StoredDigest(bytes, *location.digest);
-    for (const std::string_view form : DigestedForms(location.iim, !IsJpeg(bytes))) {
+    for (const std::string_view form :
+         DigestedForms(location.iim, !IsJpeg(bytes) && !IsPsd(bytes))) {
         if (Md5Of(form) == stored) {
             return IptcDigestState::Matching;
         }

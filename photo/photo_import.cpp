@@ -14,10 +14,19 @@ std::string FileStem(const std::string& path) {
     return name;
 }
 
-PresetRecord ImportPhoto(const std::string& path, const std::string& profile) {
-    PresetRecord record = ReadPhotoFields(ReadPhotoBytes(path), path);
+PresetRecord ImportPhoto(const std::string& path, const std::string& profile,
+                         std::vector<UserText>* notes) {
+    std::vector<UserText> unread;
+    PresetRecord record = ReadPhotoFields(ReadPhotoBytes(path), path, &unread);
     if (!HasPhotoValues(record)) {
+        // The values may well be there, in an XMP that cannot be read: that is the reason.
+        if (!unread.empty()) {
+            throw FileOpenError(path, unread.front());
+        }
         throw NoPresetValuesError(path);
+    }
+    if (notes != nullptr) {
+        notes->insert(notes->end(), unread.begin(), unread.end());
     }
     record.Set(PresetField::Profile, profile.empty() ? FileStem(path) : profile);
     return record;

@@ -3,6 +3,7 @@
 // window alike.
 
 #include <string>
+#include <vector>
 
 #include "preset_error.h"
 #include "preset_record.h"
@@ -21,10 +22,13 @@ class NoPresetValuesError : public PresetError {
 // The file's name without its folder and extension ("DSC_0001" for "card/DSC_0001.JPG").
 std::string FileStem(const std::string& path);
 
-// The preset the photo or sidecar at `path` holds: its XMP and IIM values (ReadPhotoFields),
-// the profile name `profile`, or the file's stem when that is empty. Needs a MetadataSession.
-// Throws FileOpenError when the file cannot be read (ReadPhotoBytes, ReadPhotoFields) and
-// NoPresetValuesError when it holds no value a preset takes.
-PresetRecord ImportPhoto(const std::string& path, const std::string& profile = {});
+// The preset the photo or sidecar at `path` holds: its XMP, IIM and EXIF values
+// (ReadPhotoFields), the profile name `profile`, or the file's stem when that is empty. Needs a
+// MetadataSession. What could not be read ("its XMP cannot be read: ...") is said in `notes`.
+// Throws FileOpenError when the file cannot be read (ReadPhotoBytes, ReadPhotoFields), or holds
+// no value besides an XMP that cannot be read (with that reason), and NoPresetValuesError when
+// it holds no value a preset takes.
+PresetRecord ImportPhoto(const std::string& path, const std::string& profile = {},
+                         std::vector<UserText>* notes = nullptr);
 
 }  // namespace quorvane::photo

@@ -9,12 +9,22 @@
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
+#include "exif_text.h"
 #include "field_mapping.h"
+#include "field_values.h"
+#include "iim_block.h"
 #include "iptc_digest.h"
+#include "jpeg_rewrite.h"
+#include "jpeg_segments.h"
 #include "metadata_fields.h"
 #include "mpf_index.h"
+#include "photoshop_resources.h"
 #include "preset_error.h"
+#include "rewrite_check.h"
+#include "tiff_directory.h"
+#include "tiff_rewrite.h"
 #include "whole_file.h"
+#include "xmp_packet.h"
 
 namespace quorvane::photo {
 namespace {
@@ -33,10 +43,6 @@ ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
     } catch (const Exiv2::AnyError& error) {
         throw FileOpenError(path, UserText::Verbatim(error.what()));
     }
-}
-
-ImagePointer CreateSidecar() {
-    return ImagePointer(Exiv2::ImageFactory::create(Exiv2::ImageType::xmp).release());
 }
 
 bool CanWrite(const Exiv2::Image& image, Exiv2::MetadataId metadata) {
@@ -84,12 +90,337 @@ std::string WriteBack(Exiv2::Image& image, const std::string& path) {
     }
 }
 
+//: %1 is the XML parser's reason, in English.
+constexpr TextSource kUnreadableXmp = Translatable("PhotoReason", "its XMP cannot be read: %1");
+//: %1 says what, in English.
+constexpr TextSource kFailedCheck =
+    Translatable("PhotoReason", "its new bytes did not pass the check before writing: %1");
+constexpr TextSource kUnreadableResources =
+    Translatable("PhotoReason", "its Photoshop image resources or IIM cannot be read");
+constexpr TextSource kUnreadableJpeg =
+    Translatable("PhotoReason", "its JPEG segments cannot be followed to its image data");
+//: --sidecar is an option of quorvane-cli and stays as it is.
+constexpr TextSource kSegmentTooLarge = Translatable(
+    "PhotoReason", "its new XMP or EXIF would not fit in one JPEG segment; use --sidecar");
+
+constexpr unsigned char kApplicationRecord = 2;
+constexpr std::string_view kRecordVersion{"\0\4", 2};
+
+UserText UnreadableXmp(const XmpUnreadable& error) {
+    return {kUnreadableXmp, {UserText::Verbatim(error.what())}};
+}
+
+// A packet that cannot be read whole is never rewritten: nothing of it could be kept.
+XmpPacket PacketToWrite(std::optional<std::string_view> packet, const std::string& path) {
+    try {
+        XmpPacket xmp = packet ? XmpPacket(*packet) : XmpPacket::Empty();
+        if (!xmp.IsUtf8()) {
+            throw XmpUnreadable("it is not in UTF-8");
+        }
+        return xmp;
+    } catch (const XmpUnreadable& error) {
+        throw FileWriteError(path, UnreadableXmp(error));
+    }
+}
+
+constexpr std::array<std::pair<PresetField, std::string_view>, 3> kLocationFields{{
+    {PresetField::City, kLocationCity},
+    {PresetField::State, kLocationState},
+    {PresetField::Country, kLocationCountry},
+}};
+
+// The record's values into the packet; a location shown is updated where it has the field.
+void SetXmpValues(const PresetRecord& record, XmpPacket& xmp, IntendedChanges& intended) {
+    for (const FieldMapping& mapping : kFieldMappings) {
+        xmp.Set(mapping.schema, mapping.xmpName, mapping.form, PhotoItems(record, mapping));
+    }
+    if (!xmp.HasLocationShown()) {
+        return;
+    }
+    for (const auto& [field, location] : kLocationFields) {
+        for (const FieldMapping& mapping : kFieldMappings) {
+            const std::vector<std::string> items = PhotoItems(record, mapping);
+            if (mapping.field == field && !items.empty()) {
+                xmp.SetLocationShownField(location, items.front());
+                intended.locations.push_back(location);
+            }
+        }
+    }
+}
+
+const FieldMapping& MappingOf(PresetField field) {
+    return *std::find_if(kFieldMappings.begin(), kFieldMappings.end(),
+                         [field](const FieldMapping& m) { return m.field == field; });
+}
+
+bool HasDataset(const IimBlock& iim, unsigned char record, unsigned char number) {
+    return std::any_of(iim.datasets.begin(), iim.datasets.end(), [&](const IimDataset& d) {
+        return d.record == record && d.number == number;
+    });
+}
+
+// The image resources with the record's IIM datasets in place of the old ones.
+std::string ResourcesWithIim(std::string_view resourceBytes, const PresetRecord& record,
+                             const std::string& path, std::vector<UserText>& cutInIim,
+                             IntendedChanges& intended) {
+    auto resources = ReadImageResources(resourceBytes);
+    if (!resources) {
+        throw FileWriteError(path, kUnreadableResources);
+    }
+    const ImageResource* old = FindImageResource(*resources, kIimResourceId);
+    const auto iim = ReadIimBlock(old != nullptr ? old->data() : std::string_view());
+    if (!iim) {
+        throw FileWriteError(path, kUnreadableResources);
+    }
+    intended.iim = IimReplacementsFor(record, *iim, cutInIim);
+    if (!HasDataset(*iim, kApplicationRecord, 0)) {
+        intended.iim.push_back({kApplicationRecord, 0, {std::string(kRecordVersion)}});
+    }
+    SetImageResource(*resources, kIimResourceId, ReplaceIimDatasets(*iim, intended.iim));
+    return JoinImageResources(*resources);
+}
+
+// MWG readers take EXIF's description and artist first where they are not blank, so there
+// they must say what XMP says; where they are blank or missing, none is added.
+std::optional<std::string> ExifWithTexts(std::string_view exif, const PresetRecord& record,
+                                         IntendedChanges& intended) {
+    std::string tiff(exif);
+    const struct {
+        std::uint16_t tag;
+        PresetField field;
+        bool& changed;
+    } entries[] = {{kImageDescriptionTag, PresetField::Caption, intended.exifDescription},
+                   {kArtistTag, PresetField::Byline, intended.exifArtist}};
+    for (const auto& entry : entries) {
+        const std::vector<std::string> items = PhotoItems(record, MappingOf(entry.field));
+        const std::string stored = ReadExifText(tiff, entry.tag);
+        if (items.empty() || stored.find_first_not_of(' ') == std::string::npos) {
+            continue;
+        }
+        const std::string value = JoinListValue(items);
+        if (stored != value) {
+            entry.changed = SetExifText(tiff, entry.tag, value);
+        }
+    }
+    if (!intended.exifDescription && !intended.exifArtist) {
+        return std::nullopt;
+    }
+    return tiff;
+}
+
+bool HadIimDatasets(const JpegParts& parts) {
+    auto resources = ReadImageResources(parts.resources.value_or(""));
+    const ImageResource* iim = resources ? FindImageResource(*resources, kIimResourceId) : nullptr;
+    const auto block = ReadIimBlock(iim != nullptr ? iim->data() : std::string_view());
+    return !block || !block->datasets.empty();
+}
+
+std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& record,
+                                const std::string& path, std::vector<UserText>& cutInIim) {
+    const auto parts = ReadJpegParts(bytes);
+    if (!parts) {
+        throw FileOpenError(path, kUnreadableJpeg);
+    }
+    const IptcDigestState digest = ReadIptcDigestState(bytes);
+    IntendedChanges intended;
+    XmpPacket xmp = PacketToWrite(parts->xmp, path);
+    SetXmpValues(record, xmp, intended);
+    JpegChanges changes;
+    changes.xmp = xmp.Serialized();
+    if (HasIimValues(record)) {
+        changes.resources =
+            ResourcesWithIim(parts->resources.value_or(""), record, path, cutInIim, intended);
+    }
+    if (parts->exif) {
+        changes.exif = ExifWithTexts(*parts->exif, record, intended);
+    }
+    JpegRewriteFault fault = JpegRewriteFault::None;
+    std::string written = RewriteJpeg(bytes, changes, fault);
+    if (fault != JpegRewriteFault::None) {
+        throw FileWriteError(
+            path, fault == JpegRewriteFault::TooLarge ? kSegmentTooLarge : kUnreadableJpeg);
+    }
+    MendMpfIndex(bytes, written, path);
+    // A digest that was in step stays so; a stale one still tells readers IIM was changed,
+    // unless there was no IIM to change: then XMP and IIM are in step now.
+    if (digest == IptcDigestState::Matching ||
+        (digest == IptcDigestState::Stale && changes.resources && !HadIimDatasets(*parts))) {
+        RefreshIptcDigest(written);
+    }
+    const std::string problem = CheckJpegRewrite(bytes, written, record, intended);
+    if (!problem.empty()) {
+        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(problem)}});
+    }
+    return written;
+}
+
+constexpr std::uint16_t kLongType = 4;
+constexpr std::uint16_t kAsciiType = 2;
+
+// IIM in a TIFF keeps the type it had; as LONGs (the usual) it is padded to whole ones.
+TiffValue IimValueFor(std::string_view tiff, const PresetRecord& record,
+                      std::vector<UserText>& cutInIim, IntendedChanges& intended,
+                      const std::string& path) {
+    const auto iim = ReadIimBlock(TiffEntryData(tiff, kTiffIimTag).value_or(""));
+    if (!iim) {
+        throw FileWriteError(path, kUnreadableResources);
+    }
+    IimBlock unpadded = *iim;
+    unpadded.padding = {};
+    intended.iim = IimReplacementsFor(record, unpadded, cutInIim);
+    if (!HasDataset(unpadded, kApplicationRecord, 0)) {
+        intended.iim.push_back({kApplicationRecord, 0, {std::string(kRecordVersion)}});
+    }
+    const std::uint16_t old = TiffEntryType(tiff, kTiffIimTag);
+    const std::uint16_t type = old == 0 ? kLongType : old;
+    std::string block = ReplaceIimDatasets(unpadded, intended.iim);
+    if (type == kLongType) {
+        block.resize((block.size() + 3) & ~std::size_t{3}, '\0');
+    }
+    return {kTiffIimTag, type, std::move(block)};
+}
+
+std::string WriteFieldsIntoTiff(std::string_view bytes, const PresetRecord& record,
+                                const std::string& path, std::vector<UserText>& cutInIim) {
+    const IptcDigestState digest = ReadIptcDigestState(bytes);
+    IntendedChanges intended;
+    XmpPacket xmp = PacketToWrite(TiffEntryData(bytes, kTiffXmpTag), path);
+    SetXmpValues(record, xmp, intended);
+    const std::uint16_t xmpType = TiffEntryType(bytes, kTiffXmpTag);
+    std::vector<TiffValue> values{
+        {kTiffXmpTag, xmpType == 0 ? std::uint16_t{1} : xmpType, xmp.Serialized()}};
+    const auto oldIim = ReadIimBlock(TiffEntryData(bytes, kTiffIimTag).value_or(""));
+    const bool hadIim = !oldIim || !oldIim->datasets.empty();
+    if (HasIimValues(record)) {
+        values.push_back(IimValueFor(bytes, record, cutInIim, intended, path));
+    }
+    const struct {
+        std::uint16_t tag;
+        PresetField field;
+        bool& changed;
+    } texts[] = {{kImageDescriptionTag, PresetField::Caption, intended.exifDescription},
+                 {kArtistTag, PresetField::Byline, intended.exifArtist}};
+    for (const auto& text : texts) {
+        const std::vector<std::string> items = PhotoItems(record, MappingOf(text.field));
+        const std::string stored = ReadExifText(bytes, text.tag);
+        if (!items.empty() && stored.find_first_not_of(' ') != std::string::npos &&
+            stored != JoinListValue(items)) {
+            values.push_back({text.tag, kAsciiType, JoinListValue(items) + '\0'});
+            text.changed = true;
+        }
+    }
+    std::optional<std::string> written = RewriteTiff(bytes, values);
+    if (!written) {
+        //: --sidecar is an option of quorvane-cli and stays as it is.
+        throw FileWriteError(path, Translatable("PhotoReason",
+                                                "its first TIFF directory cannot be read; use "
+                                                "--sidecar"));
+    }
+    if (digest == IptcDigestState::Matching ||
+        (digest == IptcDigestState::Stale && intended.iim.size() > 0 && !hadIim)) {
+        RefreshIptcDigest(*written);
+    }
+    std::vector<std::uint16_t> changedTags;
+    for (const TiffValue& value : values) {
+        changedTags.push_back(value.tag);
+    }
+    const std::string problem = CheckTiffRewrite(bytes, *written, record, intended, changedTags);
+    if (!problem.empty()) {
+        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(problem)}});
+    }
+    return std::move(*written);
+}
+
+// An XMP sidecar or packet: the first byte that is not white space or a byte-order mark is
+// the start of a tag.
+bool LooksLikeXml(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+    }
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && bytes[first] == '<';
+}
+
+// Reads what it can: a packet that cannot be read whole is left out and said in `notes`.
+std::optional<XmpPacket> PacketToRead(std::string_view packet, std::vector<UserText>* notes) {
+    if (packet.empty()) {
+        return std::nullopt;
+    }
+    try {
+        return XmpPacket(packet);
+    } catch (const XmpUnreadable& error) {
+        if (notes != nullptr) {
+            notes->push_back(UnreadableXmp(error));
+        }
+        return std::nullopt;
+    }
+}
+
+PresetRecord ReadTiffFields(std::string_view bytes, std::vector<UserText>* notes) {
+    const std::optional<XmpPacket> xmp =
+        PacketToRead(TiffEntryData(bytes, kTiffXmpTag).value_or(""), notes);
+    const std::optional<IimBlock> iim =
+        ReadIimBlock(TiffEntryData(bytes, kTiffIimTag).value_or(""));
+    PhotoTexts texts;
+    texts.xmp = xmp ? &*xmp : nullptr;
+    texts.iim = iim ? &*iim : nullptr;
+    texts.digest = ReadIptcDigestState(bytes);
+    texts.imageDescription = ReadExifText(bytes, kImageDescriptionTag);
+    texts.artist = ReadExifText(bytes, kArtistTag);
+    return ReadFieldValues(texts);
+}
+
+PresetRecord ReadJpegFields(std::string_view bytes, const JpegParts& parts,
+                            std::vector<UserText>* notes) {
+    const std::optional<XmpPacket> xmp = PacketToRead(parts.xmp.value_or(""), notes);
+    std::optional<IimBlock> iim;
+    std::vector<ImageResource> resources;
+    if (parts.resources) {
+        resources = ReadImageResources(*parts.resources).value_or(resources);
+        if (const ImageResource* block = FindImageResource(resources, kIimResourceId)) {
+            iim = ReadIimBlock(block->data());
+        }
+    }
+    PhotoTexts texts;
+    texts.xmp = xmp ? &*xmp : nullptr;
+    texts.iim = iim ? &*iim : nullptr;
+    texts.digest = ReadIptcDigestState(bytes);
+    if (parts.exif) {
+        texts.imageDescription = ReadExifText(*parts.exif, kImageDescriptionTag);
+        texts.artist = ReadExifText(*parts.exif, kArtistTag);
+    }
+    return ReadFieldValues(texts);
+}
+
+std::string ExifTextOf(const Exiv2::ExifData& exif, const char* key) {
+    const auto it = exif.findKey(Exiv2::ExifKey(key));
+    return it != exif.end() && it->typeId() == Exiv2::asciiString ? it->toString() : std::string();
+}
+
+// Other formats through exiv2: its packet and IIM as stored, read as a JPEG's are.
+PresetRecord ReadOtherFields(std::string_view bytes, const std::string& path,
+                             std::vector<UserText>* notes) {
+    ImagePointer image = OpenInMemory(bytes, path);
+    const std::optional<XmpPacket> xmp = PacketToRead(image->xmpPacket(), notes);
+    const Exiv2::DataBuf encoded = Exiv2::IptcParser::encode(image->iptcData());
+    const std::optional<IimBlock> iim = ReadIimBlock(std::string_view(
+        reinterpret_cast<const char*>(encoded.pData_), static_cast<std::size_t>(encoded.size_)));
+    PhotoTexts texts;
+    texts.xmp = xmp ? &*xmp : nullptr;
+    texts.iim = iim ? &*iim : nullptr;
+    texts.digest = ReadIptcDigestState(bytes);
+    texts.imageDescription = ExifTextOf(image->exifData(), "Exif.Image.ImageDescription");
+    texts.artist = ExifTextOf(image->exifData(), "Exif.Image.Artist");
+    return ReadFieldValues(texts);
+}
+
 }  // namespace
 
 MetadataSession::MetadataSession() {
     KeepPhotoBuffersForReuse();
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
     Exiv2::XmpParser::initialize(&LockToolkit, &toolkitLock_);
+    InitialiseXmpParser();
 }
 
 MetadataSession::~MetadataSession() {
@@ -100,9 +431,28 @@ std::string ReadPhotoBytes(const std::string& path) {
     return ReadRegularFile(path, kPhotoFileLimit);
 }
 
-PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path) {
-    ImagePointer image = OpenInMemory(bytes, path);
-    return ReadFields(image->xmpData(), image->iptcData(), ReadIptcDigestState(bytes));
+PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path,
+                             std::vector<UserText>* notes) {
+    if (IsJpeg(bytes)) {
+        if (const auto parts = ReadJpegParts(bytes)) {
+            return ReadJpegFields(bytes, *parts, notes);
+        }
+    }
+    if (ReadTiffHeader(bytes) && ReadTiffDirectory(bytes, ReadTiffHeader(bytes)->bigEndian,
+                                                   ReadTiffHeader(bytes)->firstDirectory)) {
+        return ReadTiffFields(bytes, notes);
+    }
+    if (LooksLikeXml(bytes)) {
+        try {
+            const XmpPacket xmp(bytes);
+            PhotoTexts texts;
+            texts.xmp = &xmp;
+            return ReadFieldValues(texts);
+        } catch (const XmpUnreadable& error) {
+            throw FileOpenError(path, UnreadableXmp(error));
+        }
+    }
+    return ReadOtherFields(bytes, path, notes);
 }
 
 bool HasPhotoValues(const PresetRecord& record) {
@@ -112,6 +462,12 @@ bool HasPhotoValues(const PresetRecord& record) {
 
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<UserText>& cutInIim) {
+    if (IsJpeg(bytes)) {
+        return WriteFieldsIntoJpeg(bytes, record, path, cutInIim);
+    }
+    if (ReadTiffHeader(bytes)) {
+        return WriteFieldsIntoTiff(bytes, record, path, cutInIim);
+    }
     ImagePointer image = OpenInMemory(bytes, path);
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     if (!CanWrite(*image, Exiv2::mdXmp)) {
@@ -119,6 +475,10 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
         throw FileWriteError(
             path, Translatable("PhotoReason", "This kind of file cannot hold XMP; use --sidecar"));
     }
+    // exiv2 would write an XMP it could not read as empty: such a photo is left alone.
+    PacketToWrite(image->xmpPacket().empty() ? std::nullopt
+                                             : std::optional<std::string_view>(image->xmpPacket()),
+                  path);
     WriteXmpFields(record, image->xmpData());
     if (CanWrite(*image, Exiv2::mdIptc)) {
         WriteIimFields(record, image->iptcData(), cutInIim);
@@ -134,12 +494,19 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
 
 std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,
                                    const std::string& path) {
-    ImagePointer image = bytes.empty() ? CreateSidecar() : OpenInMemory(bytes, path);
-    if (image->imageType() != Exiv2::ImageType::xmp) {
+    if (!bytes.empty() && !LooksLikeXml(bytes)) {
         throw FileOpenError(path, Translatable("PhotoReason", "Not an XMP sidecar"));
     }
-    WriteXmpFields(record, image->xmpData());
-    return WriteBack(*image, path);
+    XmpPacket xmp =
+        PacketToWrite(bytes.empty() ? std::nullopt : std::optional<std::string_view>(bytes), path);
+    IntendedChanges intended;
+    SetXmpValues(record, xmp, intended);
+    std::string written = xmp.Serialized();
+    const std::string fault = CheckSidecarRewrite(bytes, written, record);
+    if (!fault.empty()) {
+        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(fault)}});
+    }
+    return written;
 }
 
 }  // namespace quorvane::photo

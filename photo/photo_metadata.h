@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "preset_record.h"
+#include "user_text.h"
 
 namespace quorvane::photo {
 
@@ -38,24 +39,31 @@ std::string ReadPhotoBytes(const std::string& path);
 
 // The preset values in the metadata of a photo or XMP sidecar whose file `path` holds `bytes`:
 // XMP first, IIM where XMP has none, and IIM first where its stored digest says it was changed
-// after XMP. Profile and ProfileComment stay empty. Throws
-// FileOpenError with exiv2's reason when it cannot read them.
-PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path);
+// after XMP; EXIF ImageDescription and Artist before both where they are not blank, as readers
+// following the metadata working group's rules do. Profile and ProfileComment stay empty. A
+// photo's XMP that cannot be read whole is left out, and said in `notes` ("its XMP cannot be
+// read: ..."). Throws FileOpenError when the photo cannot be read, or a sidecar's XMP.
+PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path,
+                             std::vector<UserText>* notes = nullptr);
 
 // True when any field a photo can hold has a value.
 bool HasPhotoValues(const PresetRecord& record);
 
 // The photo's new bytes with the record's non-empty values in its XMP and IIM, everything else
 // as it was: an IIM digest that was in step is set to the new IIM's, and a multi-picture
-// index follows the segments it counts from. Values IIM cannot hold whole are cut there, kept
-// whole in XMP, and named in `cutInIim` ("Caption (2000 bytes at most)"). Throws FileOpenError
-// when exiv2 cannot read the photo, FileWriteError when it cannot write it or its
+// index follows the segments it counts from. A JPEG changes in its XMP segment, its Photoshop
+// segment's IIM datasets and digest, and its EXIF ImageDescription and Artist where they hold
+// text (repointed at new text appended to the EXIF block), and nowhere else; its new bytes are
+// read back and checked so before they are returned. An XMP that cannot be read whole is
+// never rewritten (FileWriteError "its XMP cannot be read: ..."). Values IIM cannot hold whole are
+// cut there, kept whole in XMP, and named in `cutInIim` ("Caption (2000 bytes at most)"). Throws
+// FileOpenError when exiv2 cannot read the photo, FileWriteError when it cannot write it or its
 // multi-picture index cannot be mended.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<UserText>& cutInIim);
 
 // An XMP sidecar's new bytes: `bytes` (empty for a new sidecar) with the record's non-empty
-// values merged in, every other property kept. Throws as WriteFieldsIntoPhoto.
+// values merged in, every other node kept, and checked so. Throws as WriteFieldsIntoPhoto.
 std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,
                                    const std::string& path);
 

@@ -374,6 +374,34 @@
         <translation>Diese Art von Datei kann kein XMP aufnehmen; --sidecar verwenden</translation>
     </message>
     <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>sein XMP ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>seine neuen Bytes haben die Prüfung vor dem Schreiben nicht bestanden: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>seine Photoshop-Bildressourcen oder sein IIM sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>seine JPEG-Segmente lassen sich nicht bis zu den Bilddaten verfolgen</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>sein neues XMP oder EXIF passt nicht in ein JPEG-Segment; --sidecar verwenden</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>sein erstes TIFF-Verzeichnis ist nicht lesbar; --sidecar verwenden</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>Keine XMP-Filialdatei</translation>
     </message>

@@ -374,6 +374,34 @@
         <translation>Este tipo de archivo no puede contener XMP; use --sidecar</translation>
     </message>
     <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>su XMP no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>sus nuevos bytes no superaron la comprobación previa a la escritura: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>sus recursos de imagen de Photoshop o su IIM no se pueden leer</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>sus segmentos JPEG no se pueden seguir hasta sus datos de imagen</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>su nuevo XMP o EXIF no cabría en un segmento JPEG; use --sidecar</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>su primer directorio TIFF no se puede leer; use --sidecar</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>No es un archivo XMP complementario</translation>
     </message>

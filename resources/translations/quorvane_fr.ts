@@ -374,6 +374,34 @@
         <translation>Ce type de fichier ne peut pas contenir de XMP ; utilisez --sidecar</translation>
     </message>
     <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>son XMP est illisible : %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>ses nouveaux octets n’ont pas passé la vérification avant l’écriture : %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>ses ressources d’image Photoshop ou son IIM sont illisibles</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>ses segments JPEG ne mènent pas jusqu’à ses données d’image</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>son nouveau XMP ou EXIF ne tiendrait pas dans un segment JPEG ; utilisez --sidecar</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>son premier répertoire TIFF est illisible ; utilisez --sidecar</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>Pas un fichier annexe XMP</translation>
     </message>

@@ -374,6 +374,34 @@
         <translation>この種類のファイルには XMP を保存できません。--sidecar を使ってください</translation>
     </message>
     <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>XMP を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>新しいバイト列が書き込み前の確認を通りませんでした: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>Photoshop の画像リソースまたは IIM を読み取れません</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>JPEG セグメントを画像データまでたどれません</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>新しい XMP または EXIF が 1 つの JPEG セグメントに収まりません。--sidecar を使ってください</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>最初の TIFF ディレクトリを読み取れません。--sidecar を使ってください</translation>
+    </message>
+    <message>
         <source>Not an XMP sidecar</source>
         <translation>XMP サイドカーファイルではありません</translation>
     </message>

@@ -38,10 +38,12 @@ const TagPair kTags[] = {
 };
 
 // Tags a rewrite may change besides the values: the file's own facts, the writing toolkit,
-// the IIM character set and digest, and where a TIFF's strip now lies.
+// the IIM character set and digest, where a TIFF's strip now lies, and the EXIF texts MWG
+// readers take first.
 bool MayChange(const std::string& key) {
-    for (const char* prefix : {"System:", "File:CurrentIPTCDigest", "ExifTool:", "XMP-x:XMPToolkit",
-                               "IPTC:CodedCharacterSet", "IFD0:StripOffsets"}) {
+    for (const char* prefix :
+         {"System:", "File:CurrentIPTCDigest", "ExifTool:", "XMP-x:XMPToolkit",
+          "IPTC:CodedCharacterSet", "IFD0:StripOffsets", "IFD0:Artist", "IFD0:ImageDescription"}) {
         if (key.rfind(prefix, 0) == 0) {
             return true;
         }

@@ -60,7 +60,7 @@ const SourceCase kSources[] = {
 
 std::string SourcePhoto(const ScratchDir& scratch, const SourceCase& c) {
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
-    std::vector<std::string> edits{"-XMP:all="};
+    std::vector<std::string> edits{"-XMP:all=", "-EXIF:Artist="};
     edits.insert(edits.end(), c.edits.begin(), c.edits.end());
     EditWithExifTool(photo, edits);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "IPTC:CodedCharacterSet"), c.declared) << c.name;
@@ -86,26 +86,38 @@ TEST(CliIimText, ImportReadsEachDatasetInItsDeclaredSetElseAsUtf8OrWindows1252) 
     }
 }
 
-// Apply marks IIM UTF-8; the datasets the preset does not set must still say what they said.
-TEST(CliIimText, ApplyReEncodesTheOtherDatasetsIntoUtf8) {
+// A preset in ASCII leaves the record's character set and every other dataset as they were.
+// One that is not marks IIM UTF-8, and the datasets the preset does not set must still say
+// what they said.
+TEST(CliIimText, OtherDatasetsKeepTheirBytesUnlessTheSetMustBecomeUtf8) {
     for (const SourceCase& c : kSources) {
-        const ScratchDir scratch;
-        const std::string photo = SourcePhoto(scratch, c);
-        PresetRecord preset;
-        preset.Set(PresetField::Source, "Own work");
-        const CliResult result = RunCli({"apply", PresetFile(scratch, preset), photo});
-        ASSERT_EQ(result.status, 0) << c.name << ": " << result.err;
-        const nlohmann::json tags = ReadTagsWithExifTool(photo);
-        EXPECT_EQ(TagText(tags, "IPTC:CodedCharacterSet"), "\x1b%G") << c.name;
-        EXPECT_EQ(TagText(tags, "IPTC:City"), c.city) << c.name;
-        EXPECT_EQ(TagText(tags, "IPTC:Headline"), c.headline) << c.name;
-        EXPECT_EQ(TagText(tags, "IPTC:By-line"), c.byline) << c.name;
-        EXPECT_EQ(TagText(tags, "IPTC:Credit"), "Agence Dupr\xc3\xa9") << c.name;
-        EXPECT_EQ(TagText(tags, "IPTC:Keywords"),
-                  "Gletscher; Stra\xc3\x9f"
-                  "e")
-            << c.name;
-        EXPECT_EQ(TagText(tags, "IPTC:Source"), "Own work") << c.name;
+        for (const std::string source : {"Own work", "\xc5\x81\xc3\xb3\x64\xc5\xba"}) {
+            const ScratchDir scratch;
+            const std::string photo = SourcePhoto(scratch, c);
+            const nlohmann::json before = ReadTagsWithExifTool(photo);
+            PresetRecord preset;
+            preset.Set(PresetField::Source, source);
+            const CliResult result = RunCli({"apply", PresetFile(scratch, preset), photo});
+            ASSERT_EQ(result.status, 0) << c.name << ": " << result.err;
+            const nlohmann::json tags = ReadTagsWithExifTool(photo);
+            EXPECT_EQ(TagText(tags, "IPTC:Source"), source) << c.name;
+            if (source == "Own work") {
+                for (const char* tag : {"IPTC:CodedCharacterSet", "IPTC:City", "IPTC:Headline",
+                                        "IPTC:By-line", "IPTC:Credit", "IPTC:Keywords"}) {
+                    EXPECT_EQ(TagText(tags, tag), TagText(before, tag)) << c.name << ": " << tag;
+                }
+                continue;
+            }
+            EXPECT_EQ(TagText(tags, "IPTC:CodedCharacterSet"), "\x1b%G") << c.name;
+            EXPECT_EQ(TagText(tags, "IPTC:City"), c.city) << c.name;
+            EXPECT_EQ(TagText(tags, "IPTC:Headline"), c.headline) << c.name;
+            EXPECT_EQ(TagText(tags, "IPTC:By-line"), c.byline) << c.name;
+            EXPECT_EQ(TagText(tags, "IPTC:Credit"), "Agence Dupr\xc3\xa9") << c.name;
+            EXPECT_EQ(TagText(tags, "IPTC:Keywords"),
+                      "Gletscher; Stra\xc3\x9f"
+                      "e")
+                << c.name;
+        }
     }
 }
 

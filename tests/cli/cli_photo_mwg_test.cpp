@@ -184,9 +184,9 @@ TEST(CliPhotoMwg, CameraPreviewIsStillFoundAfterTheSegmentsMoved) {
     EXPECT_EQ(JpegImageData(ReadBytes(photo)), image);
 }
 
-// mpf.jpg with its index's byte order mark spoilt: the rewrite would move the index away from
-// the preview with no way to say where it went.
-TEST(CliPhotoMwg, PhotoWhoseIndexCannotBeMendedIsLeftAndTheNextOneDone) {
+// mpf.jpg with its index's byte order mark spoilt: the new segments go before the index, so
+// nothing it counts from moves and the photo is written with its index as it was.
+TEST(CliPhotoMwg, PhotoWhoseIndexCannotBeReadIsWrittenWithTheIndexUntouched) {
     const ScratchDir scratch;
     std::string bytes = ReadBytes(PhotoFixture("mpf.jpg"));
     const std::size_t mark = bytes.find(std::string("MPF\0II", 6));
@@ -195,21 +195,19 @@ TEST(CliPhotoMwg, PhotoWhoseIndexCannotBeMendedIsLeftAndTheNextOneDone) {
     const std::string broken = scratch / "broken.jpg";
     WriteBytes(broken, bytes);
     const std::string good = CopyPhoto(scratch, "mpf.jpg", "good.jpg");
-    const std::vector<std::string> filesBefore = FilesIn(scratch.path());
     PresetRecord preset;
     preset.Set(PresetField::City, "Lyon");
     const std::string presetFile = PresetFile(scratch, preset);
 
     const CliResult result = RunCli({"apply", presetFile, broken, good});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: Unable to write file \"" + broken +
-                              "\": Its multi-picture index cannot be read, so its previews could "
-                              "not be found after rewriting\n");
-    EXPECT_EQ(ReadBytes(broken), bytes);
-    std::vector<std::string> filesAfter = FilesIn(scratch.path());
-    std::erase(filesAfter, presetFile);
-    EXPECT_EQ(filesAfter, filesBefore);
-    EXPECT_EQ(TagText(ReadTagsWithExifTool(good), "XMP-photoshop:City"), "Lyon");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string after = ReadBytes(broken);
+    const std::string index = bytes.substr(mark - 4, 0x58 + 2);
+    EXPECT_NE(after.find(index), std::string::npos);
+    EXPECT_EQ(after.substr(after.size() - (bytes.size() - mark - 0x54)), bytes.substr(mark + 0x54));
+    for (const std::string& photo : {broken, good}) {
+        EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City"), "Lyon") << photo;
+    }
 }
 
 }  // namespace

@@ -94,5 +94,28 @@ TEST(IptcDigest, CutPhotoHasNoDigest) {
     }
 }
 
+// A Photoshop document's image resources follow its 26-byte header and its colour mode data.
+TEST(IptcDigest, PhotoshopDocumentsDigestIsReadAndKeptInStep) {
+    auto resource = [](std::uint16_t id, const std::string& data) {
+        std::string block = "8BIM" + std::string{static_cast<char>(id >> 8), static_cast<char>(id)};
+        block += std::string(2, '\0');
+        block += FromHex("000000") + static_cast<char>(data.size()) + data;
+        return data.size() % 2 != 0 ? block + '\0' : block;
+    };
+    const std::string iim("\x1c\x02\x5a\x00\x04Lyon", 9);
+    const std::string md5OfIim(16, 'x');
+    const std::string resources = resource(0x0404, iim) + resource(0x0425, md5OfIim);
+    std::string psd = "8BPS" + std::string(22, '\0') + FromHex("00000003") + "rgb" +
+                      FromHex("000000") + static_cast<char>(resources.size()) + resources +
+                      std::string(8, '\0');
+    EXPECT_EQ(ReadIptcDigestState(psd), IptcDigestState::Stale);
+    RefreshIptcDigest(psd);
+    EXPECT_EQ(ReadIptcDigestState(psd), IptcDigestState::Matching);
+    EXPECT_EQ(psd.find(md5OfIim), std::string::npos);
+    ASSERT_NE(psd.find("Lyon"), std::string::npos);
+    psd[psd.find("Lyon")] = 'T';
+    EXPECT_EQ(ReadIptcDigestState(psd), IptcDigestState::Stale);
+}
+
 }  // namespace
 }  // namespace quorvane::photo
