@@ -1,5 +1,6 @@
 #include "photo_import.h"
 
+#include "input_limits.h"
 #include "photo_metadata.h"
 
 namespace quorvane::photo {
@@ -15,7 +16,9 @@ std::string FileStem(const std::string& path) {
 }
 
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile) {
-    PresetRecord record = ReadPhotoFields(ReadPhotoBytes(path), path);
+    const std::string bytes = ReadPhotoBytes(path);
+    RequireReadablePhoto(bytes, path);
+    PresetRecord record = ReadPhotoFields(bytes, path);
     if (!HasPhotoValues(record)) {
         throw NoPresetValuesError(path);
     }
