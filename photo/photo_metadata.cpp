@@ -35,6 +35,21 @@ ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
     }
 }
 
+// For a rewrite: exiv2 patches some files in place through the buffer of its memory io, so it
+// is given a copy of its own, never the caller's bytes.
+ImagePointer OpenCopyInMemory(std::string_view bytes, const std::string& path) {
+    try {
+        Exiv2::BasicIo::AutoPtr io(new Exiv2::MemIo);
+        io->write(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
+                  static_cast<long>(bytes.size()));
+        ImagePointer image(Exiv2::ImageFactory::open(io).release());
+        image->readMetadata();
+        return image;
+    } catch (const Exiv2::AnyError& error) {
+        throw FileOpenError(path, UserText::Verbatim(error.what()));
+    }
+}
+
 ImagePointer CreateSidecar() {
     return ImagePointer(Exiv2::ImageFactory::create(Exiv2::ImageType::xmp).release());
 }
@@ -112,7 +127,7 @@ bool HasPhotoValues(const PresetRecord& record) {
 
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<UserText>& cutInIim) {
-    ImagePointer image = OpenInMemory(bytes, path);
+    ImagePointer image = OpenCopyInMemory(bytes, path);
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     if (!CanWrite(*image, Exiv2::mdXmp)) {
         //: --sidecar is an option of quorvane-cli and stays as it is.
@@ -134,7 +149,7 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
 
 std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,
                                    const std::string& path) {
-    ImagePointer image = bytes.empty() ? CreateSidecar() : OpenInMemory(bytes, path);
+    ImagePointer image = bytes.empty() ? CreateSidecar() : OpenCopyInMemory(bytes, path);
     if (image->imageType() != Exiv2::ImageType::xmp) {
         throw FileOpenError(path, Translatable("PhotoReason", "Not an XMP sidecar"));
     }
