@@ -43,6 +43,9 @@ ImagePointer OpenCopyInMemory(std::string_view bytes, const std::string& path) {
         io->write(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
                   static_cast<long>(bytes.size()));
         ImagePointer image(Exiv2::ImageFactory::open(io).release());
+        if (!image) {  // opening an io gives no image where opening bytes throws
+            throw Exiv2::Error(Exiv2::kerMemoryContainsUnknownImageType);
+        }
         image->readMetadata();
         return image;
     } catch (const Exiv2::AnyError& error) {

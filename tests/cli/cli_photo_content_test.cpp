@@ -68,6 +68,22 @@ TEST(CliPhotoContent, VideoAndPdfRefusedRawAndHeifGetSidecarsAmongPhotos) {
     }
 }
 
+// Bytes that begin as a still image does but that the photo library cannot place (a BigTIFF) are
+// that photo's error, as any unreadable photo is.
+TEST(CliPhotoContent, PhotoTheLibraryCannotReadIsLeftAsItIs) {
+    const ScratchDir scratch;
+    const std::string odd = scratch / "big.tif";
+    const std::string bytes = std::string("II+\0\x08\0\0\0", 8) + " a BigTIFF header and no more";
+    WriteBytes(odd, bytes);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "b.jpg");
+    const CliResult result = RunCli({"apply", CityPresetFile(scratch), odd, photo});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quorvane-cli: Unable to open file \"" + odd +
+                              "\": The memory contains data of an unknown image type\n");
+    EXPECT_EQ(ReadBytes(odd), bytes);
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City"), "Lyon");
+}
+
 TEST(CliPhotoContent, SidecarOverTheLimitIsRefusedAndKeepsItsBytes) {
     const ScratchDir scratch;
     PresetRecord preset;
