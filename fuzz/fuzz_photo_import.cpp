@@ -27,11 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)fuzz::Session();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        // exiv2's reader of ISO media boxes hangs on some damaged HEIF headers; import must run
-        // it where a time limit ends it, and here it would end the run, so it is left out.
-        if (photo::RequireReadablePhoto(bytes, "photo") == photo::PhotoKind::Heif) {
-            return 0;
-        }
+        photo::RequireReadablePhoto(bytes, "photo");
         (void)photo::ReadPhotoFields(bytes, "photo");
     } catch (const PresetError&) {
         // refused or unreadable: the photo's own error, as import reports it

@@ -139,6 +139,16 @@ void RequireBoundedMetadata(std::string_view bytes, PhotoKind kind, const std::s
 
 PhotoKind RequireReadablePhoto(std::string_view bytes, const std::string& path) {
     const PhotoKind kind = RequirePhoto(bytes, path);
+    // The library reads ISO media photos (HEIF, CR3) with its movie reader.
+    const bool isoMedia = bytes.size() >= 8 && bytes.substr(4, 4) == "ftyp";
+    if (kind == PhotoKind::Heif || (kind == PhotoKind::Raw && isoMedia)) {
+        throw FileOpenError(
+            path, Translatable("PhotoReason",
+                               "Photos of this kind are read from their XMP sidecars only"));
+    }
+    if (LibraryReadsAsMovie(bytes)) {
+        throw NotAPhotoError(path, PhotoKind::Video);
+    }
     RequireBoundedMetadata(bytes, kind, path);
     return kind;
 }

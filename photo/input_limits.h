@@ -22,8 +22,9 @@ inline constexpr std::size_t kIimLimit = std::size_t{4} << 20;
 // XMP or IIM data is above its limit: "Its XMP is larger than 16 MiB".
 void RequireBoundedMetadata(std::string_view bytes, PhotoKind kind, const std::string& path);
 
-// What the photo library may be given: a photo (RequirePhoto) whose metadata is within the
-// limits. Returns its kind.
+// What the photo library may be given: a photo (RequirePhoto) that it would not read as a
+// movie (NotAPhotoError; a HEIF or CR3 photo, which it would, is refused with FileOpenError)
+// and whose metadata is within the limits. Returns its kind.
 PhotoKind RequireReadablePhoto(std::string_view bytes, const std::string& path);
 
 }  // namespace quorvane::photo

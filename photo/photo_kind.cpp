@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <exiv2/exiv2.hpp>
 #include <optional>
 #include <vector>
 
@@ -261,6 +262,19 @@ PhotoKind RequirePhoto(std::string_view bytes, const std::string& path) {
         throw NotAPhotoError(path, kind);
     }
     return kind;
+}
+
+bool LibraryReadsAsMovie(std::string_view bytes) {
+    // Its movie readers' type numbers (riff, mkv, qtime, bmff, asf), from headers that do not
+    // compile on their own.
+    constexpr std::array<int, 5> kMovieTypes{20, 21, 22, 19, 24};
+    try {
+        return Contains(kMovieTypes, Exiv2::ImageFactory::getType(
+                                         reinterpret_cast<const Exiv2::byte*>(bytes.data()),
+                                         static_cast<long>(bytes.size())));
+    } catch (const Exiv2::AnyError&) {
+        return false;  // it cannot place them at all; opening them will say so
+    }
 }
 
 PhotoKind RequirePhotoFile(const std::string& path) {

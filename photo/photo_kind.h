@@ -43,6 +43,11 @@ class NotAPhotoError : public PresetError {
 // file that is not a photo.
 PhotoKind RequirePhoto(std::string_view bytes, const std::string& path);
 
+// True when the photo library, by its own signatures alone (nothing is parsed), would read
+// `bytes` with one of its movie readers. It tries them before some image formats, so bytes
+// that begin as a photo does may still be a movie to it; and it reads HEIF and CR3 so too.
+bool LibraryReadsAsMovie(std::string_view bytes);
+
 // The same for the file at `path`, by its first kKindHeadBytes, read without blocking. Throws
 // FileOpenError when it cannot be opened or read, or is a folder, FIFO, device or socket.
 PhotoKind RequirePhotoFile(const std::string& path);

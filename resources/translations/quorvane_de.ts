@@ -345,6 +345,10 @@
 <context>
     <name>PhotoReason</name>
     <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Fotos dieser Art werden nur aus ihren XMP-Filialdateien gelesen</translation>
+    </message>
+    <message>
         <source>Its XMP is larger than %1 MiB</source>
         <translation>Sein XMP ist größer als %1 MiB</translation>
     </message>

@@ -345,6 +345,10 @@
 <context>
     <name>PhotoReason</name>
     <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Las fotos de este tipo solo se leen de sus archivos XMP complementarios</translation>
+    </message>
+    <message>
         <source>Its XMP is larger than %1 MiB</source>
         <translation>Su XMP ocupa más de %1 MiB</translation>
     </message>

@@ -345,6 +345,10 @@
 <context>
     <name>PhotoReason</name>
     <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Les photos de ce type ne sont lues que dans leurs fichiers annexes XMP</translation>
+    </message>
+    <message>
         <source>Its XMP is larger than %1 MiB</source>
         <translation>Ses données XMP dépassent %1 Mio</translation>
     </message>

@@ -345,6 +345,10 @@
 <context>
     <name>PhotoReason</name>
     <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>この種類の写真は XMP サイドカーファイルからのみ読み込みます</translation>
+    </message>
+    <message>
         <source>Its XMP is larger than %1 MiB</source>
         <translation>XMP が %1 MiB を超えています</translation>
     </message>

@@ -104,5 +104,24 @@ TEST(InputLimits, AVideoIsRefusedBeforeItsSizesAreLookedAt) {
     EXPECT_THROW(RequireReadablePhoto(test::MadeMp4(), "clip.mp4"), NotAPhotoError);
 }
 
+// The photo library tries its movie readers before some image formats: bytes that begin as a
+// photo does but that it would read as a movie never reach it, nor do HEIF and CR3 photos,
+// which it reads so too.
+TEST(InputLimits, WhatTheLibraryWouldReadAsAMovieIsRefused) {
+    // Photoshop's signature, then a movie's first box.
+    const std::string movie = "8BPSftypheix\0\0\0\0"s + std::string(64, '\0');
+    EXPECT_EQ(KindOfBytes(movie), PhotoKind::OtherPhoto);
+    EXPECT_THROW(RequireReadablePhoto(movie, "p"), NotAPhotoError);
+    for (const std::string& photo : {test::MadeHeif(), test::MadeMediaHeader("crx ", "crx isom"),
+                                     test::MadeMediaHeader("h@@@", "crx isom")}) {
+        try {
+            RequireReadablePhoto(photo, "p");
+            ADD_FAILURE() << "an ISO media photo reached the library";
+        } catch (const FileOpenError& error) {
+            EXPECT_EQ(error.reason(), "Photos of this kind are read from their XMP sidecars only");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::photo
