@@ -2,7 +2,9 @@
 """Writes the seeds of the photo fuzz targets into fuzz_photo_import/ (fuzz_photo_apply/ links to
 it): the tests' own small fixture photos, and a few files of other kinds made here byte by byte,
 each with a little XMP or IIM so that the reader's every branch has a start. Run from anywhere;
-the result is committed."""
+the result is committed. Beside them, kept by hand, the found_* inputs the targets once failed
+on (a TIFF the library patched through the caller's bytes, bytes it could not place, and movies
+it would have parsed: behind a Photoshop signature, with a raw brand, a HEIF header it hangs on)."""
 
 import os
 import shutil
@@ -79,8 +81,7 @@ def media(major, compatible, after):
 
 
 def main():
-    shutil.rmtree(OUT, ignore_errors=True)
-    os.makedirs(OUT)
+    os.makedirs(OUT, exist_ok=True)
     for name in ("landscape.jpg", "digest.jpg", "stale_digest.jpg", "mpf.jpg", "scan.tif",
                  "digest.tif", "template.xmp"):
         shutil.copyfile(os.path.join(FIXTURES, name), os.path.join(OUT, name))
