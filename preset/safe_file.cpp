@@ -373,6 +373,8 @@ void FileReplacement::Flush() {
 }
 
 #if defined(__linux__)
+namespace {
+
 // Local filesystems whose syncfs writes every dirty file and commits their metadata with a
 // flush of the medium's cache, as fsync would for each.
 bool SyncfsReachesMedium(int fd) {
@@ -383,6 +385,8 @@ bool SyncfsReachesMedium(int fd) {
     return ::fstatfs(fd, &fs) == 0 &&
            (fs.f_type == kExt4 || fs.f_type == kXfs || fs.f_type == kBtrfs);
 }
+
+}  // namespace
 #endif
 
 bool FileReplacement::FlushWithFilesystem([[maybe_unused]] std::vector<dev_t>& synced) {
