@@ -30,7 +30,10 @@ for target in build/fuzz/fuzz/fuzz_*; do
     echo "--> $name"
     log=$(mktemp)
     status=0
-    "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 -dict=fuzz/nms.dict "$work" \
+    dict=fuzz/nms.dict
+    case $name in fuzz_photo_*) dict=fuzz/photo.dict ;; esac
+    # A per-input time limit keeps the run bounded should an input hang.
+    "$target" -max_total_time="$fuzz_seconds" -timeout=20 -print_final_stats=1 -dict="$dict" "$work" \
         >"$log" 2>&1 || status=$?
     grep -E 'stat::number_of_executed_units|ERROR|SUMMARY' "$log" || true
     [ "$status" = 0 ] || { tail -50 "$log" >&2; echo "error: $name failed" >&2; exit 1; }

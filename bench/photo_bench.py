@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Times quorvane-cli apply and import on fresh copies of one JPEG, against ExifTool and the exiv2
+"""Times quorvane-cli apply and import on fresh copies of one JPEG, against copying the same
+files with cp and one sync (the least any safe rewrite costs), ExifTool and the exiv2
 command-line tool doing the same work. All runs take turns in one process (A B C, B C A, ...), so
 the machine's drift falls on each tool alike. Beside them, in the same sitting: what a flush costs
-on this disk (500 kB files written with and without fsync), an earlier build of apply that
-commits one photo at a time (--previous-cli), and apply's peak memory for 1,000 and 10,000 photos
-(--memory). Not run by ./test.sh.
+on this disk (500 kB files written with and without fsync), a batch's barrier both ways (fsync of
+each file against one syncfs, with --barrier-bench), an earlier build of apply that commits one
+photo at a time (--previous-cli), and apply's peak memory for 1,000 and 10,000 photos (--memory).
+Prints the machine's core count and apply's ratios to the others. Not run by ./test.sh.
 
     bench/photo_bench.py [--cli build/bench/cli/quorvane-cli] [--previous-cli OLD]
-                         [--files 1000] [--rounds 3] [--import] [--memory]
+                         [--files 1000] [--rounds 3] [--width 1200 --height 900] [--import]
+                         [--memory] [--barrier-bench build/bench/bench/barrier_bench]
 """
 
 import argparse
@@ -161,6 +164,7 @@ def build_flush_stub(folder):
     library = os.path.join(folder, "no_fsync.so")
     with open(source, "w") as out:
         out.write("int fsync(int fd) { (void)fd; return 0; }\n"
+                  "int syncfs(int fd) { (void)fd; return 0; }\n"
                   "int sync_file_range(int fd, long a, long b, unsigned f) {\n"
                   "    (void)fd; (void)a; (void)b; (void)f; return 0;\n}\n")
     subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", library, source], check=True)
@@ -222,6 +226,7 @@ def main():
                         help="time import too (a process per photo: slow)")
     parser.add_argument("--memory", action="store_true",
                         help="peak memory of apply on 1,000 and 10,000 photos (5 GB of copies)")
+    parser.add_argument("--barrier-bench", help="the built barrier_bench, run in the same folder")
     options = parser.parse_args()
     cli = os.path.abspath(options.cli)
 
@@ -232,8 +237,9 @@ def main():
         write_preset(preset)
         exiv2_file = os.path.join(work, "exiv2-commands.txt")
         exiv2_commands(exiv2_file)
-        print("JPEG: %d bytes, %d copies, %d rounds" % (os.path.getsize(base), options.files,
-                                                       options.rounds))
+        cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+        print("JPEG: %d bytes, %d copies, %d rounds; %d cores (%d in the machine)" % (
+            os.path.getsize(base), options.files, options.rounds, cores, os.cpu_count()))
 
         stub_env = dict(os.environ, LD_PRELOAD=build_flush_stub(work))
         apply_runs = {
@@ -244,7 +250,10 @@ def main():
             previous = os.path.abspath(options.previous_cli)
             apply_runs["previous apply, one photo at a time"] = (
                 lambda paths: [previous, "apply", preset] + paths)
+        copies = os.path.join(work, "copies")
         apply_runs.update({
+            "cp + sync": lambda paths: ["sh", "-c", 'dest=$1; shift; cp -- "$@" "$dest"/ && sync',
+                                        "sh", copies] + paths,
             "exiftool (one process)": lambda paths: ["exiftool"] + exiftool_apply_args() + paths,
             "exiv2 -m": lambda paths: ["exiv2", "-m", exiv2_file] + paths,
         })
@@ -257,9 +266,13 @@ def main():
             order = names[round_number % len(names):] + names[:round_number % len(names)]
             for name in order:
                 paths = fresh_copies(base, os.path.join(work, "photos"), options.files)
+                shutil.rmtree(copies, ignore_errors=True)
+                os.makedirs(copies)
                 env = stub_env if "stubbed" in name else None
                 times[name].append(timed(apply_runs[name](paths), env))
-                verify(paths[0], name)
+                if name != "cp + sync":
+                    verify(paths[0], name)
+            shutil.rmtree(copies, ignore_errors=True)
             if not options.with_import:
                 continue
             # Import reads the photos the last apply wrote, so every field has a value.
@@ -285,17 +298,34 @@ def main():
         if options.rounds > 0:
             print("apply:")
             report(times, "quorvane-cli apply")
+            apply = statistics.median(times["quorvane-cli apply"])
+            print("  apply is x%.2f of cp + sync (target 1.5 at most), x%.2f faster than "
+                  "ExifTool (target 3.5), x%.2f faster than exiv2 (target 2), on %d cores" % (
+                      apply / statistics.median(times["cp + sync"]),
+                      statistics.median(times["exiftool (one process)"]) / apply,
+                      statistics.median(times["exiv2 -m"]) / apply, cores))
         if options.with_import and options.rounds > 0:
             print("import:")
             report(import_times, "quorvane-cli import (a process per file)")
         plain, flushed = flush_cost(os.path.join(work, "flush"))
         print("flush cost: %.2f ms a 500 kB file without fsync, %.2f ms with (%.2f ms a flush)" % (
             plain, flushed, flushed - plain))
+        if options.barrier_bench:
+            folder = os.path.join(work, "barrier")
+            os.makedirs(folder)
+            print("a batch's barrier:")
+            for batch, size in ((256, 65536), (256, 524288), (64, 5000000)):
+                run = subprocess.run([options.barrier_bench, folder, str(batch), str(size), "6"],
+                                     check=True, capture_output=True, text=True)
+                print("  " + run.stdout.rstrip().replace("\n", "\n  "))
         if options.memory:
+            peaks = {}
             for count in (1000, 10000):
                 paths = fresh_copies(base, os.path.join(work, "photos"), count)
-                print("peak memory, apply of %d photos: %d KiB" % (
-                    count, peak_memory_kib([cli, "apply", preset] + paths)))
+                peaks[count] = peak_memory_kib([cli, "apply", preset] + paths)
+                print("peak memory, apply of %d photos: %d KiB" % (count, peaks[count]))
+            print("  10,000 photos take x%.2f the memory of 1,000 (target 1.3 at most)" % (
+                peaks[10000] / peaks[1000]))
             shutil.rmtree(os.path.join(work, "photos"), ignore_errors=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -9,7 +9,7 @@ seconds=${1:-600}
 findings=fuzz/corpus-findings
 mkdir -p "$findings"
 status=0
-for name in fuzz_nms_reader fuzz_round_trip; do
+for name in fuzz_nms_reader fuzz_round_trip fuzz_photo_import fuzz_photo_apply; do
     target=build/fuzz/fuzz/$name
     [ -x "$target" ] || { echo "error: $target not built" >&2; exit 1; }
     corpus=fuzz/corpus-$name
@@ -17,7 +17,9 @@ for name in fuzz_nms_reader fuzz_round_trip; do
     cp -rn "fuzz/seeds/$name/." "$corpus/"
     log=$findings/$name.log
     echo "--> $name for ${seconds}s (log: $log)"
-    "$target" -max_total_time="$seconds" -print_final_stats=1 -dict=fuzz/nms.dict \
+    dict=fuzz/nms.dict
+    case $name in fuzz_photo_*) dict=fuzz/photo.dict ;; esac
+    "$target" -max_total_time="$seconds" -print_final_stats=1 -dict="$dict" \
         -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1 || status=$?
     grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|ERROR|SUMMARY|check failed' "$log" || true
 done

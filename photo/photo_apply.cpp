@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "camera_check.h"
+#include "input_limits.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
 #include "raw_sidecar.h"
@@ -69,6 +70,9 @@ FileChange ReadTarget(const std::string& target, bool dryRun) {
             std::make_unique<FileReplacement>(target, FileReplacement::Accept::RegularFileOnly);
         change.before = change.file->ReadAll(kPhotoFileLimit);
     }
+    if (!change.before.empty()) {  // a new sidecar is empty
+        RequireReadablePhoto(change.before, target);
+    }
     return change;
 }
 
@@ -118,7 +122,8 @@ PreparedPhoto Prepare(const std::string& photo, const PresetRecord& record,
                       const ApplyOptions& options) noexcept {
     PreparedPhoto prepared;
     try {
-        if (options.sidecar || IsRawPhotoName(photo)) {
+        const PhotoKind kind = RequirePhotoFile(photo);
+        if (options.sidecar || IsRawPhotoName(photo) || GetsSidecar(kind)) {
             ChangeSidecars(photo, record, options.dryRun, prepared);
         } else {
             ChangePhoto(photo, record, options.dryRun, prepared);

@@ -1,5 +1,6 @@
 #include "photo_import.h"
 
+#include "input_limits.h"
 #include "photo_metadata.h"
 
 namespace quorvane::photo {
@@ -16,8 +17,10 @@ std::string FileStem(const std::string& path) {
 
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile,
                          std::vector<UserText>* notes) {
+    const std::string bytes = ReadPhotoBytes(path);
+    RequireReadablePhoto(bytes, path);
     std::vector<UserText> unread;
-    PresetRecord record = ReadPhotoFields(ReadPhotoBytes(path), path, &unread);
+    PresetRecord record = ReadPhotoFields(bytes, path, &unread);
     if (!HasPhotoValues(record)) {
         // The values may well be there, in an XMP that cannot be read: that is the reason.
         if (!unread.empty()) {

@@ -45,6 +45,24 @@ ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
     }
 }
 
+// For a rewrite: exiv2 patches some files in place through the buffer of its memory io, so it
+// is given a copy of its own, never the caller's bytes.
+ImagePointer OpenCopyInMemory(std::string_view bytes, const std::string& path) {
+    try {
+        Exiv2::BasicIo::AutoPtr io(new Exiv2::MemIo);
+        io->write(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
+                  static_cast<long>(bytes.size()));
+        ImagePointer image(Exiv2::ImageFactory::open(io).release());
+        if (!image) {  // opening an io gives no image where opening bytes throws
+            throw Exiv2::Error(Exiv2::kerMemoryContainsUnknownImageType);
+        }
+        image->readMetadata();
+        return image;
+    } catch (const Exiv2::AnyError& error) {
+        throw FileOpenError(path, UserText::Verbatim(error.what()));
+    }
+}
+
 bool CanWrite(const Exiv2::Image& image, Exiv2::MetadataId metadata) {
     return (image.checkMode(metadata) & Exiv2::amWrite) != 0;
 }
@@ -468,7 +486,7 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
     if (ReadTiffHeader(bytes)) {
         return WriteFieldsIntoTiff(bytes, record, path, cutInIim);
     }
-    ImagePointer image = OpenInMemory(bytes, path);
+    ImagePointer image = OpenCopyInMemory(bytes, path);
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     if (!CanWrite(*image, Exiv2::mdXmp)) {
         //: --sidecar is an option of quorvane-cli and stays as it is.

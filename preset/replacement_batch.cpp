@@ -38,10 +38,14 @@ std::vector<std::unique_ptr<FileReplacement>> ReplacementBatch::TakeBackFrom(std
 std::vector<ReplacementBatch::Result> ReplacementBatch::Commit() {
     std::vector<Result> results(files_.size());
     // The write-back of every file was started when it was staged, so these flushes wait for
-    // one round of writing, not one each.
+    // one round of writing, not one each; one sync of each filesystem, where it reaches the
+    // medium, also spares each file its own journal commit and cache flush.
+    std::vector<dev_t> synced;
     for (std::size_t i = 0; i < files_.size(); ++i) {
         try {
-            files_[i]->Flush();
+            if (!files_[i]->FlushWithFilesystem(synced)) {
+                files_[i]->Flush();
+            }
         } catch (const PresetError&) {
             results[i].error = std::current_exception();
         }

@@ -4,8 +4,12 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/vfs.h>
+#endif
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>  // renameat2
@@ -466,6 +470,49 @@ void FileReplacement::Flush() {
         DropNewFile();
         throw FileWriteError(path_, ReasonFromErrno(error));
     }
+}
+
+#if defined(__linux__)
+namespace {
+
+// Local filesystems whose syncfs writes every dirty file and commits their metadata with a
+// flush of the medium's cache, as fsync would for each.
+bool SyncfsReachesMedium(int fd) {
+    constexpr long kExt4 = 0xEF53;
+    constexpr long kXfs = 0x58465342;
+    constexpr long kBtrfs = 0x9123683E;
+    struct statfs fs {};
+    return ::fstatfs(fd, &fs) == 0 &&
+           (fs.f_type == kExt4 || fs.f_type == kXfs || fs.f_type == kBtrfs);
+}
+
+}  // namespace
+#endif
+
+bool FileReplacement::FlushWithFilesystem([[maybe_unused]] std::vector<dev_t>& synced) {
+#if defined(__linux__)
+    struct stat st {};
+    if (newFd_ < 0 || ::fstat(newFd_, &st) != 0) {
+        return false;
+    }
+    if (std::find(synced.begin(), synced.end(), st.st_dev) == synced.end()) {
+        if (!SyncfsReachesMedium(newFd_) || ::syncfs(newFd_) != 0) {
+            return false;
+        }
+        synced.push_back(st.st_dev);
+    }
+    // syncfs says only that some file failed; this file's own write error is reported here.
+    constexpr unsigned kWaitForWriteBack =
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+    if (::sync_file_range(newFd_, 0, 0, kWaitForWriteBack) != 0) {
+        const int error = errno;
+        DropNewFile();
+        throw FileWriteError(path_, ReasonFromErrno(error));
+    }
+    return true;
+#else
+    return false;
+#endif
 }
 
 ReplaceOutcome FileReplacement::Install() {

@@ -98,6 +98,14 @@ class FileReplacement {
     // order. Call it before Stage.
     void KeepModificationTime() { keepTime_ = true; }
 
+    // Flush for a batch whose new files are all staged: where the system allows, syncs the
+    // whole filesystem the new file is on once (Linux's syncfs: every file's data and metadata,
+    // then the medium's cache) unless `synced` already names it, then waits for this file's own
+    // write-back and throws its error as Flush does. False, with nothing done, where that is not
+    // known to reach the medium (other systems; filesystems other than ext4, XFS and Btrfs, such
+    // as FUSE and network ones) or the sync fails: then Flush.
+    bool FlushWithFilesystem(std::vector<dev_t>& synced);
+
     // The path as the caller named it, and the folder that holds the file replaced.
     const std::string& path() const { return path_; }
     std::string folder() const;

@@ -317,6 +317,14 @@
 <context>
     <name>PhotoError</name>
     <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>„%1“ ist ein Video, kein Foto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>„%1“ ist kein Foto</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
         <translation>„%1“: Nicht genug Arbeitsspeicher; das Foto bleibt, wie es ist</translation>
     </message>
@@ -352,6 +360,18 @@
 </context>
 <context>
     <name>PhotoReason</name>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Fotos dieser Art werden nur aus ihren XMP-Filialdateien gelesen</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>Sein XMP ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>Seine IIM-Daten sind größer als %1 MiB</translation>
+    </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
         <translation>Beim Neuschreiben ginge sein Mehrbild-Index verloren</translation>

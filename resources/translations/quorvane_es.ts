@@ -317,6 +317,14 @@
 <context>
     <name>PhotoError</name>
     <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>«%1» es un vídeo, no una foto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>«%1» no es una foto</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
         <translation>«%1»: memoria insuficiente; la foto se deja como está</translation>
     </message>
@@ -352,6 +360,18 @@
 </context>
 <context>
     <name>PhotoReason</name>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Las fotos de este tipo solo se leen de sus archivos XMP complementarios</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>Su XMP ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>Sus datos IIM ocupan más de %1 MiB</translation>
+    </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
         <translation>Al reescribirla se perdería su índice multiimagen</translation>

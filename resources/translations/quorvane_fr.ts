@@ -317,6 +317,14 @@
 <context>
     <name>PhotoError</name>
     <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>« %1 » est une vidéo, pas une photo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>« %1 » n’est pas une photo</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
         <translation>« %1 » : mémoire insuffisante ; la photo est laissée telle quelle</translation>
     </message>
@@ -352,6 +360,18 @@
 </context>
 <context>
     <name>PhotoReason</name>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Les photos de ce type ne sont lues que dans leurs fichiers annexes XMP</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>Ses données XMP dépassent %1 Mio</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>Ses données IIM dépassent %1 Mio</translation>
+    </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
         <translation>La réécrire ferait perdre son index multi-image</translation>

@@ -317,6 +317,14 @@
 <context>
     <name>PhotoError</name>
     <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>「%1」は動画で、写真ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>「%1」は写真ではありません</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
         <translation>「%1」: メモリが不足しています。写真は元のままです</translation>
     </message>
@@ -352,6 +360,18 @@
 </context>
 <context>
     <name>PhotoReason</name>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>この種類の写真は XMP サイドカーファイルからのみ読み込みます</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>XMP が %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>IIM データが %1 MiB を超えています</translation>
+    </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
         <translation>書き直すとマルチピクチャーのインデックスが失われます</translation>

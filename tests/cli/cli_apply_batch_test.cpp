@@ -64,26 +64,44 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-// Walks the trace: every rename's new file was flushed before it, and each line of progress
-// ("K of N photos") comes after the flush of the folder of each of the first K photos renamed.
-// Returns how many renames it saw.
+// Walks the trace: every rename's new file was flushed before it (its own fsync, or a sync of
+// its whole filesystem after it was opened and then a wait for its own write-back), and each
+// line of progress ("K of N photos") comes after the flush of the folder of each of the first K
+// photos renamed. Returns how many renames it saw. Only the opens of new files and folders
+// name a descriptor: a photo read on another thread may reuse a number, and lines are ordered
+// by when their calls began.
 std::size_t ExpectFlushesBeforeRenamesAndReports(const std::vector<std::string>& trace) {
-    static const std::regex kOpen(R"re(^openat\(AT_FDCWD, "([^"]+)", .*\) = (\d+)$)re");
+    static const std::regex kOpen(
+        R"re(^openat\(AT_FDCWD, "([^"]+)", [^)]*(O_CREAT|O_DIRECTORY).*\) = (\d+)$)re");
     static const std::regex kFsync(R"re(^fsync\((\d+)\) += 0$)re");
+    static const std::regex kSyncfs(R"re(^syncfs\((\d+)\) += 0$)re");
+    static const std::regex kWaitForWriteBack(
+        R"re(^sync_file_range\((\d+), 0, 0, .*SYNC_FILE_RANGE_WAIT_AFTER\) += 0$)re");
     // A file that is new is renamed into a name nothing holds (renameat2 RENAME_NOREPLACE).
     static const std::regex kRename(
         R"re(^rename(?:at2)?\((?:AT_FDCWD, )?"([^"]+)", )re"
         R"re((?:AT_FDCWD, )?"([^"]+)"(?:, RENAME_NOREPLACE)?\) += 0$)re");
     static const std::regex kProgress(R"re(^write\(2, "\\r(\d+) of \d+ photos".*$)re");
     std::map<std::string, std::string> pathOfFd;
+    std::map<std::string, std::size_t> openedAt;  // path -> the line of its last open
+    std::size_t lastSyncfs = 0;                   // its line, plus one; 0 before any
     std::set<std::string> flushedFiles;
     std::vector<std::string> renamedFolders;            // of each rename, in order
     std::map<std::string, std::size_t> renamesCovered;  // folder -> renames its flush covered
     std::size_t renames = 0;
     std::smatch m;
-    for (const std::string& line : trace) {
+    for (std::size_t at = 0; at < trace.size(); ++at) {
+        const std::string& line = trace[at];
         if (std::regex_match(line, m, kOpen)) {
-            pathOfFd[m[2]] = m[1];
+            pathOfFd[m[3]] = m[1];
+            openedAt[m[1]] = at;
+        } else if (std::regex_match(line, m, kSyncfs)) {
+            lastSyncfs = at + 1;
+        } else if (std::regex_match(line, m, kWaitForWriteBack)) {
+            const std::string path = pathOfFd[m[1]];
+            if (lastSyncfs > openedAt[path] + 1) {
+                flushedFiles.insert(path);
+            }
         } else if (std::regex_match(line, m, kFsync)) {
             const std::string path = pathOfFd[m[1]];
             flushedFiles.insert(path);
@@ -114,9 +132,9 @@ TEST(CliApplyBatch, EveryRenameFollowsItsFlushAndEveryReportItsFoldersFlush) {
         photos.push_back(photo);
     }
     const std::string prefix = scratch / "trace";
-    const std::string strace =
-        "strace -ff -ttt -o " + prefix +
-        " -E ASAN_OPTIONS=detect_leaks=0 -e trace=openat,fsync,rename,renameat2,write ";
+    const std::string strace = "strace -ff -ttt -o " + prefix +
+                               " -E ASAN_OPTIONS=detect_leaks=0 -e "
+                               "trace=openat,fsync,syncfs,sync_file_range,rename,renameat2,write ";
     // script gives the run a terminal, so that it shows its progress.
     std::string command = strace + QUORVANE_CLI + " apply " + preset;
     for (const std::string& photo : photos) {

@@ -4,6 +4,7 @@
 // Each checks the bytes on disk afterwards.
 
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +19,18 @@
 
 namespace quorvane::cli::test {
 namespace {
+
+// A fault that makes every sync of a whole filesystem fail, so that each new file is flushed on
+// its own as on any filesystem.
+const std::string kNoFilesystemSync = "syncfs:error=EIO";
+
+// True where apply flushes a batch with one sync of the filesystem: ext4, XFS, Btrfs.
+bool SyncsWholeFilesystem(const std::string& folder) {
+    struct statfs fs {};
+    return ::statfs(folder.c_str(), &fs) == 0 &&
+           (fs.f_type == 0xEF53 || fs.f_type == 0x58465342 ||
+            fs.f_type == static_cast<decltype(fs.f_type)>(0x9123683E));
+}
 
 std::string CityOf(const std::string& photo) {
     return TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City");
@@ -34,14 +47,16 @@ bool AppearsWithin(const std::string& path, std::chrono::seconds limit) {
     return true;
 }
 
-// The new file's flush is held up for three seconds; meanwhile ExifTool rewrites the photo.
+// The new file's flush is held up for three seconds; meanwhile ExifTool rewrites the photo. The
+// filesystem's sync fails, so that the file is flushed on its own wherever the test runs.
 TEST(CliApplySafety, ChangeByAnotherProgramDuringTheRunIsNeverOverwritten) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
     const std::string theirs = CopyPhoto(scratch, "landscape.jpg", "DSC_0001.JPG");
     const std::string next = CopyPhoto(scratch, "landscape.jpg", "DSC_0002.JPG");
     auto run = std::async(std::launch::async, [&] {
-        return RunCliWithFault("fsync:delay_enter=3000000:when=1", {"apply", preset, theirs, next});
+        return RunCliWithFault(kNoFilesystemSync + ";fsync:delay_enter=3000000:when=1",
+                               {"apply", preset, theirs, next});
     });
     ASSERT_TRUE(AppearsWithin(scratch / ".DSC_0001.JPG.quorvane.tmp", std::chrono::seconds(20)));
     EditWithExifTool(theirs, {"-XMP-photoshop:City=Their city"});
@@ -124,7 +139,7 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
     const std::string huge = scratch / "huge.jpg";
-    WriteBytes(huge, "");
+    WriteBytes(huge, ReadBytes(PhotoFixture("landscape.jpg")));  // a photo by its first bytes
     fs::resize_file(huge, std::uintmax_t{20} << 30);  // sparse: no blocks on disk
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const std::string refused = ErrorLine("Unable to open file \"" + huge + "\": File too large");
@@ -145,7 +160,7 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
 
     // Below the limit, but more than the memory the run may take.
     const std::string large = scratch / "large.jpg";
-    WriteBytes(large, "");
+    WriteBytes(large, ReadBytes(PhotoFixture("landscape.jpg")));
     fs::resize_file(large, std::uintmax_t{200} << 20);
     const std::string second = CopyPhoto(scratch, "landscape.jpg", "second.jpg");
     const CliResult starved = RunCliWithMemoryLimit(150 * 1024, {"apply", preset, large, second});
@@ -184,6 +199,7 @@ TEST(CliApplySafety, HardLinkIsReplacedAndItsOtherNamesAreSaidToKeepTheOldBytes)
 }
 
 // The second flush is the folder's, after the rename: the new bytes are in place by then.
+// (apply flushes its file on its own once the filesystem's sync has failed.)
 TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
@@ -194,7 +210,8 @@ TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
                          "Input/output error");
     };
 
-    const CliResult applied = RunCliWithFault("fsync:error=EIO:when=2", {"apply", preset, photo});
+    const CliResult applied =
+        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=2", {"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
     EXPECT_EQ(applied.err, flushFailed(photo));
     EXPECT_EQ(CityOf(photo), "Lyon");
@@ -208,6 +225,28 @@ TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset, saved}));
 }
 
+// After one sync of the whole filesystem, each new file's own write-back is waited for: a write
+// error there is that photo's, which is left as it was, while the next one is written.
+TEST(CliApplySafety, WriteErrorFoundAfterTheFilesystemSyncLeavesThatPhotoWhole) {
+    const ScratchDir scratch;
+    if (!SyncsWholeFilesystem(scratch.path().string())) {
+        GTEST_SKIP() << "the scratch folder's filesystem is flushed file by file";
+    }
+    const std::string preset = CityPresetFile(scratch);
+    const std::string first = CopyPhoto(scratch, "landscape.jpg", "a.jpg");
+    const std::string second = CopyPhoto(scratch, "landscape.jpg", "b.jpg");
+    const std::string oldBytes = ReadBytes(first);
+
+    // Calls 1 and 2 start each new file's write-back as it is staged; 3 waits for the first's.
+    const CliResult result =
+        RunCliWithFault("sync_file_range:error=EIO:when=3", {"apply", preset, first, second});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, ErrorLine("Unable to write file \"" + first + "\": Input/output error"));
+    EXPECT_EQ(ReadBytes(first), oldBytes);
+    EXPECT_EQ(CityOf(second), "Lyon");
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{first, second, preset}));
+}
+
 TEST(CliApplySafety, LeftoverOfAKilledRunIsRemovedByTheNextRun) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
@@ -215,7 +254,7 @@ TEST(CliApplySafety, LeftoverOfAKilledRunIsRemovedByTheNextRun) {
     const std::string oldBytes = ReadBytes(photo);
     const std::string leftover = scratch / ".photo.jpg.quorvane.tmp";
 
-    RunCliWithFault("fsync:signal=KILL:when=1", {"apply", preset, photo});
+    RunCliWithFault(kNoFilesystemSync + ";fsync:signal=KILL:when=1", {"apply", preset, photo});
     EXPECT_EQ(ReadBytes(photo), oldBytes);
     ASSERT_TRUE(fs::exists(leftover));
 

@@ -220,6 +220,24 @@ TEST(CliApply, DryRunSaysWhatWouldChangeAndWritesNothing) {
     EXPECT_FALSE(fs::exists(scratch / "DSC_0003.xmp"));
 }
 
+// The photo library patches a TIFF whose new values fit where the old ones stood in place; the
+// dry run must still compare against the photo as it was read.
+TEST(CliApply, DryRunOfATiffPatchedInPlaceSaysWhatWouldChange) {
+    const ScratchDir scratch;
+    const std::string tiff = CopyPhoto(scratch, "scan.tif", "scan.tif");
+    PresetRecord first;
+    first.Set(PresetField::City, "Lyon");
+    ASSERT_EQ(RunCli({"apply", PresetFile(scratch, first), tiff}).status, 0);
+    const std::string bytes = ReadBytes(tiff);
+    PresetRecord second;
+    second.Set(PresetField::City, "Lodz");  // as long as the old value
+
+    const CliResult result = RunCli({"apply", "--dry-run", PresetFile(scratch, second), tiff});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, tiff + ": City: \"Lyon\" -> \"Lodz\"\n");
+    EXPECT_EQ(ReadBytes(tiff), bytes);
+}
+
 // A caption's lines are shown as apply writes them: joined by a line feed.
 TEST(CliApply, DryRunShowsACaptionAsItIsWritten) {
     const ScratchDir scratch;

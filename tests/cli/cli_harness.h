@@ -133,18 +133,17 @@ inline bool UnderAddressSanitizer() {
 }
 
 // Runs quorvane-cli with `args` under strace, which injects the fault `inject` (strace's
-// -e inject= syntax, e.g. "fsync:error=EIO:when=2") and traces nothing else. The leak checker
-// cannot work under a tracer, so a sanitizer build runs without it here.
+// -e inject= syntax, e.g. "fsync:error=EIO:when=2"; several joined by ';') and traces nothing
+// else. The leak checker cannot work under a tracer, so a sanitizer build runs without it here.
 inline CliResult RunCliWithFault(const std::string& inject, const std::vector<std::string>& args,
                                  const std::string& input = "") {
-    std::vector<std::string> straceArgs{"-f",
-                                        "-o",
-                                        "/dev/null",
-                                        "-E",
-                                        "ASAN_OPTIONS=detect_leaks=0",
-                                        "-e",
-                                        "inject=" + inject,
-                                        QUORVANE_CLI};
+    std::vector<std::string> straceArgs{"-f", "-o", "/dev/null", "-E",
+                                        "ASAN_OPTIONS=detect_leaks=0"};
+    std::istringstream faults(inject);
+    for (std::string fault; std::getline(faults, fault, ';');) {
+        straceArgs.insert(straceArgs.end(), {"-e", "inject=" + fault});
+    }
+    straceArgs.push_back(QUORVANE_CLI);
     straceArgs.insert(straceArgs.end(), args.begin(), args.end());
     return RunProgram("strace", straceArgs, input);
 }

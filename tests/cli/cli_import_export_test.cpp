@@ -89,12 +89,15 @@ TEST(CliImport, SourceWithoutPresetValuesIsRefused) {
 TEST(CliImport, UnreadableSourceExitsTwo) {
     const ScratchDir scratch;
     WriteBytes(scratch / "notes.txt", "not a photo\n");
-    for (const std::string& source : {scratch / "missing.jpg", scratch / "notes.txt"}) {
+    const std::string missing = scratch / "missing.jpg";
+    const std::string notes = scratch / "notes.txt";
+    for (const auto& [source, error] :
+         {std::pair{missing, "Unable to open file \"" + missing + "\": No such file or directory"},
+          std::pair{notes, "\"" + notes + "\" is not a photo"}}) {
         const CliResult result = RunCli({"import", source});
         EXPECT_EQ(result.status, 2) << source;
         EXPECT_EQ(result.out, "") << source;
-        EXPECT_EQ(result.err.rfind("quorvane-cli: Unable to open file \"" + source + "\"", 0), 0u)
-            << result.err;
+        EXPECT_EQ(result.err, "quorvane-cli: " + error + "\n");
     }
 }
 
