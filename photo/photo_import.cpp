@@ -1,6 +1,10 @@
 #include "photo_import.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "photo_metadata.h"
+#include "worker_pool.h"
 
 namespace quorvane::photo {
 
@@ -14,8 +18,44 @@ std::string FileStem(const std::string& path) {
     return name;
 }
 
+namespace {
+
+// The fields a worker read from the bytes of `path`; how it failed, thrown as it was raised.
+PresetRecord ReadInWorker(const std::string& path) {
+    WorkerJob job;
+    job.kind = JobKind::ReadFields;
+    job.path = path;
+    job.bytes = ReadPhotoBytes(path);
+    WorkerPool pool(1);
+    const std::size_t ticket = pool.Submit(std::move(job));
+    WorkerOutcome outcome = *pool.Wait(ticket, {});
+    if (!outcome.result) {
+        throw FileOpenError(path, WithLibraryMessages(std::move(outcome.ended),
+                                                      outcome.libraryMessages));
+    }
+    WorkerResult& result = *outcome.result;
+    switch (result.failure) {
+    case JobFailure::None:
+        return std::move(result.before);
+    case JobFailure::Error:
+        throw PresetError(std::move(result.text),
+                          WithLibraryMessages(std::move(result.reason), outcome.libraryMessages));
+    case JobFailure::OutOfMemory:
+        throw FileOpenError(
+            path, WithLibraryMessages(Translatable("PhotoReason",
+                                                   "the photo library needed more memory than "
+                                                   "it may have for one photo"),
+                                      outcome.libraryMessages));
+    case JobFailure::Other:
+        break;
+    }
+    throw std::runtime_error(result.text.English());
+}
+
+}  // namespace
+
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile) {
-    PresetRecord record = ReadPhotoFields(ReadPhotoBytes(path), path);
+    PresetRecord record = ReadInWorker(path);
     if (!HasPhotoValues(record)) {
         throw NoPresetValuesError(path);
     }
