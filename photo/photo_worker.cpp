@@ -23,7 +23,7 @@ constexpr int kResults = 1;
 
 bool ReadExactly(int fd, char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t got = ::read(fd, data, size);
+        const ssize_t got = ::recv(fd, data, size, 0);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -36,9 +36,10 @@ bool ReadExactly(int fd, char* data, std::size_t size) {
     return true;
 }
 
+// Sockets both ways: a gone engine is an error here, not a SIGPIPE.
 void WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t put = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (put < 0 && errno == EINTR) {
             continue;
         }
@@ -109,9 +110,12 @@ void LimitMemoryFor(const WorkerJob& job) {
 
 }  // namespace
 
-WorkerResult RunJob(const WorkerJob& job) noexcept {
+WorkerResult RunJob(const WorkerJob& job, JobHook hook) noexcept {
     WorkerResult result;
     try {
+        if (hook != nullptr) {
+            hook(job);
+        }
         switch (job.kind) {
         case JobKind::WritePhoto:
             result.bytes = WriteFieldsIntoPhoto(job.bytes, job.record, job.path, result.cutInIim);
@@ -161,10 +165,7 @@ int ServePhotoJobs(JobHook hook) {
         }
         body.reset();
         LimitMemoryFor(job);
-        if (hook != nullptr) {
-            hook(job);
-        }
-        WriteFrame(kResults, EncodeResult(RunJob(job)));
+        WriteFrame(kResults, EncodeResult(RunJob(job, hook)));
     }
     return 0;
 }

@@ -7,11 +7,12 @@
 
 namespace quorvane::photo {
 
-// The pure in-memory work of one job; whatever goes wrong is in the result's failure.
-WorkerResult RunJob(const WorkerJob& job) noexcept;
-
-// Called with each job before it runs; a test's worker makes its faults here.
+// Called with each job as it starts; a test's worker makes its faults here.
 using JobHook = void (*)(const WorkerJob& job);
+
+// The pure in-memory work of one job; whatever goes wrong, `hook` included, is in the result's
+// failure.
+WorkerResult RunJob(const WorkerJob& job, JobHook hook = nullptr) noexcept;
 
 // The worker's main: serves jobs on descriptors 0 and 1 until 0 ends. Returns the exit status.
 int ServePhotoJobs(JobHook hook);
