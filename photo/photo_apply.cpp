@@ -52,7 +52,7 @@ struct PreparedPhoto {
 
 // ""<file>": <reason>; left as it is": a photo that was not written.
 UserText LeftAsItIs(const std::string& file, UserText reason) {
-    //: %2 is why, often a message of the photo library, in English.
+    //: %2 is a message of the photo library, in English.
     return {Translatable("PhotoError", "\"%1\": %2; left as it is"),
             {UserText::Verbatim(file), std::move(reason)}};
 }
