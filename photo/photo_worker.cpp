@@ -82,10 +82,18 @@ void SendLibraryMessage(int level, const char* line) {
 
 // The address space a job may use: what the worker holds now, plus room for a photo's copies
 // and the library's working memory. A runaway allocation then fails in this worker only.
-void LimitMemoryFor(const WorkerJob& job) {
 #if defined(__SANITIZE_ADDRESS__)
-    (void)job;  // the sanitizer reserves terabytes of address space up front
+constexpr bool kUnderSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kUnderSanitizer = __has_feature(address_sanitizer);
 #else
+constexpr bool kUnderSanitizer = false;
+#endif
+
+void LimitMemoryFor(const WorkerJob& job) {
+    if (kUnderSanitizer) {
+        return;  // the sanitizer reserves terabytes of address space up front
+    }
     constexpr rlim_t kRoom = rlim_t{512} << 20;
     constexpr rlim_t kPerByte = 32;
     rlim_t held = 0;
@@ -105,7 +113,6 @@ void LimitMemoryFor(const WorkerJob& job) {
     const rlim_t wanted = held + kRoom + kPerByte * static_cast<rlim_t>(job.bytes.size());
     limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
     ::setrlimit(RLIMIT_AS, &limit);
-#endif
 }
 
 }  // namespace

@@ -287,13 +287,6 @@ void PhotoWritingTest::cancelledRunLeavesEveryPhotoWhole() {
 
 namespace {
 
-// The test build of the photo worker, which fails on marked photos, while it lives.
-class FaultyWorker {
-  public:
-    FaultyWorker() { qputenv("QUORVANE_PHOTO_WORKER", QUORVANE_FAULTY_WORKER); }
-    ~FaultyWorker() { qunsetenv("QUORVANE_PHOTO_WORKER"); }
-};
-
 // Notes the signal that comes while it lives, in place of the program's end it would be.
 class SignalNote {
   public:
@@ -314,12 +307,6 @@ class SignalNote {
     int signal_;
     struct sigaction previous_ {};
 };
-
-// A copy of landscape.jpg with `marker` after its end, where no JPEG reader looks.
-QString MarkedPhoto(const QString& folder, const QString& name, const QByteArray& marker) {
-    const QString path = folder + "/" + name;
-    return WriteFile(path, ReadFile(PhotoFixture("landscape.jpg")) + marker) ? path : QString();
-}
 
 }  // namespace
 
