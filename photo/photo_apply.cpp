@@ -445,11 +445,8 @@ ApplySummary DescribePhotos(const std::vector<std::string>& photos, Workers& wor
                             ApplyReport& report) {
     ApplySummary summary;
     for (std::size_t i = 0; i < photos.size(); ++i) {
-        if (report.Stopping()) {
-            summary.stopped = true;
-            break;
-        }
-        const std::optional<PreparedPhoto> next = workers.Next(report);
+        const std::optional<PreparedPhoto> next =
+            report.Stopping() ? std::nullopt : workers.Next(report);
         if (!next) {
             summary.stopped = true;
             break;
@@ -479,12 +476,9 @@ ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<s
     }
     Run run(photos, report);
     for (std::size_t i = 0; i < photos.size(); ++i) {
-        if (report.Stopping()) {
-            run.RollBack();
-            run.summary().stopped = true;
-            return run.summary();
-        }
-        std::optional<PreparedPhoto> prepared = workers.Next(report);
+        // Asked between photos, and while one is awaited from its worker.
+        std::optional<PreparedPhoto> prepared =
+            report.Stopping() ? std::nullopt : workers.Next(report);
         if (!prepared) {
             run.RollBack();
             run.summary().stopped = true;

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <chrono>
+
 #include "cli_harness.h"
 #include "photo_harness.h"
 #include "photo_presets.h"
@@ -118,28 +120,33 @@ TEST(CliPhotoIsolation, LibraryMessagesBecomeThePhotosReason) {
 }
 
 // Ctrl+C while photo 300 of 400 is rewritten: the first batch of 256 is committed, the one being
-// staged is taken back, and the count told is that batch's edge.
+// staged is taken back, and the count told is that batch's edge. A photo that then hangs does
+// not hold the run up: it stops long before the photo's time is out.
 TEST(CliPhotoIsolation, InterruptionTakesBackTheBatchBeingStaged) {
     const FaultyWorker faulty;
-    const ScratchDir scratch;
-    const std::string preset = CityPresetFile(scratch);
     const std::string oldBytes = ReadBytes(PhotoFixture("landscape.jpg"));
-    std::vector<std::string> args{"apply", preset};
-    for (int i = 0; i < 400; ++i) {
-        const std::string name = "DSC_" + std::to_string(1000 + i) + ".JPG";
-        args.push_back(i == 300 ? MarkedPhoto(scratch, name, "QUORVANE-TEST-SIGINT")
-                                : CopyPhoto(scratch, "landscape.jpg", name));
+    for (const char* marker : {"QUORVANE-TEST-SIGINT", "QUORVANE-TEST-SIGINT-THEN-HANG"}) {
+        const ScratchDir scratch;
+        const std::string preset = CityPresetFile(scratch);
+        std::vector<std::string> args{"apply", preset};
+        for (int i = 0; i < 400; ++i) {
+            const std::string name = "DSC_" + std::to_string(1000 + i) + ".JPG";
+            args.push_back(i == 300 ? MarkedPhoto(scratch, name, marker)
+                                    : CopyPhoto(scratch, "landscape.jpg", name));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const CliResult result = RunCli(args);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << marker;
+        std::size_t written = 0;
+        for (std::size_t i = 2; i < args.size(); ++i) {
+            written += ReadBytes(args[i]) != oldBytes && i != 302 ? 1 : 0;
+        }
+        EXPECT_EQ(result.status, 130) << marker;
+        EXPECT_EQ(written % 256, 0u) << marker << ": " << written;
+        EXPECT_EQ(result.err, ErrorLine("Interrupted: " + std::to_string(written) +
+                                        " of 400 photos were done; the others are as they were"));
+        EXPECT_EQ(FilesIn(scratch.path()).size(), args.size() - 1) << marker;
     }
-    const CliResult result = RunCli(args);
-    std::size_t written = 0;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        written += ReadBytes(args[i]) != oldBytes && i != 302 ? 1 : 0;
-    }
-    EXPECT_EQ(result.status, 130);
-    EXPECT_EQ(written % 256, 0u) << written;
-    EXPECT_EQ(result.err, ErrorLine("Interrupted: " + std::to_string(written) +
-                                    " of 400 photos were done; the others are as they were"));
-    EXPECT_EQ(FilesIn(scratch.path()).size(), args.size() - 1);
 }
 
 }  // namespace
