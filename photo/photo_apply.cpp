@@ -101,33 +101,29 @@ FileChanges DescribeChange(const std::string& target, const PresetRecord& before
 
 // What one file's job came to: its new bytes, or the photo's error.
 void TakeOutcome(const std::string& photo, FileChange& change, WorkerOutcome outcome,
-                 const PresetRecord& record, PreparedPhoto& prepared) {
+                 const PresetRecord& record, bool dryRun, PreparedPhoto& prepared) {
     if (!outcome.result) {
-        prepared.error = LeftAsItIs(change.target, WithLibraryMessages(std::move(outcome.ended),
-                                                                       outcome.libraryMessages));
+        prepared.error = LeftAsItIs(
+            change.target, WithLibraryMessages(std::move(outcome.ended), outcome.libraryMessages));
         return;
     }
     WorkerResult& result = *outcome.result;
     switch (result.failure) {
-    case JobFailure::None:
-        break;
-    case JobFailure::Error:
-        prepared.error = TextWithReason(
-            std::move(result.text),
-            WithLibraryMessages(std::move(result.reason), outcome.libraryMessages));
-        return;
-    case JobFailure::OutOfMemory:
-        prepared.error = LeftAsItIs(
-            change.target,
-            WithLibraryMessages(Translatable("PhotoReason",
-                                             "the photo library needed more memory than it may "
-                                             "have for one photo"),
-                                outcome.libraryMessages));
-        return;
-    case JobFailure::Other:
-        prepared.error = LeftAsItIs(photo, WithLibraryMessages(std::move(result.text),
-                                                               outcome.libraryMessages));
-        return;
+        case JobFailure::None:
+            break;
+        case JobFailure::Error:
+            prepared.error = TextWithReason(
+                std::move(result.text),
+                WithLibraryMessages(std::move(result.reason), outcome.libraryMessages));
+            return;
+        case JobFailure::OutOfMemory:
+            prepared.error = LeftAsItIs(
+                change.target, WithLibraryMessages(OutOfMemoryReason(), outcome.libraryMessages));
+            return;
+        case JobFailure::Other:
+            prepared.error = LeftAsItIs(
+                photo, WithLibraryMessages(std::move(result.text), outcome.libraryMessages));
+            return;
     }
     change.after = std::move(result.bytes);
     for (UserText& field : result.cutInIim) {
@@ -137,8 +133,10 @@ void TakeOutcome(const std::string& photo, FileChange& change, WorkerOutcome out
                           "%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP"),
              {UserText::Verbatim(photo), std::move(field)}});
     }
-    prepared.description.push_back(
-        DescribeChange(change.target, result.before, result.after, record));
+    if (dryRun) {
+        prepared.description.push_back(
+            DescribeChange(change.target, result.before, result.after, record));
+    }
 }
 
 unsigned WorkerCount(const ApplyOptions& options) {
@@ -200,7 +198,7 @@ class Workers {
             }
             if (front.prepared.error.empty()) {
                 TakeOutcome(photos_[front.index], front.prepared.changes[i], std::move(*outcome),
-                            record_, front.prepared);
+                            record_, options_.dryRun, front.prepared);
             }
         }
         PreparedPhoto prepared = std::move(front.prepared);

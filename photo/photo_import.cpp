@@ -30,24 +30,21 @@ PresetRecord ReadInWorker(const std::string& path) {
     const std::size_t ticket = pool.Submit(std::move(job));
     WorkerOutcome outcome = *pool.Wait(ticket, {});
     if (!outcome.result) {
-        throw FileOpenError(path, WithLibraryMessages(std::move(outcome.ended),
-                                                      outcome.libraryMessages));
+        throw FileOpenError(path,
+                            WithLibraryMessages(std::move(outcome.ended), outcome.libraryMessages));
     }
     WorkerResult& result = *outcome.result;
     switch (result.failure) {
-    case JobFailure::None:
-        return std::move(result.before);
-    case JobFailure::Error:
-        throw PresetError(std::move(result.text),
-                          WithLibraryMessages(std::move(result.reason), outcome.libraryMessages));
-    case JobFailure::OutOfMemory:
-        throw FileOpenError(
-            path, WithLibraryMessages(Translatable("PhotoReason",
-                                                   "the photo library needed more memory than "
-                                                   "it may have for one photo"),
-                                      outcome.libraryMessages));
-    case JobFailure::Other:
-        break;
+        case JobFailure::None:
+            return std::move(result.before);
+        case JobFailure::Error:
+            throw PresetError(std::move(result.text), WithLibraryMessages(std::move(result.reason),
+                                                                          outcome.libraryMessages));
+        case JobFailure::OutOfMemory:
+            throw FileOpenError(path,
+                                WithLibraryMessages(OutOfMemoryReason(), outcome.libraryMessages));
+        case JobFailure::Other:
+            break;
     }
     throw std::runtime_error(result.text.English());
 }

@@ -124,15 +124,16 @@ WorkerResult RunJob(const WorkerJob& job, JobHook hook) noexcept {
             hook(job);
         }
         switch (job.kind) {
-        case JobKind::WritePhoto:
-            result.bytes = WriteFieldsIntoPhoto(job.bytes, job.record, job.path, result.cutInIim);
-            break;
-        case JobKind::WriteSidecar:
-            result.bytes = WriteFieldsIntoSidecar(job.bytes, job.record, job.path);
-            break;
-        case JobKind::ReadFields:
-            result.before = ReadPhotoFields(job.bytes, job.path);
-            break;
+            case JobKind::WritePhoto:
+                result.bytes =
+                    WriteFieldsIntoPhoto(job.bytes, job.record, job.path, result.cutInIim);
+                break;
+            case JobKind::WriteSidecar:
+                result.bytes = WriteFieldsIntoSidecar(job.bytes, job.record, job.path);
+                break;
+            case JobKind::ReadFields:
+                result.before = ReadPhotoFields(job.bytes, job.path);
+                break;
         }
         if (job.describe && job.kind != JobKind::ReadFields) {
             if (!job.bytes.empty()) {

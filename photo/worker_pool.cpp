@@ -78,6 +78,11 @@ void SendAll(int socket, std::string_view bytes) {
 
 }  // namespace
 
+UserText OutOfMemoryReason() {
+    return Translatable("PhotoReason",
+                        "the photo library needed more memory than it may have for one photo");
+}
+
 UserText WithLibraryMessages(UserText reason, const std::vector<std::string>& messages) {
     if (messages.empty()) {
         return reason;
@@ -232,9 +237,9 @@ void WorkerPool::Pump(Clock::duration longest) {
         return;
     }
     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    const int ready = ::poll(watched.data(), watched.size(),
-                             static_cast<int>(std::max<std::chrono::milliseconds::rep>(
-                                 wait.count() + 1, 0)));
+    const int ready =
+        ::poll(watched.data(), watched.size(),
+               static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count() + 1, 0)));
     if (ready < 0 && errno != EINTR) {
         throw PresetError(Translatable("PhotoError", "Unable to start the photo worker"),
                           ReasonFromErrno(errno));
@@ -248,9 +253,9 @@ void WorkerPool::Pump(Clock::duration longest) {
             ::kill(worker.pid, SIGKILL);
             Reap(worker);
             //: %1 is a number of seconds.
-            Ended(worker, {Translatable("PhotoReason",
-                                        "the photo library took more than %1 seconds on it"),
-                           {UserText::Verbatim(std::to_string(worker.limit.count()))}});
+            Ended(worker,
+                  {Translatable("PhotoReason", "the photo library took more than %1 seconds on it"),
+                   {UserText::Verbatim(std::to_string(worker.limit.count()))}});
         }
     }
 }
@@ -261,8 +266,8 @@ void WorkerPool::Receive(Worker& worker) {
         if (length && worker.received.size() >= kFrameHeader + *length) {
             WorkerMessage message;
             try {
-                message = DecodeMessage(
-                    std::string_view(worker.received).substr(kFrameHeader, *length));
+                message =
+                    DecodeMessage(std::string_view(worker.received).substr(kFrameHeader, *length));
             } catch (const std::exception&) {
                 ::kill(worker.pid, SIGKILL);
                 Ended(worker, Reap(worker));

@@ -29,6 +29,9 @@ struct WorkerOutcome {
     std::vector<std::string> libraryMessages;
 };
 
+// The reason for a job that reached its worker's memory limit.
+UserText OutOfMemoryReason();
+
 // `reason` with the library's messages, if it said any, after it.
 UserText WithLibraryMessages(UserText reason, const std::vector<std::string>& messages);
 

@@ -39,12 +39,12 @@ enum class JobFailure : std::uint8_t {
 
 struct WorkerResult {
     JobFailure failure = JobFailure::None;
-    UserText text;    // Error: the error's text and reason
+    UserText text;  // Error: the error's text and reason
     UserText reason;
-    std::string bytes;                 // the new bytes of a write
-    std::vector<UserText> cutInIim;    // WriteFieldsIntoPhoto's fields cut short in IIM
-    PresetRecord before;               // ReadFields, or describe: the old bytes' fields
-    PresetRecord after;                // describe: the new bytes' fields
+    std::string bytes;               // the new bytes of a write
+    std::vector<UserText> cutInIim;  // WriteFieldsIntoPhoto's fields cut short in IIM
+    PresetRecord before;             // ReadFields, or describe: the old bytes' fields
+    PresetRecord after;              // describe: the new bytes' fields
 };
 
 // A message on its way: a library's message (`log`) or a job's result.

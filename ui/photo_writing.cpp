@@ -111,9 +111,7 @@ class QueuedListener final : public quorvane::photo::ApplyListener {
             Qt::QueuedConnection);
     }
 
-    bool Stopping() noexcept override {
-        return stopping_.load() || interruption_.Caught() != 0;
-    }
+    bool Stopping() noexcept override { return stopping_.load() || interruption_.Caught() != 0; }
 
   private:
     QProgressDialog& progress_;

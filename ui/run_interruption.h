@@ -17,5 +17,5 @@ class RunInterruption {
     int Caught() const;
 
   private:
-    struct sigaction previous_[3] {};
+    struct sigaction previous_[3]{};
 };

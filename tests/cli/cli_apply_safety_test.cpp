@@ -97,9 +97,8 @@ TEST(CliApplySafety, MissingPhotoIsNamedWithTheSystemsReasonAndCreatesNothing) {
     for (const char* name : {"DSC_0404.JPG", "DSC_0405.NEF"}) {
         const std::string missing = scratch / name;
         for (const bool dryRun : {false, true}) {
-            const CliResult result = dryRun
-                                         ? RunCli({"apply", "--dry-run", preset, missing, photo})
-                                         : RunCli({"apply", preset, missing, photo});
+            const CliResult result = dryRun ? RunCli({"apply", "--dry-run", preset, missing, photo})
+                                            : RunCli({"apply", preset, missing, photo});
             EXPECT_EQ(result.status, 1);
             EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + missing +
                                             "\": No such file or directory"));
@@ -288,8 +287,8 @@ TEST(CliApplySafety, RawFileWhoseSidecarsFolderFlushFailsIsNotSaidUpdated) {
     EXPECT_EQ(result.status, 1);
     const std::string flushFailed =
         "\" was written, but its folder could not be flushed to the medium: Input/output error";
-    EXPECT_EQ(result.err, ErrorLine("\"" + plain + flushFailed) +
-                              ErrorLine("\"" + named + flushFailed));
+    EXPECT_EQ(result.err,
+              ErrorLine("\"" + plain + flushFailed) + ErrorLine("\"" + named + flushFailed));
     EXPECT_EQ(CityOf(plain), "Lyon");
     EXPECT_EQ(CityOf(named), "Lyon");
 }

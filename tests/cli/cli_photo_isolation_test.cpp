@@ -112,8 +112,7 @@ TEST(CliPhotoIsolation, LibraryMessagesBecomeThePhotosReason) {
         " (the photo library said: Directory IFD0 has an unexpected next pointer)";
     const CliResult applied = RunCli({"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
-    EXPECT_EQ(applied.err,
-              LeftLine(photo, "the photo library failed on it (signal 6)" + said));
+    EXPECT_EQ(applied.err, LeftLine(photo, "the photo library failed on it (signal 6)" + said));
     const CliResult imported = RunCli({"import", photo, "-o", scratch / "out.nms"});
     EXPECT_EQ(imported.err, ErrorLine("Unable to open file \"" + photo +
                                       "\": the photo library failed on it (signal 6)" + said));

@@ -43,9 +43,9 @@ void Fail(const quorvane::photo::WorkerJob& job) {
     }
     // The engine's own process gets the signal, as from the user, while this photo is worked on;
     // then, for the one that hangs, the photo is never done.
-    for (const auto& [marker, signal] : {std::pair{"QUORVANE-TEST-SIGINT", SIGINT},
-                                         std::pair{"QUORVANE-TEST-SIGTERM", SIGTERM},
-                                         std::pair{"QUORVANE-TEST-SIGHUP", SIGHUP}}) {
+    for (const auto& [marker, signal] :
+         {std::pair{"QUORVANE-TEST-SIGINT", SIGINT}, std::pair{"QUORVANE-TEST-SIGTERM", SIGTERM},
+          std::pair{"QUORVANE-TEST-SIGHUP", SIGHUP}}) {
         if (Holds(job, marker)) {
             ::kill(::getppid(), signal);
         }

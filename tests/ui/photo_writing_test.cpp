@@ -318,8 +318,9 @@ void PhotoWritingTest::photosThatBreakTheLibraryAreNamedAndTheWindowKeepsItsFiel
         {"QUORVANE-TEST-CRASH", "the photo library failed on it (signal 11)"},
         {"QUORVANE-TEST-ABORT", "the photo library failed on it (signal 6)"},
         {"QUORVANE-TEST-HANG", "the photo library took more than 10 seconds on it"},
-        {"QUORVANE-TEST-GREEDY", "the photo library needed more memory than it may have for one "
-                                 "photo"},
+        {"QUORVANE-TEST-GREEDY",
+         "the photo library needed more memory than it may have for one "
+         "photo"},
     };
     QStringList paths{good};
     QList<QByteArray> badBytes;
@@ -333,12 +334,10 @@ void PhotoWritingTest::photosThatBreakTheLibraryAreNamedAndTheWindowKeepsItsFiel
     form->FillAllFields(Preset());
     QString details;
     ModalScript script;
-    script.Leave("PhotosProgress")
-        .Then(PressButton("Write"))
-        .Then([&details](QWidget* modal) {
-            details = qobject_cast<QMessageBox*>(modal)->informativeText();
-            Press(QMessageBox::Ok)(modal);
-        });
+    script.Leave("PhotosProgress").Then(PressButton("Write")).Then([&details](QWidget* modal) {
+        details = qobject_cast<QMessageBox*>(modal)->informativeText();
+        Press(QMessageBox::Ok)(modal);
+    });
     QVERIFY(DropFiles(*form, paths));
     QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
     QCOMPARE(script.seen()[1].text, QString("The preset was written into 1 of 5 photos."));
