@@ -122,7 +122,11 @@ WorkerPool::~WorkerPool() {
     for (Worker& worker : workers_) {
         if (worker.pid > 0) {
             ::kill(worker.pid, SIGKILL);
-            Reap(worker);
+        }
+    }
+    for (Worker& worker : workers_) {
+        if (worker.pid > 0) {
+            Reap(worker, true);
         }
     }
 }
@@ -216,7 +220,7 @@ void WorkerPool::Send(Worker& worker, std::size_t ticket, const WorkerJob& job) 
         SendAll(worker.socket, head);
         SendAll(worker.socket, job.bytes);
     } catch (const std::system_error&) {
-        Ended(worker, Reap(worker));  // it died before it took the job
+        Ended(worker, Reap(worker, false));  // it died before it took the job
         return;
     }
     worker.deadline = Clock::now() + worker.limit;
@@ -251,7 +255,7 @@ void WorkerPool::Pump(Clock::duration longest) {
         }
         if (worker.ticket && Clock::now() >= worker.deadline) {
             ::kill(worker.pid, SIGKILL);
-            Reap(worker);
+            Reap(worker, true);
             //: %1 is a number of seconds.
             Ended(worker,
                   {Translatable("PhotoReason", "the photo library took more than %1 seconds on it"),
@@ -270,7 +274,7 @@ void WorkerPool::Receive(Worker& worker) {
                     DecodeMessage(std::string_view(worker.received).substr(kFrameHeader, *length));
             } catch (const std::exception&) {
                 ::kill(worker.pid, SIGKILL);
-                Ended(worker, Reap(worker));
+                Ended(worker, Reap(worker, true));
                 return;
             }
             worker.received.erase(0, kFrameHeader + *length);
@@ -296,7 +300,7 @@ void WorkerPool::Receive(Worker& worker) {
             return;
         }
         if (got <= 0) {
-            Ended(worker, Reap(worker));
+            Ended(worker, Reap(worker, false));
             return;
         }
     }
@@ -318,16 +322,16 @@ void WorkerPool::Ended(Worker& worker, UserText reason) {
     }
 }
 
-// Waits for a worker that has closed its end or been killed, and says how it ended. One that
-// closed its end but lives on is killed after a moment.
-UserText WorkerPool::Reap(Worker& worker) {
+// Waits for a worker that has been `killed` or has closed its end, and says how it ended. One
+// that closed its end but lives on is killed after a moment.
+UserText WorkerPool::Reap(Worker& worker, bool killed) {
     if (worker.socket >= 0) {
         ::close(worker.socket);
         worker.socket = -1;
     }
     int status = 0;
     pid_t reaped = 0;
-    for (int tries = 0; tries < 200; ++tries) {
+    for (int tries = 0; !killed && tries < 200; ++tries) {
         reaped = ::waitpid(worker.pid, &status, WNOHANG);
         if (reaped != 0) {
             break;

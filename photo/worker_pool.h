@@ -75,7 +75,7 @@ class WorkerPool {
     void Receive(Worker& worker);
     void Finish(Worker& worker, WorkerOutcome outcome);
     void Ended(Worker& worker, UserText reason);
-    static UserText Reap(Worker& worker);
+    static UserText Reap(Worker& worker, bool killed);
 
     std::string program_;
     std::vector<Worker> workers_;
