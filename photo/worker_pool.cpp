@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 
+#include "photo_metadata.h"
 #include "preset_error.h"
 
 extern char** environ;
@@ -35,6 +36,12 @@ constexpr std::size_t kBytesPerExtraSecond = std::size_t{16} << 20;
 // Room in the sockets for a photo's bytes in few steps.
 constexpr int kSocketBuffer = 4 << 20;
 constexpr std::size_t kReadStep = std::size_t{1} << 20;
+// No result of ours is larger: a worker that says so has gone wrong.
+constexpr std::uint64_t kLargestMessage = 2 * std::uint64_t{kPhotoFileLimit} + (1 << 20);
+// What is kept of the library's messages about one job, so a library that says the same thing
+// without end cannot fill this process's memory.
+constexpr std::size_t kKeptMessages = 8;
+constexpr std::size_t kKeptMessageBytes = 500;
 
 std::string ProgramFolder() {
     std::string path;
@@ -267,6 +274,11 @@ void WorkerPool::Pump(Clock::duration longest) {
 void WorkerPool::Receive(Worker& worker) {
     for (;;) {
         const std::optional<std::uint64_t> length = FrameLength(worker.received);
+        if (length && *length > kLargestMessage) {
+            ::kill(worker.pid, SIGKILL);
+            Ended(worker, Reap(worker, true));
+            return;
+        }
         if (length && worker.received.size() >= kFrameHeader + *length) {
             WorkerMessage message;
             try {
@@ -279,7 +291,9 @@ void WorkerPool::Receive(Worker& worker) {
             }
             worker.received.erase(0, kFrameHeader + *length);
             if (message.log) {
-                worker.messages.push_back(std::move(*message.log));
+                if (worker.messages.size() < kKeptMessages) {
+                    worker.messages.push_back(message.log->substr(0, kKeptMessageBytes));
+                }
                 continue;
             }
             Finish(worker, {std::move(message.result), {}, std::move(worker.messages)});
