@@ -22,9 +22,11 @@ class NoPresetValuesError : public PresetError {
 std::string FileStem(const std::string& path);
 
 // The preset the photo or sidecar at `path` holds: its XMP and IIM values (ReadPhotoFields),
-// the profile name `profile`, or the file's stem when that is empty. Needs a MetadataSession.
-// Throws FileOpenError when the file cannot be read (ReadPhotoBytes, ReadPhotoFields) and
-// NoPresetValuesError when it holds no value a preset takes.
+// the profile name `profile`, or the file's stem when that is empty, read by a photo worker.
+// Throws a PresetError with FileOpenError's text when the file cannot be read (ReadPhotoBytes,
+// ReadPhotoFields), also when the photo library crashes, hangs or runs out of memory on it;
+// NoPresetValuesError when it holds no value a preset takes; and a PresetError when no photo
+// worker can be started.
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile = {});
 
 }  // namespace quorvane::photo
