@@ -27,11 +27,13 @@ InterruptionWatch::InterruptionWatch() {
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     ::sigaction(SIGINT, &action, &previousInt_);
     ::sigaction(SIGTERM, &action, &previousTerm_);
+    ::sigaction(SIGHUP, &action, &previousHup_);
 }
 
 InterruptionWatch::~InterruptionWatch() {
     ::sigaction(SIGINT, &previousInt_, nullptr);
     ::sigaction(SIGTERM, &previousTerm_, nullptr);
+    ::sigaction(SIGHUP, &previousHup_, nullptr);
 }
 
 bool InterruptionWatch::Requested() const {

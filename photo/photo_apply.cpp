@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <thread>
 
 #include "camera_check.h"
@@ -19,6 +20,7 @@
 #include "raw_sidecar.h"
 #include "replacement_batch.h"
 #include "safe_file.h"
+#include "worker_pool.h"
 
 namespace quorvane::photo {
 namespace {
@@ -30,17 +32,18 @@ constexpr std::size_t kBatchFiles = 256;
 // Photos being read and rewritten ahead of the one being staged, per worker.
 constexpr std::size_t kAheadPerWorker = 2;
 
-// One file apply is about to write: its new bytes and what it held before. Outside a dry run
-// it stays locked from its read until its replacement, so no other program's change in
-// between is lost.
+// One file apply is about to write: its new bytes, and its old ones until a worker has them.
+// Outside a dry run it stays locked from its read until its replacement, so no other
+// program's change in between is lost.
 struct FileChange {
     std::string target;
     std::unique_ptr<FileReplacement> file;  // none on a dry run
     std::string before;
     std::string after;
+    bool sidecar = false;
 };
 
-// A photo read and rewritten in memory by a worker, ready to be staged.
+// A photo read here and rewritten in memory by a worker, ready to be staged.
 struct PreparedPhoto {
     std::vector<FileChange> changes;
     std::vector<UserText> warnings;
@@ -48,23 +51,18 @@ struct PreparedPhoto {
     UserText error;                        // set when the photo is left as it was
 };
 
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+// ""<file>": <reason>; left as it is": a photo that was not written.
+UserText LeftAsItIs(const std::string& file, UserText reason) {
+    //: %2 is a message of the photo library, in English.
+    return {Translatable("PhotoError", "\"%1\": %2; left as it is"),
+            {UserText::Verbatim(file), std::move(reason)}};
 }
 
-void RequireExisting(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        throw FileOpenError(path, ReasonFromErrno(errno));
-    }
-}
-
-FileChange ReadTarget(const std::string& target, bool dryRun) {
+FileChange ReadTarget(const std::string& target, bool dryRun, bool exists) {
     FileChange change;
     change.target = target;
     if (dryRun) {
-        change.before = Exists(target) ? ReadPhotoBytes(target) : std::string();
+        change.before = exists ? ReadPhotoBytes(target) : std::string();
     } else {
         change.file =
             std::make_unique<FileReplacement>(target, FileReplacement::Accept::RegularFileOnly);
@@ -76,37 +74,27 @@ FileChange ReadTarget(const std::string& target, bool dryRun) {
     return change;
 }
 
-void ChangeSidecars(const std::string& photo, const PresetRecord& record, bool dryRun,
+// Every file of `photo` read and locked; `missing` is the errno its stat gave, or 0. Only a
+// sidecar may be new.
+void ReadPhotoFiles(const std::string& photo, int missing, const ApplyOptions& options,
                     PreparedPhoto& prepared) {
-    RequireExisting(photo);
-    for (const std::string& sidecar : SidecarPathsFor(photo)) {
-        FileChange change = ReadTarget(sidecar, dryRun);
-        change.after = WriteFieldsIntoSidecar(change.before, record, sidecar);
-        prepared.changes.push_back(std::move(change));
+    if (missing != 0) {
+        throw FileOpenError(photo, ReasonFromErrno(missing));
+    }
+    const PhotoKind kind = RequirePhotoFile(photo);
+    if (options.sidecar || IsRawPhotoName(photo) || GetsSidecar(kind)) {
+        for (const SidecarPath& sidecar : SidecarsFor(photo)) {
+            prepared.changes.push_back(ReadTarget(sidecar.path, options.dryRun, sidecar.exists));
+            prepared.changes.back().sidecar = true;
+        }
+    } else {
+        prepared.changes.push_back(ReadTarget(photo, options.dryRun, true));
     }
 }
 
-void ChangePhoto(const std::string& photo, const PresetRecord& record, bool dryRun,
-                 PreparedPhoto& prepared) {
-    RequireExisting(photo);  // only a sidecar may be new
-    FileChange change = ReadTarget(photo, dryRun);
-    std::vector<UserText> cutInIim;
-    change.after = WriteFieldsIntoPhoto(change.before, record, photo, cutInIim);
-    for (UserText& field : cutInIim) {
-        //: %1 is a photo, %2 a field and its limit, "Caption (2000 bytes at most)".
-        prepared.warnings.push_back(
-            {Translatable("PhotoWarning",
-                          "%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP"),
-             {UserText::Verbatim(photo), std::move(field)}});
-    }
-    prepared.changes.push_back(std::move(change));
-}
-
-FileChanges DescribeChange(const FileChange& change, const PresetRecord& record) {
-    const PresetRecord before =
-        change.before.empty() ? PresetRecord{} : ReadPhotoFields(change.before, change.target);
-    const PresetRecord after = ReadPhotoFields(change.after, change.target);
-    FileChanges described{change.target, {}};
+FileChanges DescribeChange(const std::string& target, const PresetRecord& before,
+                           const PresetRecord& after, const PresetRecord& record) {
+    FileChanges described{target, {}};
     for (const FieldInfo& info : kFieldTable) {
         if (!record.Get(info.field).empty() && before.Get(info.field) != after.Get(info.field)) {
             described.values.push_back(
@@ -116,37 +104,44 @@ FileChanges DescribeChange(const FileChange& change, const PresetRecord& record)
     return described;
 }
 
-// Runs on a worker: whatever goes wrong becomes the photo's error, never an exception that
-// would cross the thread's edge.
-PreparedPhoto Prepare(const std::string& photo, const PresetRecord& record,
-                      const ApplyOptions& options) noexcept {
-    PreparedPhoto prepared;
-    try {
-        const PhotoKind kind = RequirePhotoFile(photo);
-        if (options.sidecar || IsRawPhotoName(photo) || GetsSidecar(kind)) {
-            ChangeSidecars(photo, record, options.dryRun, prepared);
-        } else {
-            ChangePhoto(photo, record, options.dryRun, prepared);
-        }
-        if (options.dryRun) {
-            for (const FileChange& change : prepared.changes) {
-                prepared.description.push_back(DescribeChange(change, record));
-            }
-        }
-    } catch (const PresetError& error) {
-        prepared.error = TextWithReason(error);
-    } catch (const std::bad_alloc&) {
-        prepared.error = {Translatable("PhotoError", "\"%1\": Out of memory; left as it is"),
-                          {UserText::Verbatim(photo)}};
-    } catch (const std::exception& error) {
-        //: %2 is a message of the photo library, in English.
-        prepared.error = {Translatable("PhotoError", "\"%1\": %2; left as it is"),
-                          {UserText::Verbatim(photo), UserText::Verbatim(error.what())}};
+// What one file's job came to: its new bytes, or the photo's error.
+void TakeOutcome(const std::string& photo, FileChange& change, WorkerOutcome outcome,
+                 const PresetRecord& record, bool dryRun, PreparedPhoto& prepared) {
+    if (!outcome.result) {
+        prepared.error = LeftAsItIs(
+            change.target, WithLibraryMessages(std::move(outcome.ended), outcome.libraryMessages));
+        return;
     }
-    if (!prepared.error.empty()) {
-        prepared.changes.clear();  // unlocked, nothing staged
+    WorkerResult& result = *outcome.result;
+    switch (result.failure) {
+        case JobFailure::None:
+            break;
+        case JobFailure::Error:
+            prepared.error = TextWithReason(
+                std::move(result.text),
+                WithLibraryMessages(std::move(result.reason), outcome.libraryMessages));
+            return;
+        case JobFailure::OutOfMemory:
+            prepared.error = LeftAsItIs(
+                change.target, WithLibraryMessages(OutOfMemoryReason(), outcome.libraryMessages));
+            return;
+        case JobFailure::Other:
+            prepared.error = LeftAsItIs(
+                photo, WithLibraryMessages(std::move(result.text), outcome.libraryMessages));
+            return;
     }
-    return prepared;
+    change.after = std::move(result.bytes);
+    for (UserText& field : result.cutInIim) {
+        //: %1 is a photo, %2 a field and its limit, "Caption (2000 bytes at most)".
+        prepared.warnings.push_back(
+            {Translatable("PhotoWarning",
+                          "%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP"),
+             {UserText::Verbatim(photo), std::move(field)}});
+    }
+    if (dryRun) {
+        prepared.description.push_back(
+            DescribeChange(change.target, result.before, result.after, record));
+    }
 }
 
 unsigned WorkerCount(const ApplyOptions& options) {
@@ -180,7 +175,8 @@ std::size_t BatchFileLimit() {
     return std::max<std::size_t>(room > kReserve ? (room - kReserve) / 4 : 1, 1);
 }
 
-// Hands photos to the workers ahead of the one being staged, and takes them back in order.
+// Reads photos here and hands their bytes to the worker processes ahead of the one being
+// staged, and takes them back in order.
 class Workers {
   public:
     Workers(const std::vector<std::string>& photos, const PresetRecord& record,
@@ -188,59 +184,104 @@ class Workers {
         : photos_(photos),
           record_(record),
           options_(options),
-          ahead_(WorkerCount(options) * kAheadPerWorker),
-          firstNaming_(FirstNamingSameFile(photos)) {}
+          pool_(WorkerCount(options)),
+          ahead_(WorkerCount(options) * kAheadPerWorker) {
+        FindSameFiles();
+    }
 
-    PreparedPhoto Next() {
+    // The next photo in order; nothing once `report` asks the run to stop while it waits.
+    std::optional<PreparedPhoto> Next(ApplyReport& report) {
         while (started_ < photos_.size() && running_.size() < ahead_) {
-            const std::size_t index = started_++;
-            if (firstNaming_[index] != index) {
-                running_.push_back(SameFileAgain(index));
-                continue;
-            }
-            running_.push_back(std::async(std::launch::async, [this, index] {
-                return Prepare(photos_[index], record_, options_);
-            }));
+            Start(started_++);
         }
-        PreparedPhoto prepared = running_.front().get();
+        Running& front = running_.front();
+        for (std::size_t i = 0; i < front.tickets.size(); ++i) {
+            std::optional<WorkerOutcome> outcome =
+                pool_.Wait(front.tickets[i], [&report] { return report.Stopping(); });
+            if (!outcome) {
+                return std::nullopt;
+            }
+            if (front.prepared.error.empty()) {
+                TakeOutcome(photos_[front.index], front.prepared.changes[i], std::move(*outcome),
+                            record_, options_.dryRun, front.prepared);
+            }
+        }
+        PreparedPhoto prepared = std::move(front.prepared);
         running_.pop_front();
+        if (!prepared.error.empty()) {
+            prepared.changes.clear();  // unlocked, nothing staged
+        }
         return prepared;
     }
 
   private:
-    // For each photo, the first one given that names the same file (a glob and a name that
-    // overlap): that file is written once, not refused as locked by this very run.
-    static std::vector<std::size_t> FirstNamingSameFile(const std::vector<std::string>& photos) {
+    struct Running {
+        std::size_t index;
+        PreparedPhoto prepared;
+        std::vector<std::size_t> tickets;  // one for each of its changes
+    };
+
+    // Each photo's one stat: whether it is there, and which photo given before names the same
+    // file (a glob and a name that overlap), so that file is written once, not refused as
+    // locked by this very run.
+    void FindSameFiles() {
         std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
-        std::vector<std::size_t> first(photos.size());
-        for (std::size_t i = 0; i < photos.size(); ++i) {
+        firstNaming_.resize(photos_.size());
+        missing_.resize(photos_.size());
+        for (std::size_t i = 0; i < photos_.size(); ++i) {
             struct stat st {};
-            first[i] = ::stat(photos[i].c_str(), &st) == 0
-                           ? seen.try_emplace({st.st_dev, st.st_ino}, i).first->second
-                           : i;
+            if (::stat(photos_[i].c_str(), &st) == 0) {
+                firstNaming_[i] = seen.try_emplace({st.st_dev, st.st_ino}, i).first->second;
+            } else {
+                firstNaming_[i] = i;
+                missing_[i] = errno;
+            }
         }
-        return first;
     }
 
-    std::future<PreparedPhoto> SameFileAgain(std::size_t index) const {
-        PreparedPhoto prepared;
-        prepared.warnings.push_back(
-            {Translatable("PhotoWarning",
-                          "\"%1\" is the same file as \"%2\", given before it; taken once"),
-             {UserText::Verbatim(photos_[index]),
-              UserText::Verbatim(photos_[firstNaming_[index]])}});
-        std::promise<PreparedPhoto> ready;
-        ready.set_value(std::move(prepared));
-        return ready.get_future();
+    void Start(std::size_t index) {
+        Running running{index, {}, {}};
+        if (firstNaming_[index] != index) {
+            running.prepared.warnings.push_back(
+                {Translatable("PhotoWarning",
+                              "\"%1\" is the same file as \"%2\", given before it; taken once"),
+                 {UserText::Verbatim(photos_[index]),
+                  UserText::Verbatim(photos_[firstNaming_[index]])}});
+            running_.push_back(std::move(running));
+            return;
+        }
+        try {
+            ReadPhotoFiles(photos_[index], missing_[index], options_, running.prepared);
+        } catch (const PresetError& error) {
+            running.prepared.error = TextWithReason(error);
+            running.prepared.changes.clear();
+        } catch (const std::bad_alloc&) {
+            running.prepared.error = {
+                Translatable("PhotoError", "\"%1\": Out of memory; left as it is"),
+                {UserText::Verbatim(photos_[index])}};
+            running.prepared.changes.clear();
+        }
+        for (FileChange& change : running.prepared.changes) {
+            WorkerJob job;
+            job.kind = change.sidecar ? JobKind::WriteSidecar : JobKind::WritePhoto;
+            job.path = change.target;
+            job.record = record_;
+            job.bytes = std::move(change.before);
+            job.describe = options_.dryRun;
+            running.tickets.push_back(pool_.Submit(std::move(job)));
+        }
+        running_.push_back(std::move(running));
     }
 
     const std::vector<std::string>& photos_;
     const PresetRecord& record_;
     const ApplyOptions& options_;
+    WorkerPool pool_;
     std::size_t ahead_;
     std::vector<std::size_t> firstNaming_;
+    std::vector<int> missing_;
     std::size_t started_ = 0;
-    std::deque<std::future<PreparedPhoto>> running_;  // waited for when dropped
+    std::deque<Running> running_;
 };
 
 // A photo staged in the open batch, with what is to be said about it once it is committed.
@@ -460,11 +501,13 @@ ApplySummary DescribePhotos(const std::vector<std::string>& photos, Workers& wor
                             ApplyReport& report) {
     ApplySummary summary;
     for (std::size_t i = 0; i < photos.size(); ++i) {
-        if (report.Stopping()) {
+        const std::optional<PreparedPhoto> next =
+            report.Stopping() ? std::nullopt : workers.Next(report);
+        if (!next) {
             summary.stopped = true;
             break;
         }
-        const PreparedPhoto prepared = workers.Next();
+        const PreparedPhoto& prepared = *next;
         for (const UserText& warning : prepared.warnings) {
             report.Message(i, warning);
         }
@@ -489,12 +532,15 @@ ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<s
     }
     Run run(photos, options, report);
     for (std::size_t i = 0; i < photos.size(); ++i) {
-        if (report.Stopping()) {
+        // Asked between photos, and while one is awaited from its worker.
+        std::optional<PreparedPhoto> prepared =
+            report.Stopping() ? std::nullopt : workers.Next(report);
+        if (!prepared) {
             run.RollBack();
             run.summary().stopped = true;
             return run.summary();
         }
-        run.Take(i, workers.Next());
+        run.Take(i, std::move(*prepared));
     }
     run.Finish();
     return run.summary();

@@ -1,7 +1,7 @@
 #pragma once
 // apply: a preset's values written into many photos (raw files: their sidecars). Photos are read
-// and rewritten in memory by one worker per core, and written in batches that share one flush;
-// a photo counts as done only once its new bytes and its folder are on the medium.
+// here, rewritten in memory by one worker process per core, and written in batches that share
+// one flush; a photo counts as done only once its new bytes and its folder are on the medium.
 
 #include <cstddef>
 #include <string>
@@ -15,7 +15,7 @@ struct ApplyOptions {
     bool sidecar = false;   // every photo's values into its XMP sidecar, never into the photo
     bool dryRun = false;    // describe what would change and write nothing
     bool keepTime = false;  // every file written keeps its modification time
-    unsigned workers = 0;   // photos read and rewritten at once; 0 for one per core
+    unsigned workers = 0;   // worker processes rewriting photos at once; 0 for one per core
 };
 
 // A value the dry run found would change, as the photo holds it (a caption's lines joined by
@@ -55,9 +55,10 @@ struct ApplySummary {
     bool stopped = false;     // Stopping() ended the run before the last photo
 };
 
-// Writes `record`'s non-empty values into each of `photos` as the companion's apply does. Needs
-// a MetadataSession. One photo's failure is that photo's Message, and the run goes on; it
-// throws only what a report call throws.
+// Writes `record`'s non-empty values into each of `photos` as the companion's apply does. One
+// photo's failure, a crash or hang of the photo library on it included, is that photo's
+// Message, and the run goes on; it throws what a report call throws, and a PresetError when no
+// photo worker can be started.
 ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<std::string>& photos,
                                  const ApplyOptions& options, ApplyReport& report);
 

@@ -1,7 +1,11 @@
 #include "photo_import.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "input_limits.h"
 #include "photo_metadata.h"
+#include "worker_pool.h"
 
 namespace quorvane::photo {
 
@@ -15,12 +19,45 @@ std::string FileStem(const std::string& path) {
     return name;
 }
 
+namespace {
+
+// The fields a worker read from the bytes of `path`; how it failed, thrown as it was raised.
+PresetRecord ReadInWorker(const std::string& path, std::vector<UserText>& unread) {
+    WorkerJob job;
+    job.kind = JobKind::ReadFields;
+    job.path = path;
+    job.bytes = ReadPhotoBytes(path);
+    RequireReadablePhoto(job.bytes, path);
+    WorkerPool pool(1);
+    const std::size_t ticket = pool.Submit(std::move(job));
+    WorkerOutcome outcome = *pool.Wait(ticket, {});
+    if (!outcome.result) {
+        throw FileOpenError(path,
+                            WithLibraryMessages(std::move(outcome.ended), outcome.libraryMessages));
+    }
+    WorkerResult& result = *outcome.result;
+    switch (result.failure) {
+        case JobFailure::None:
+            unread = std::move(result.unread);
+            return std::move(result.before);
+        case JobFailure::Error:
+            throw PresetError(std::move(result.text), WithLibraryMessages(std::move(result.reason),
+                                                                          outcome.libraryMessages));
+        case JobFailure::OutOfMemory:
+            throw FileOpenError(path,
+                                WithLibraryMessages(OutOfMemoryReason(), outcome.libraryMessages));
+        case JobFailure::Other:
+            break;
+    }
+    throw std::runtime_error(result.text.English());
+}
+
+}  // namespace
+
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile,
                          std::vector<UserText>* notes) {
-    const std::string bytes = ReadPhotoBytes(path);
-    RequireReadablePhoto(bytes, path);
     std::vector<UserText> unread;
-    PresetRecord record = ReadPhotoFields(bytes, path, &unread);
+    PresetRecord record = ReadInWorker(path, unread);
     if (!HasPhotoValues(record)) {
         // The values may well be there, in an XMP that cannot be read: that is the reason.
         if (!unread.empty()) {

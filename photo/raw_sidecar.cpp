@@ -49,21 +49,29 @@ bool IsRawPhotoName(std::string_view path) {
            kRawExtensions.end();
 }
 
-std::vector<std::string> SidecarPathsFor(const std::string& path) {
+std::vector<SidecarPath> SidecarsFor(const std::string& path) {
     const std::string withExtension = path + ".xmp";
     if (!IsRawPhotoName(path)) {
-        return {withExtension};
+        return {{withExtension, Exists(withExtension)}};
     }
     const std::size_t dot = ExtensionDot(path);
     const std::string base = (dot == std::string::npos ? path : path.substr(0, dot)) + ".xmp";
-    std::vector<std::string> paths;
+    std::vector<SidecarPath> paths;
     for (const std::string& candidate : {base, withExtension}) {
         if (Exists(candidate)) {
-            paths.push_back(candidate);
+            paths.push_back({candidate, true});
         }
     }
     if (paths.empty()) {
-        paths.push_back(base);
+        paths.push_back({base, false});
+    }
+    return paths;
+}
+
+std::vector<std::string> SidecarPathsFor(const std::string& path) {
+    std::vector<std::string> paths;
+    for (SidecarPath& sidecar : SidecarsFor(path)) {
+        paths.push_back(std::move(sidecar.path));
     }
     return paths;
 }

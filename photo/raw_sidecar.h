@@ -16,4 +16,11 @@ bool IsRawPhotoName(std::string_view path);
 // (DSC_5.NEF, DSC_5.JPG) never share one.
 std::vector<std::string> SidecarPathsFor(const std::string& path);
 
+// The same paths, each with whether it was there when looked at.
+struct SidecarPath {
+    std::string path;
+    bool exists;
+};
+std::vector<SidecarPath> SidecarsFor(const std::string& path);
+
 }  // namespace quorvane::photo

@@ -11,10 +11,11 @@ UserText UserText::Verbatim(std::string text) {
     return verbatim;
 }
 
-UserText UserText::Looked(std::string context, std::string source) {
+UserText UserText::Looked(std::string context, std::string source, std::vector<UserText> args) {
     UserText looked;
     looked.context_ = std::move(context);
     looked.source_ = std::move(source);
+    looked.args_ = std::move(args);
     return looked;
 }
 

@@ -31,8 +31,9 @@ class UserText {
     // A text from elsewhere (a path, a number, a library's message), shown as it is.
     static UserText Verbatim(std::string text);
     // A source known only when the program runs, such as the system's words for an errno
-    // value, looked up in `context` all the same.
-    static UserText Looked(std::string context, std::string source);
+    // value or a text that came from another process, looked up in `context` all the same.
+    static UserText Looked(std::string context, std::string source,
+                           std::vector<UserText> args = {});
 
     bool empty() const { return context_.empty() && source_.empty(); }
     bool verbatim() const { return context_.empty(); }

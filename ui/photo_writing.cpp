@@ -9,11 +9,14 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <atomic>
+#include <csignal>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "byte_text.h"
 #include "preset_error.h"
+#include "run_interruption.h"
 #include "translated_text.h"
 #include "window_bridge.h"
 
@@ -85,8 +88,11 @@ class PhotosProgress final : public QProgressDialog {
 class QueuedListener final : public quorvane::photo::ApplyListener {
   public:
     QueuedListener(QProgressDialog& progress, std::vector<PhotoResult>& results,
-                   const std::atomic<bool>& stopping)
-        : progress_(progress), results_(results), stopping_(stopping) {}
+                   const std::atomic<bool>& stopping, const RunInterruption& interruption)
+        : progress_(progress),
+          results_(results),
+          stopping_(stopping),
+          interruption_(interruption) {}
 
     void Message(std::size_t index, const quorvane::UserText& line) noexcept override {
         QMetaObject::invokeMethod(
@@ -105,12 +111,13 @@ class QueuedListener final : public quorvane::photo::ApplyListener {
             Qt::QueuedConnection);
     }
 
-    bool Stopping() noexcept override { return stopping_.load(); }
+    bool Stopping() noexcept override { return stopping_.load() || interruption_.Caught() != 0; }
 
   private:
     QProgressDialog& progress_;
     std::vector<PhotoResult>& results_;
     const std::atomic<bool>& stopping_;
+    const RunInterruption& interruption_;
     int done_ = 0;  // touched on the window's thread only
 };
 
@@ -233,7 +240,8 @@ void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
     std::vector<PhotoResult> results(photos.size());
     std::atomic<bool> stopping{false};
     PhotosProgress progress(window, paths.size(), stopping);
-    QueuedListener listener(progress, results, stopping);
+    std::optional<RunInterruption> interruption(std::in_place);
+    QueuedListener listener(progress, results, stopping, *interruption);
     // Shown at once: the window takes no command or drop while photos are being written.
     progress.setMinimumDuration(0);
     progress.setValue(0);
@@ -253,5 +261,13 @@ void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
     loop.exec();
     worker.join();
     progress.hide();
+    // The signal asked the program to end: now that every photo is whole, it is given again to
+    // the handling it had before, as if it came now.
+    if (const int signal = interruption->Caught(); signal != 0) {
+        interruption.reset();
+        ::raise(signal);
+        return;
+    }
+    interruption.reset();
     ShowSummary(window, paths, results, outcome);
 }

@@ -18,5 +18,7 @@ class WindowBridge;
 // edge of the batch being written: the photos not yet done stay as they were. Then the box
 // "PhotosSummary" says how many were written, and each one that was not with its reason.
 // With `keepTime`, every photo keeps its modification time.
+// SIGTERM, SIGINT or SIGHUP meanwhile stop the run as Cancel does; then, instead of the summary,
+// the signal is raised again under the handling it had before (by default, the program ends).
 void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
                  const quorvane::PresetRecord& record, const QStringList& paths, bool keepTime);

@@ -83,7 +83,7 @@ $(tail -n +3 "$work/list.diff")"
     while read -r mode owner path; do
         case $mode:$path in
             d*) expected=drwxr-xr-x ;;
-            *:usr/bin/*) expected=-rwxr-xr-x ;;
+            *:usr/bin/* | *:usr/lib/*/quorvane-photo-worker) expected=-rwxr-xr-x ;;
             *) expected=-rw-r--r-- ;;
         esac
         [ "$mode" = "$expected" ] || fail "$path has mode $mode, expected $expected"
@@ -94,7 +94,7 @@ $(tail -n +3 "$work/list.diff")"
 check_programs_stripped() {
     dpkg-deb -x "$deb" "$work/root"
     local program description
-    for program in "$work"/root/usr/bin/*; do
+    for program in "$work"/root/usr/bin/* "$work"/root/usr/lib/*/quorvane-photo-worker; do
         description=$(file -b "$program")
         [[ $description == ELF* && $description == *", stripped"* ]] ||
             fail "$(basename "$program") is not a stripped ELF program: $description"

@@ -325,6 +325,10 @@
         <translation>«%1» no es una foto</translation>
     </message>
     <message>
+        <source>Unable to start the photo worker</source>
+        <translation>No se puede iniciar el proceso auxiliar de fotos</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
         <translation>«%1»: memoria insuficiente; la foto se deja como está</translation>
     </message>
@@ -371,6 +375,30 @@
     <message>
         <source>Its IIM data is larger than %1 MiB</source>
         <translation>Sus datos IIM ocupan más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>la biblioteca de fotos necesitaba más memoria de la permitida para una foto</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>la biblioteca de fotos tardó más de %1 segundos con este archivo</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>la biblioteca de fotos falló con este archivo (estado de salida %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>la biblioteca de fotos falló con este archivo (señal %1)</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1 (la biblioteca de fotos indicó: %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>

@@ -325,6 +325,10 @@
         <translation>« %1 » n’est pas une photo</translation>
     </message>
     <message>
+        <source>Unable to start the photo worker</source>
+        <translation>Impossible de démarrer le processus auxiliaire des photos</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
         <translation>« %1 » : mémoire insuffisante ; la photo est laissée telle quelle</translation>
     </message>
@@ -371,6 +375,30 @@
     <message>
         <source>Its IIM data is larger than %1 MiB</source>
         <translation>Ses données IIM dépassent %1 Mio</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>la bibliothèque photo demandait plus de mémoire que permis pour une photo</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>la bibliothèque photo y a passé plus de %1 secondes</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>la bibliothèque photo a échoué sur ce fichier (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>la bibliothèque photo a échoué sur ce fichier (signal %1)</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1 (la bibliothèque photo a signalé : %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>

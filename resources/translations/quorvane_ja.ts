@@ -325,6 +325,10 @@
         <translation>「%1」は写真ではありません</translation>
     </message>
     <message>
+        <source>Unable to start the photo worker</source>
+        <translation>写真処理用のプロセスを開始できません</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
         <translation>「%1」: メモリが不足しています。写真は元のままです</translation>
     </message>
@@ -371,6 +375,30 @@
     <message>
         <source>Its IIM data is larger than %1 MiB</source>
         <translation>IIM データが %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>写真ライブラリが 1 枚の写真に許されるより多くのメモリを必要としました</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>写真ライブラリの処理が %1 秒を超えました</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>写真ライブラリがこのファイルで異常終了しました(終了ステータス %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>写真ライブラリがこのファイルで異常終了しました(シグナル %1)</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1(写真ライブラリのメッセージ: %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>

@@ -236,7 +236,7 @@ TEST(CliApplyBatch, KilledRunLeavesEachPhotoWholeAndTheNextRunClearsItsLeftovers
 
 TEST(CliApplyBatch, InterruptedRunStopsWholeSaysHowManyWereDoneAndExits130) {
     const std::string oldBytes = ReadBytes(PhotoFixture("landscape.jpg"));
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         for (const int ms : {150, 600}) {
             const ScratchDir scratch;
             const std::string preset = CityPresetFile(scratch);

@@ -104,17 +104,20 @@ TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
     }
 }
 
+// A missing raw file gets no new sidecar either.
 TEST(CliApplySafety, MissingPhotoIsNamedWithTheSystemsReasonAndCreatesNothing) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
-    const std::string missing = scratch / "DSC_0404.JPG";
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
-    for (const bool dryRun : {false, true}) {
-        const CliResult result = dryRun ? RunCli({"apply", "--dry-run", preset, missing, photo})
-                                        : RunCli({"apply", preset, missing, photo});
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err,
-                  ErrorLine("Unable to open file \"" + missing + "\": No such file or directory"));
+    for (const char* name : {"DSC_0404.JPG", "DSC_0405.NEF"}) {
+        const std::string missing = scratch / name;
+        for (const bool dryRun : {false, true}) {
+            const CliResult result = dryRun ? RunCli({"apply", "--dry-run", preset, missing, photo})
+                                            : RunCli({"apply", preset, missing, photo});
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + missing +
+                                            "\": No such file or directory"));
+        }
     }
     EXPECT_EQ(CityOf(photo), "Lyon");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
@@ -284,6 +287,49 @@ TEST(CliApplySafety, RawFileWithBothSidecarsGetsBothUpdated) {
         EXPECT_EQ(TagText(tags, "XMP-photoshop:Headline"), "Harbour at night") << sidecar;
     }
     EXPECT_EQ(ReadBytes(raw), rawBytes);
+}
+
+// A raw file's two sidecars are written both or neither: here the second outgrows the file
+// size limit while it is staged.
+TEST(CliApplySafety, RawFileWhoseSecondSidecarCannotBeStagedKeepsBoth) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
+    const std::string plain = CopyPhoto(scratch, "template.xmp", "DSC_5.xmp");
+    const std::string named = scratch / "DSC_5.NEF.xmp";
+    std::string large = ReadBytes(PhotoFixture("template.xmp"));
+    const std::string rating = "xmp:Rating=\"5\"";
+    ASSERT_NE(large.find(rating), std::string::npos);
+    large.replace(large.find(rating), rating.size(),
+                  rating + " xmp:Label=\"" + std::string(40000, 'x') + "\"");
+    WriteBytes(named, large);
+    const std::string plainBytes = ReadBytes(plain);
+    const std::vector<std::string> filesBefore = FilesIn(scratch.path());
+
+    const CliResult result = RunCliWithFileSizeLimit(64, {"apply", preset, raw});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, ErrorLine("Unable to write file \"" + named + "\": File too large"));
+    EXPECT_EQ(ReadBytes(plain), plainBytes);
+    EXPECT_EQ(ReadBytes(named), large);
+    EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
+}
+
+// Both sidecars share one folder, so its failed flush leaves neither known to be on the medium.
+TEST(CliApplySafety, RawFileWhoseSidecarsFolderFlushFailsIsNotSaidUpdated) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
+    const std::string plain = CopyPhoto(scratch, "template.xmp", "DSC_5.xmp");
+    const std::string named = CopyPhoto(scratch, "template.xmp", "DSC_5.NEF.xmp");
+
+    const CliResult result = RunCliWithFault("fsync:error=EIO:when=3", {"apply", preset, raw});
+    EXPECT_EQ(result.status, 1);
+    const std::string flushFailed =
+        "\" was written, but its folder could not be flushed to the medium: Input/output error";
+    EXPECT_EQ(result.err,
+              ErrorLine("\"" + plain + flushFailed) + ErrorLine("\"" + named + flushFailed));
+    EXPECT_EQ(CityOf(plain), "Lyon");
+    EXPECT_EQ(CityOf(named), "Lyon");
 }
 
 TEST(CliApplySafety, RawAndJpegPairNeverShareASidecar) {

@@ -50,6 +50,7 @@ class PhotoDropTest : public QObject {
     void droppedPresetOpensAsOpenDoes();
     void droppedPhotoAsksWhatToDo_data();
     void droppedPhotoAsksWhatToDo();
+    void droppedPhotoThatBreaksTheLibraryIsReportedAndTheFieldsKept();
     void severalPhotosAskBeforeWriting();
     void writingRunsTheSaveChecksFirst_data();
     void writingRunsTheSaveChecksFirst();
@@ -173,6 +174,28 @@ void PhotoDropTest::droppedPhotoAsksWhatToDo() {
     } else {
         QVERIFY(form->ReadAllFields() == before);
     }
+    QCOMPARE(ReadFile(photo), bytes);
+}
+
+// The photo is read by the test build of the photo worker, which crashes on its marker.
+void PhotoDropTest::droppedPhotoThatBreaksTheLibraryIsReportedAndTheFieldsKept() {
+    const FaultyWorker faulty;
+    QTemporaryDir folder;
+    const QString photo = MarkedPhoto(folder.path(), "DSC_0001.JPG", "QUORVANE-TEST-CRASH");
+    const QByteArray bytes = ReadFile(photo);
+    auto form = ShowForm();
+    FillWithNames(*form);
+    const PresetRecord before = form->ReadAllFields();
+    ModalScript script;
+    script.Then(PressButton("Take its values")).Then(Press(QMessageBox::Ok));
+    QVERIFY(DropFiles(*form, {photo}));
+    QCOMPARE(script.names(), (QStringList{"PhotoQuestion", "ErrorReport"}));
+    const QString report = script.seen()[1].text;
+    QVERIFY2(report.startsWith(QString("Unable to open file \"%1\".").arg(photo)),
+             qPrintable(report));
+    QVERIFY2(report.contains("the photo library failed on it (signal 11)"), qPrintable(report));
+    QVERIFY(report.endsWith("Your fields are as they were."));
+    QVERIFY(form->ReadAllFields() == before);
     QCOMPARE(ReadFile(photo), bytes);
 }
 

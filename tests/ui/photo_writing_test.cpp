@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "form_test_support.h"
 #include "nms_writer.h"
@@ -126,6 +127,11 @@ class PhotoWritingTest : public QObject {
     void photoThatCannotBeReadIsNamedInTheSummary();
     void cancelledRunLeavesEveryPhotoWhole();
     void keepTimeIsOfferedAndRemembered();
+}
+
+    void photosThatBreakTheLibraryAreNamedAndTheWindowKeepsItsFields();
+    void signalStopsTheRunAtABatchsEdge_data();
+    void signalStopsTheRunAtABatchsEdge();
 };
 
 void PhotoWritingTest::droppedPhotosGetWhatApplyGives_data() {
@@ -354,6 +360,109 @@ void PhotoWritingTest::keepTimeIsOfferedAndRemembered() {
         QVERIFY(DropFiles(*form, paths));
     }
     QVERIFY(!ticked[3]);
+}
+
+namespace {
+
+// Notes the signal that comes while it lives, in place of the program's end it would be.
+class SignalNote {
+  public:
+    explicit SignalNote(int signal) : signal_(signal) {
+        struct sigaction action {};
+        action.sa_handler = [](int caught) { Noted() = caught; };
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal_, &action, &previous_);
+        Noted() = 0;
+    }
+    ~SignalNote() { ::sigaction(signal_, &previous_, nullptr); }
+    static volatile std::sig_atomic_t& Noted() {
+        static volatile std::sig_atomic_t noted = 0;
+        return noted;
+    }
+
+  private:
+    int signal_;
+    struct sigaction previous_ {};
+};
+
+}  // namespace
+
+void PhotoWritingTest::photosThatBreakTheLibraryAreNamedAndTheWindowKeepsItsFields() {
+    const FaultyWorker faulty;
+    QTemporaryDir folder;
+    const QString good = CopyOf(folder.path(), PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
+    const QList<QPair<QByteArray, QString>> faults{
+        {"QUORVANE-TEST-CRASH", "the photo library failed on it (signal 11)"},
+        {"QUORVANE-TEST-ABORT", "the photo library failed on it (signal 6)"},
+        {"QUORVANE-TEST-HANG", "the photo library took more than 10 seconds on it"},
+        {"QUORVANE-TEST-GREEDY",
+         "the photo library needed more memory than it may have for one "
+         "photo"},
+    };
+    QStringList paths{good};
+    QList<QByteArray> badBytes;
+    QStringList expected{"Not written:"};
+    for (qsizetype i = 0; i < faults.size(); ++i) {
+        paths << MarkedPhoto(folder.path(), QString("BAD_%1.JPG").arg(i), faults[i].first);
+        badBytes << ReadFile(paths.back());
+        expected << QString("\"%1\": %2; left as it is").arg(paths.back(), faults[i].second);
+    }
+    auto form = ShowForm();
+    form->FillAllFields(Preset());
+    QString details;
+    ModalScript script;
+    script.Leave("PhotosProgress").Then(PressButton("Write")).Then([&details](QWidget* modal) {
+        details = qobject_cast<QMessageBox*>(modal)->informativeText();
+        Press(QMessageBox::Ok)(modal);
+    });
+    QVERIFY(DropFiles(*form, paths));
+    QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
+    QCOMPARE(script.seen()[1].text, QString("The preset was written into 1 of 5 photos."));
+    QCOMPARE(details, expected.join(u'\n'));
+    for (qsizetype i = 0; i < badBytes.size(); ++i) {
+        QCOMPARE(ReadFile(paths[i + 1]), badBytes[i]);
+    }
+    QVERIFY(HoldsPreset(ReadByExifTool({good})[good], false));
+    QCOMPARE(FilesIn(folder.path()).size(), paths.size());
+    QCOMPARE(quorvane::FormatPresetText(form->ReadAllFields()),
+             quorvane::FormatPresetText(Preset()));
+}
+
+void PhotoWritingTest::signalStopsTheRunAtABatchsEdge_data() {
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << QByteArray("QUORVANE-TEST-SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << QByteArray("QUORVANE-TEST-SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << QByteArray("QUORVANE-TEST-SIGHUP") << SIGHUP;
+}
+
+// The signal comes from the worker while photo 100 is rewritten, inside the first batch: the
+// batch is taken back, so no photo is new, none is half written and no new file is left; then
+// the signal is given again, once.
+void PhotoWritingTest::signalStopsTheRunAtABatchsEdge() {
+    QFETCH(QByteArray, marker);
+    QFETCH(int, signal);
+    const FaultyWorker faulty;
+    const SignalNote note(signal);
+    QTemporaryDir folder;
+    QStringList paths = CopiesOf(folder.path(), PhotoFixture("landscape.jpg"), 200);
+    paths[100] = MarkedPhoto(folder.path(), "DSC_0101.JPG", marker);
+    const QByteArray before = ReadFile(paths.front());
+    auto form = ShowForm();
+    form->FillAllFields(Preset());
+    ModalScript script;
+    script.Leave("PhotosProgress").Then(PressButton("Write"));
+    QVERIFY(DropFiles(*form, paths));
+    QCOMPARE(script.names(), (QStringList{"PhotosQuestion"}));  // no summary: the program ends
+    QCOMPARE(int(SignalNote::Noted()), signal);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (i != 100) {
+            QCOMPARE(ReadFile(paths[i]), before);
+        }
+    }
+    QCOMPARE(FilesIn(folder.path()).size(), paths.size());
+    QCOMPARE(quorvane::FormatPresetText(form->ReadAllFields()),
+             quorvane::FormatPresetText(Preset()));
 }
 
 int main(int argc, char** argv) {

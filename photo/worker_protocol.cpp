@@ -1,0 +1,216 @@
+#include "worker_protocol.h"
+
+#include <stdexcept>
+
+namespace quorvane::photo {
+namespace {
+
+enum class MessageKind : std::uint8_t { Log, Result };
+
+class Encoder {
+  public:
+    void Number(std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            out_.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    }
+    void Text(std::string_view text) {
+        Number(text.size());
+        out_.append(text);
+    }
+    void User(const UserText& text) {
+        Text(text.context());
+        Text(text.source());
+        Number(text.args().size());
+        for (const UserText& arg : text.args()) {
+            User(arg);
+        }
+    }
+    void Record(const PresetRecord& record) {
+        for (const FieldInfo& info : kFieldTable) {
+            Text(record.Get(info.field));
+        }
+    }
+    std::string Take() { return std::move(out_); }
+
+  private:
+    std::string out_;
+};
+
+class Decoder {
+  public:
+    explicit Decoder(std::string_view in) : in_(in) {}
+
+    std::uint64_t Number() {
+        Need(8);
+        std::uint64_t value = 0;
+        for (int i = 0; i < 8; ++i) {
+            value |= std::uint64_t{static_cast<unsigned char>(in_[i])} << (8 * i);
+        }
+        in_.remove_prefix(8);
+        return value;
+    }
+    std::string Text() {
+        const std::uint64_t size = Number();
+        Need(size);
+        std::string text(in_.substr(0, size));
+        in_.remove_prefix(size);
+        return text;
+    }
+    UserText User(int depth = 0) {
+        if (depth > 8) {
+            throw std::runtime_error("text nested too deep");
+        }
+        std::string context = Text();
+        std::string source = Text();
+        const std::uint64_t count = Number();
+        if (count > 9) {
+            throw std::runtime_error("too many arguments");
+        }
+        std::vector<UserText> args;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            args.push_back(User(depth + 1));
+        }
+        if (context.empty()) {
+            return UserText::Verbatim(std::move(source));
+        }
+        return UserText::Looked(std::move(context), std::move(source), std::move(args));
+    }
+    PresetRecord Record() {
+        PresetRecord record;
+        for (const FieldInfo& info : kFieldTable) {
+            record.Set(info.field, Text());
+        }
+        return record;
+    }
+    void End() const {
+        if (!in_.empty()) {
+            throw std::runtime_error("trailing bytes");
+        }
+    }
+
+  private:
+    void Need(std::uint64_t size) const {
+        if (in_.size() < size) {
+            throw std::runtime_error("message cut short");
+        }
+    }
+    std::string_view in_;
+};
+
+}  // namespace
+
+std::string EncodeJobHead(const WorkerJob& job) {
+    Encoder out;
+    out.Number(static_cast<std::uint64_t>(job.kind));
+    out.Text(job.path);
+    out.Record(job.record);
+    out.Number(job.describe ? 1 : 0);
+    out.Number(job.bytes.size());
+    return out.Take();
+}
+
+std::string EncodeLog(std::string_view line) {
+    Encoder out;
+    out.Number(static_cast<std::uint64_t>(MessageKind::Log));
+    out.Text(line);
+    return out.Take();
+}
+
+std::string EncodeResult(const WorkerResult& result) {
+    Encoder out;
+    out.Number(static_cast<std::uint64_t>(MessageKind::Result));
+    out.Number(static_cast<std::uint64_t>(result.failure));
+    out.User(result.text);
+    out.User(result.reason);
+    out.Number(result.cutInIim.size());
+    for (const UserText& field : result.cutInIim) {
+        out.User(field);
+    }
+    out.Number(result.unread.size());
+    for (const UserText& note : result.unread) {
+        out.User(note);
+    }
+    out.Record(result.before);
+    out.Record(result.after);
+    out.Text(result.bytes);
+    return out.Take();
+}
+
+WorkerJob DecodeJob(std::string_view body) {
+    Decoder in(body);
+    WorkerJob job;
+    const std::uint64_t kind = in.Number();
+    if (kind > static_cast<std::uint64_t>(JobKind::ReadFields)) {
+        throw std::runtime_error("unknown job");
+    }
+    job.kind = static_cast<JobKind>(kind);
+    job.path = in.Text();
+    job.record = in.Record();
+    job.describe = in.Number() != 0;
+    job.bytes = in.Text();
+    in.End();
+    return job;
+}
+
+WorkerMessage DecodeMessage(std::string_view body) {
+    Decoder in(body);
+    WorkerMessage message;
+    const std::uint64_t kind = in.Number();
+    if (kind == static_cast<std::uint64_t>(MessageKind::Log)) {
+        message.log = in.Text();
+        in.End();
+        return message;
+    }
+    if (kind != static_cast<std::uint64_t>(MessageKind::Result)) {
+        throw std::runtime_error("unknown message");
+    }
+    WorkerResult& result = message.result;
+    const std::uint64_t failure = in.Number();
+    if (failure > static_cast<std::uint64_t>(JobFailure::OutOfMemory)) {
+        throw std::runtime_error("unknown failure");
+    }
+    result.failure = static_cast<JobFailure>(failure);
+    result.text = in.User();
+    result.reason = in.User();
+    const std::uint64_t cut = in.Number();
+    if (cut > kFieldCount) {
+        throw std::runtime_error("too many fields");
+    }
+    for (std::uint64_t i = 0; i < cut; ++i) {
+        result.cutInIim.push_back(in.User());
+    }
+    const std::uint64_t unread = in.Number();
+    if (unread > kFieldCount) {
+        throw std::runtime_error("too many notes");
+    }
+    for (std::uint64_t i = 0; i < unread; ++i) {
+        result.unread.push_back(in.User());
+    }
+    result.before = in.Record();
+    result.after = in.Record();
+    result.bytes = in.Text();
+    in.End();
+    return message;
+}
+
+std::string FrameHeader(std::uint64_t length) {
+    Encoder header;
+    header.Number(length);
+    return header.Take();
+}
+
+std::string Frame(std::string body) {
+    std::string framed = FrameHeader(body.size());
+    framed.append(body);
+    return framed;
+}
+
+std::optional<std::uint64_t> FrameLength(std::string_view buffer) {
+    if (buffer.size() < kFrameHeader) {
+        return std::nullopt;
+    }
+    return Decoder(buffer.substr(0, kFrameHeader)).Number();
+}
+
+}  // namespace quorvane::photo

@@ -1,0 +1,73 @@
+#pragma once
+// What the engine and a photo worker say to each other over their socket: a job (a photo's
+// bytes and what to do with them) one way, the library's messages and the job's result the
+// other. Each message is one frame: its length as 8 bytes, then its body.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "preset_record.h"
+#include "user_text.h"
+
+namespace quorvane::photo {
+
+enum class JobKind : std::uint8_t {
+    WritePhoto,    // WriteFieldsIntoPhoto
+    WriteSidecar,  // WriteFieldsIntoSidecar
+    ReadFields,    // ReadPhotoFields
+};
+
+struct WorkerJob {
+    JobKind kind = JobKind::ReadFields;
+    std::string path;  // for the library's errors only; the worker opens no file
+    PresetRecord record;
+    std::string bytes;
+    bool describe = false;  // also read the fields of the old and the new bytes
+};
+
+// How a job the worker ran to its end went wrong.
+enum class JobFailure : std::uint8_t {
+    None,
+    Error,        // a PresetError: `text` and `reason`
+    Other,        // any other exception: its what() in `text`
+    OutOfMemory,  // the worker's memory limit was reached
+};
+
+struct WorkerResult {
+    JobFailure failure = JobFailure::None;
+    UserText text;  // Error: the error's text and reason
+    UserText reason;
+    std::string bytes;               // the new bytes of a write
+    std::vector<UserText> cutInIim;  // WriteFieldsIntoPhoto's fields cut short in IIM
+    std::vector<UserText> unread;    // ReadFields: what of the photo could not be read
+    PresetRecord before;             // ReadFields, or describe: the old bytes' fields
+    PresetRecord after;              // describe: the new bytes' fields
+};
+
+// A message on its way: a library's message (`log`) or a job's result.
+struct WorkerMessage {
+    std::optional<std::string> log;
+    WorkerResult result;
+};
+
+// A job's body but for its bytes, which follow it: sent as they are, never copied into it.
+std::string EncodeJobHead(const WorkerJob& job);
+std::string EncodeLog(std::string_view line);
+std::string EncodeResult(const WorkerResult& result);
+
+// Throw std::runtime_error on a body that is not one the other side makes.
+WorkerJob DecodeJob(std::string_view body);
+WorkerMessage DecodeMessage(std::string_view body);
+
+// The 8 bytes that start the frame of a body of `length` bytes, and the frame around `body`.
+std::string FrameHeader(std::uint64_t length);
+std::string Frame(std::string body);
+// The length of the body whose frame starts `buffer`, once its 8 bytes have arrived.
+std::optional<std::uint64_t> FrameLength(std::string_view buffer);
+inline constexpr std::size_t kFrameHeader = 8;
+
+}  // namespace quorvane::photo

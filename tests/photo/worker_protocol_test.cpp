@@ -1,0 +1,72 @@
+// What the engine and a worker send each other comes back as it was sent, and a message cut
+// short or padded is refused rather than read as something else.
+#include "worker_protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace quorvane::photo {
+namespace {
+
+WorkerResult FullResult() {
+    WorkerResult result;
+    result.failure = JobFailure::Error;
+    result.text = {Translatable("FileError", "Unable to open file \"%1\""),
+                   {UserText::Verbatim("a.jpg")}};
+    result.reason = UserText::Verbatim("Failed to read image data");
+    result.bytes = std::string("\xFF\xD8\0\x01 bytes", 10);
+    result.cutInIim.push_back(UserText::Verbatim("Caption (2000 bytes at most)"));
+    result.before.Set(PresetField::City, "Kraków");
+    result.after.Set(PresetField::Caption, "two\nlines");
+    return result;
+}
+
+TEST(WorkerProtocol, JobsAndResultsComeBackAsSent) {
+    WorkerJob job;
+    job.kind = JobKind::WriteSidecar;
+    job.path = "DSC_5.NEF.xmp";
+    job.record.Set(PresetField::Byline, "Anna; Jan");
+    job.describe = true;
+    job.bytes = std::string("<x\0y>", 5);
+    const WorkerJob back = DecodeJob(EncodeJobHead(job) + job.bytes);
+    EXPECT_EQ(back.kind, job.kind);
+    EXPECT_EQ(back.path, job.path);
+    EXPECT_TRUE(back.record == job.record);
+    EXPECT_TRUE(back.describe);
+    EXPECT_EQ(back.bytes, job.bytes);
+
+    const WorkerResult sent = FullResult();
+    const WorkerMessage message = DecodeMessage(EncodeResult(sent));
+    ASSERT_FALSE(message.log);
+    const WorkerResult& got = message.result;
+    EXPECT_EQ(got.failure, sent.failure);
+    EXPECT_EQ(got.text.English(), "Unable to open file \"a.jpg\"");
+    EXPECT_EQ(got.text.context(), "FileError");
+    EXPECT_EQ(got.reason.English(), sent.reason.English());
+    EXPECT_TRUE(got.reason.verbatim());
+    EXPECT_EQ(got.bytes, sent.bytes);
+    ASSERT_EQ(got.cutInIim.size(), 1u);
+    EXPECT_EQ(got.cutInIim[0].English(), "Caption (2000 bytes at most)");
+    EXPECT_TRUE(got.before == sent.before);
+    EXPECT_TRUE(got.after == sent.after);
+
+    EXPECT_EQ(DecodeMessage(EncodeLog("Directory IFD0 is damaged")).log,
+              "Directory IFD0 is damaged");
+}
+
+TEST(WorkerProtocol, CutOrPaddedMessagesAreRefused) {
+    const std::string result = EncodeResult(FullResult());
+    for (std::size_t length = 0; length < result.size(); ++length) {
+        EXPECT_THROW(DecodeMessage(result.substr(0, length)), std::runtime_error) << length;
+    }
+    EXPECT_THROW(DecodeMessage(result + "x"), std::runtime_error);
+    WorkerJob job;
+    job.bytes = "photo";
+    const std::string body = EncodeJobHead(job) + job.bytes;
+    EXPECT_THROW(DecodeJob(body.substr(0, body.size() - 1)), std::runtime_error);
+    EXPECT_THROW(DecodeJob(body + "x"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace quorvane::photo
