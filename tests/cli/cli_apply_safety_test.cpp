@@ -322,7 +322,7 @@ TEST(CliApplySafety, RawFileWhoseSidecarsFolderFlushFailsIsNotSaidUpdated) {
     const std::string plain = CopyPhoto(scratch, "template.xmp", "DSC_5.xmp");
     const std::string named = CopyPhoto(scratch, "template.xmp", "DSC_5.NEF.xmp");
 
-    const CliResult result = RunCliWithFault("fsync:error=EIO:when=3", {"apply", preset, raw});
+    const CliResult result = RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=3", {"apply", preset, raw});
     EXPECT_EQ(result.status, 1);
     const std::string flushFailed =
         "\" was written, but its folder could not be flushed to the medium: Input/output error";

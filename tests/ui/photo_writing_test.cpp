@@ -127,8 +127,6 @@ class PhotoWritingTest : public QObject {
     void photoThatCannotBeReadIsNamedInTheSummary();
     void cancelledRunLeavesEveryPhotoWhole();
     void keepTimeIsOfferedAndRemembered();
-}
-
     void photosThatBreakTheLibraryAreNamedAndTheWindowKeepsItsFields();
     void signalStopsTheRunAtABatchsEdge_data();
     void signalStopsTheRunAtABatchsEdge();
