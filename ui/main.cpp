@@ -166,6 +166,9 @@ constexpr std::array<std::string_view, 16> kAnchoredWidgets{
     "editBylineTitle", "editWriterEditor", "editCredit",         "editSource",
 };
 
+// The least room between a label and its field before the field column moves right.
+constexpr int kLabelGap = 12;
+
 constexpr const char* kPresetFilter =
     QT_TRANSLATE_NOOP("PresetFileDialog", "Nikon IPTC Preset file (*.NMS)");
 
@@ -255,6 +258,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     ui_->setupUi(this);
     NameFields();
     FitLabelsToText();
+    WidenLabelColumn();
     for (const char* file : kImageFiles) {
         ImageList1.append(ToolbarImage(file));
     }
@@ -308,6 +312,32 @@ void TForm1::FitLabelsToText() {
     for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         label->resize(label->sizeHint().width(), label->height());
     }
+}
+
+// A language whose longest label would come too near its field moves the fields, and what
+// stands right of them, to the right and widens the window and the toolbar by as much; the fields
+// keep their width. The design's labels fit, so English keeps the design's geometry.
+void TForm1::WidenLabelColumn() {
+    const QList<QLabel*> labels = findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    int shift = 0;
+    int fieldColumn = width();
+    for (const QLabel* label : labels) {
+        if (const QWidget* field = label->buddy()) {
+            shift = std::max(shift, label->x() + label->width() + kLabelGap - field->x());
+            fieldColumn = std::min(fieldColumn, field->x());
+        }
+    }
+    if (shift <= 0) {
+        return;
+    }
+    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget == ui_->ToolBar1) {
+            widget->resize(widget->width() + shift, widget->height());
+        } else if (widget->x() >= fieldColumn) {
+            widget->move(widget->x() + shift, widget->y());
+        }
+    }
+    resize(width() + shift, height());
 }
 
 void TForm1::ConnectToolbar() {

@@ -93,6 +93,7 @@ class TForm1 : public QWidget {
     void NameNewPreset();
     void NameFields();
     void FitLabelsToText();
+    void WidenLabelColumn();
     void ConnectToolbar();
     void RunCommand(void (TForm1::*command)());
     void RunOrQuit(const std::function<void()>& command);

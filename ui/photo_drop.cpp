@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "file_kind.h"
+#include "translated_text.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ QString NamesOf(const QStringList& paths) {
         names << FileName(paths.at(i));
     }
     if (paths.size() > kNamedPhotos) {
-        //: After a list of file names: how many more are not named.
-        names << QCoreApplication::translate("PhotoDrop", "and %1 more")
-                     .arg(paths.size() - kNamedPhotos);
+        //: After a list of file names: how many more photos are not named.
+        names << CountedText("PhotoDrop", "and %n more", "and %n more",
+                             paths.size() - kNamedPhotos);
     }
     return names.join(u'\n');
 }
@@ -93,10 +94,9 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
 }
 
 bool AskToWritePhotos(QWidget* window, const QStringList& paths) {
-    const auto box =
-        Question(window, "PhotosQuestion",
-                 QCoreApplication::translate("PhotoDrop", "Write the preset into %1 photos?")
-                     .arg(paths.size()));
+    const auto box = Question(window, "PhotosQuestion",
+                              CountedText("PhotoDrop", "Write the preset into %n photos?",
+                                          "Write the preset into %n photo?", paths.size()));
     box->setInformativeText(NamesOf(paths));
     QPushButton* write =  //: Button: writes the preset into the photos.
         box->addButton(QCoreApplication::translate("PhotoDrop", "Write"), QMessageBox::AcceptRole);

@@ -24,7 +24,8 @@ using quorvane::PresetRecord;
 
 namespace {
 
-constexpr const char* kLocales[] = {"de_DE", "fr_FR", "es_ES", "ja_JP"};
+constexpr const char* kLocales[] = {"de_DE", "fr_FR", "es_ES", "ja_JP", "it_IT",
+                                    "nl_NL", "pl_PL", "pt_BR", "ko_KR", "zh_CN"};
 // Longer than IIM takes for a headline (256 bytes), so the photo gets a warning.
 const QString kLongHeadline(300, u'h');
 
@@ -209,22 +210,40 @@ void TranslatedMessagesTest::everyLineIsTranslated_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("warning");
     const QString photo = work_.filePath("f") + "/DSC_0001.JPG";
-    QTest::newRow("German") << "de_DE.UTF-8"
-                            << photo +
-                                   ": Überschrift (höchstens 256 Byte) ist länger, als IIM "
-                                   "erlaubt; in IIM gekürzt, in XMP vollständig erhalten";
-    QTest::newRow("French") << "fr_FR.UTF-8"
-                            << photo +
-                                   " : Titre (256 octets au plus) dépasse ce que permet l’IIM ; "
-                                   "raccourci dans l’IIM, conservé entier dans le XMP";
-    QTest::newRow("Spanish") << "es_ES.UTF-8"
-                             << photo +
-                                    ": Titular (256 bytes como máximo) supera lo que permite IIM; "
-                                    "recortado en IIM, completo en XMP";
-    QTest::newRow("Japanese") << "ja_JP.UTF-8"
-                              << photo +
-                                     ": 見出し (最大 256 バイト) は IIM の上限を超えています。IIM "
-                                     "では切り詰め、XMP には全体を残しました";
+    // The headline's limit of 256 bytes takes each language's plural form for 256.
+    const QList<QPair<const char*, QString>> rows{
+        {"de_DE",
+         ": Überschrift (höchstens 256 Byte) ist länger, als IIM erlaubt; in IIM gekürzt, "
+         "in XMP vollständig erhalten"},
+        {"fr_FR",
+         "\u00a0: Titre (256 octets au plus) dépasse ce que permet l’IIM\u202f; raccourci "
+         "dans l’IIM, conservé entier dans le XMP"},
+        {"es_ES",
+         ": Titular (256 bytes como máximo) supera lo que permite IIM; recortado en IIM, "
+         "completo en XMP"},
+        {"ja_JP",
+         "：見出し（最大 256 バイト）は IIM の上限を超えています。IIM では切り詰め、XMP "
+         "には全体を残しました"},
+        {"it_IT",
+         ": Titolo (al massimo 256 byte) supera quanto consentito da IIM; accorciato in "
+         "IIM, conservato intero in XMP"},
+        {"nl_NL",
+         ": Kop (hoogstens 256 bytes) is langer dan IIM toestaat; ingekort in IIM, "
+         "volledig bewaard in XMP"},
+        {"pl_PL",
+         ": pole Nagłówek (najwyżej 256 bajtów) jest dłuższe, niż pozwala IIM; skrócone "
+         "w IIM, zachowane w całości w XMP"},
+        {"pt_BR",
+         ": o campo Título (no máximo 256 bytes) é mais longo do que o IIM permite; "
+         "encurtado no IIM, mantido inteiro no XMP"},
+        {"ko_KR",
+         ": 헤드라인(최대 256바이트)이(가) IIM 한도보다 깁니다. IIM에서는 잘랐고 XMP에는 "
+         "전부 남겼습니다"},
+        {"zh_CN", "：标题（最多 256 字节）超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留"},
+    };
+    for (const auto& [locale, warning] : rows) {
+        QTest::newRow(locale) << QString(locale) + ".UTF-8" << photo + warning;
+    }
 }
 
 // Each line differs from its English one, the system's reason included; a field is named by
@@ -247,7 +266,7 @@ void TranslatedMessagesTest::everyLineIsTranslated() {
     QVERIFY(!reason.isEmpty() && reason != QString::fromUtf8(std::strerror(ENOENT)));
     QVERIFY2(translated[1].startsWith("missing\t" + reason), qPrintable(translated[1]));
     QVERIFY2(translated.contains("photos\t" + warning), qPrintable(translated.join(u'\n')));
-    const QString stop = locale.startsWith("ja") ? "。" : ".";
+    const QString stop = locale.startsWith("ja") || locale.startsWith("zh") ? "。" : ".";
     QVERIFY2(translated.back().endsWith(stop), qPrintable(translated.back()));
 }
 
