@@ -61,8 +61,8 @@ QStringList ShownTexts(QWidget* window) {
     return lines;
 }
 
-// Labels that reach into their field, or below the window's fixed height, and last how many
-// labels were looked at.
+// Labels that reach into their field, or below the window's fixed height, fields that the
+// window cuts off at its right edge, and last how many labels were looked at.
 QStringList CutOrOverlapping(QWidget* window) {
     QStringList found;
     int checked = 0;
@@ -75,6 +75,9 @@ QStringList CutOrOverlapping(QWidget* window) {
         if (label->width() < label->sizeHint().width() || label->geometry().right() >= field->x() ||
             label->geometry().bottom() >= window->height()) {
             found << label->objectName() + u'\t' + label->text();
+        }
+        if (field->geometry().right() >= window->width()) {
+            found << field->objectName() + u'\t' + QString::number(field->geometry().right());
         }
     }
     return found << QString("checked %1").arg(checked);
