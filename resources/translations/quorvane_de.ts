@@ -182,7 +182,7 @@
     <message>
         <source>Writer/editor:</source>
         <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
-        <translation>Verfasser der Beschreibung:</translation>
+        <translation>Verfasser des Bildtexts:</translation>
     </message>
     <message>
         <source>Credit:</source>
