@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Write the preset into it</source>
-        <translation>Scrivi la preimpostazione</translation>
+        <translation>Scrivi la preimpostazione nella foto</translation>
     </message>
     <message numerus="yes">
         <source>Write the preset into %n photos?</source>
