@@ -297,6 +297,14 @@
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Écrire</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>« %1 » n’est ni un fichier de préréglages (.NMS), ni une photo, ni un fichier annexe XMP ; il n’a donc pas été ouvert. Vos champs sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Plusieurs fichiers ne peuvent être ouverts ensemble que s’il s’agit de photos ou de fichiers annexes XMP. Vos champs sont restés tels quels.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -469,6 +477,11 @@
         <source>Select Memory Card</source>
         <translation>Choisir la carte mémoire</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Photos et fichiers annexes XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -562,6 +575,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Version 1.0
 
 Copyright © 2026 Les développeurs de Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Remplacer d’abord les lettres que l’appareil ne prend pas en charge par des lettres simples (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>
