@@ -6,6 +6,7 @@
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "raw_sidecar.h"
+#include "transliteration.h"
 
 namespace quorvane::photo {
 namespace {
@@ -57,6 +58,19 @@ class Bridge final : public WindowBridge {
         return outcome;
     }
 
+    CleanOutcome CleanToAscii(const PresetRecord& record) const noexcept override {
+        CleanOutcome outcome;
+        try {
+            outcome.record = record;
+            CleanAllFieldsToAscii(outcome.record);
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
     ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
                        ApplyListener& listener) const noexcept override {
         ApplyOutcome outcome;
@@ -81,7 +95,7 @@ class Bridge final : public WindowBridge {
 
 // The library's one exported symbol; everything else in it stays hidden.
 extern "C" __attribute__((visibility("default"))) quorvane::photo::WindowBridge*
-quorvane_photo_window_bridge_v2() {
+quorvane_photo_window_bridge_v3() {
     static quorvane::photo::Bridge bridge;
     return &bridge;
 }

@@ -38,6 +38,11 @@ class ApplyListener {
     virtual bool Stopping() noexcept = 0;
 };
 
+struct CleanOutcome {
+    PresetRecord record;               // valid when `error` is empty
+    std::optional<BridgeError> error;  // the transliterator could not be built
+};
+
 struct ApplyOutcome {
     std::size_t written = 0;           // photos whose new values are on the medium
     std::size_t failed = 0;            // photos that were told not written
@@ -53,6 +58,8 @@ class WindowBridge {
     // ImportPhoto(path, profile) within a MetadataSession of its own: the record import gives.
     virtual ImportOutcome ImportPhoto(const std::string& path,
                                       const std::string& profile) const noexcept = 0;
+    // `record` through CleanAllFieldsToAscii, as `quorvane-cli clean --ascii` cleans a preset.
+    virtual CleanOutcome CleanToAscii(const PresetRecord& record) const noexcept = 0;
     // ApplyPresetToPhotos(record, photos) as `quorvane-cli apply` runs it, within a
     // MetadataSession of its own; `listener` hears about each photo.
     virtual ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
@@ -60,7 +67,7 @@ class WindowBridge {
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.
-inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v2";
+inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v3";
 using WindowBridgeEntry = WindowBridge* (*)();
 
 }  // namespace quorvane::photo

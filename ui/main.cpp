@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -23,6 +24,7 @@
 #include <climits>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string_view>
 
 #include "accessibility.h"
@@ -39,6 +41,7 @@
 #include "nms_writer.h"
 #include "photo_drop.h"
 #include "photo_writing.h"
+#include "plain_letters.h"
 #include "preset_error.h"
 #include "toolbar_image.h"
 #include "translated_text.h"
@@ -121,21 +124,28 @@ constexpr BoxDesign kAboutBox{
     .second = QMessageBox::NoButton,
 };
 
-// Shows `design` modally, its text followed by `detail`; returns the button that closed it.
-QMessageBox::StandardButton ShowBox(QWidget* window, const BoxDesign& design,
-                                    const QString& detail = {}) {
+// The box of `design`, its text followed by `detail`.
+std::unique_ptr<QMessageBox> MakeBox(QWidget* window, const BoxDesign& design,
+                                     const QString& detail = {}) {
     const QString title = design.title != nullptr
                               ? QCoreApplication::translate("TForm1", design.title)
                               : window->windowTitle();
-    QMessageBox box(design.icon, title, QCoreApplication::translate("TForm1", design.text) + detail,
-                    design.first | design.second, window);
-    box.setObjectName(design.name);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(design.first);
+    auto box = std::make_unique<QMessageBox>(
+        design.icon, title, QCoreApplication::translate("TForm1", design.text) + detail,
+        design.first | design.second, window);
+    box->setObjectName(design.name);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(design.first);
     if (design.second != QMessageBox::NoButton) {
-        box.setEscapeButton(design.second);
+        box->setEscapeButton(design.second);
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return box;
+}
+
+// Shows `design` modally, its text followed by `detail`; returns the button that closed it.
+QMessageBox::StandardButton ShowBox(QWidget* window, const BoxDesign& design,
+                                    const QString& detail = {}) {
+    return static_cast<QMessageBox::StandardButton>(MakeBox(window, design, detail)->exec());
 }
 
 constexpr std::array<const char*, 6> kImageFiles{
@@ -192,6 +202,9 @@ constexpr FileDialogDesign kOpenDialog{
     .fileName = "",
     .defaultExt = "",
     .memory = DialogMemory::FollowsFile,
+    //: A file dialog's filter; the name patterns follow it in parentheses.
+    .severalFilter = QT_TRANSLATE_NOOP("PresetFileDialog", "Photos and XMP sidecars"),
+    .severalPatterns = &PhotoNamePatterns,
 };
 constexpr FileDialogDesign kSelectDirectoryDialog{
     .name = "SelectDirectoryDialog1",
@@ -510,9 +523,13 @@ void TForm1::SaveFieldsToFile(const QString& path) {
     ShowBox(this, kSavedNotice, path + warning);
 }
 
-void TForm1::CleanAllFields() {
+void TForm1::CleanAllFields(bool plainLettersFirst) {
     quorvane::PresetRecord record = ReadAllFields();
-    quorvane::CleanAllFields(record);
+    if (plainLettersFirst) {
+        record = photos_.CleanToAscii(record);
+    } else {
+        quorvane::CleanAllFields(record);
+    }
     for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
         if (quorvane::IsCleanedField(info.field)) {
             EditFieldText(FieldWidget(info.field), ToQString(record.Get(info.field)));
@@ -548,12 +565,33 @@ void TForm1::btnOpenClick() {
     if (!OpenDialog1->Execute()) {
         return;
     }
-    OpenPresetFile(OpenDialog1->FileName());
+    OpenChosenFiles(OpenDialog1->FileNames());
+}
+
+void TForm1::OpenChosenFiles(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        return;
+    }
+    bool photos = true;
+    for (const QString& path : paths) {
+        photos = photos && IsPhotoFile(path, photos_);
+    }
+    if (photos) {
+        TakePhotos(paths);
+    } else if (paths.size() == 1) {
+        OpenPresetFile(paths.front());
+    } else {
+        RefuseSeveralFiles(this);
+    }
 }
 
 void TForm1::OpenPresetFile(const QString& path) {
     // Read first: a file that cannot be read leaves the window as it was.
     const quorvane::LineList lines = quorvane::LoadPresetFromFile(ToBytes(path));
+    if (IsNeitherPresetNorText(lines)) {
+        RefuseFile(this, path);
+        return;
+    }
     SaveDialog1->SetInitialDir(FolderPart(path));
     const quorvane::ParsedPreset parsed = quorvane::ParsePreset(lines);
     FillAllFields(parsed.record);
@@ -599,24 +637,30 @@ void TForm1::TakeDrop(const QList<QUrl>& urls) {
             OpenPresetFile(dropped.paths.front());
             return;
         case DroppedFiles::Kind::Photo:
-            switch (AskAboutPhoto(this, dropped.paths.front())) {
-                case PhotoAnswer::TakeValues:
-                    TakePhotoValues(dropped.paths.front());
-                    return;
-                case PhotoAnswer::WritePreset:
-                    WritePresetIntoPhotos(dropped.paths);
-                    return;
-                case PhotoAnswer::Cancel:
-                    return;
-            }
-            return;
         case DroppedFiles::Kind::Photos:
-            if (AskToWritePhotos(this, dropped.paths)) {
-                WritePresetIntoPhotos(dropped.paths);
-            }
+            TakePhotos(dropped.paths);
             return;
         case DroppedFiles::Kind::Refused:
             RefuseDrop(this);
+            return;
+    }
+}
+
+void TForm1::TakePhotos(const QStringList& paths) {
+    if (paths.size() > 1) {
+        if (AskToWritePhotos(this, paths)) {
+            WritePresetIntoPhotos(paths);
+        }
+        return;
+    }
+    switch (AskAboutPhoto(this, paths.front())) {
+        case PhotoAnswer::TakeValues:
+            TakePhotoValues(paths.front());
+            return;
+        case PhotoAnswer::WritePreset:
+            WritePresetIntoPhotos(paths);
+            return;
+        case PhotoAnswer::Cancel:
             return;
     }
 }
@@ -646,10 +690,13 @@ void TForm1::btnSaveToCardClick() {
 }
 
 void TForm1::btnCleanClick() {
-    if (ShowBox(this, kCleanQuestion) != QMessageBox::Ok) {
+    const std::unique_ptr<QMessageBox> box = MakeBox(this, kCleanQuestion);
+    const QCheckBox* plainLetters = AddPlainLettersChoice(*box);
+    if (box->exec() != QMessageBox::Ok) {
         return;
     }
-    CleanAllFields();
+    RememberPlainLettersChoice(*plainLetters);
+    CleanAllFields(plainLetters->isChecked());
 }
 
 void TForm1::btnAboutClick() {

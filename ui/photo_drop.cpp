@@ -49,6 +49,13 @@ std::unique_ptr<QMessageBox> Question(QWidget* window, const char* name, const Q
     return box;
 }
 
+void Notify(QWidget* window, const char* name, const QString& text) {
+    QMessageBox box(QMessageBox::Information, window->windowTitle(), text, QMessageBox::Ok, window);
+    box.setObjectName(name);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 }  // namespace
 
 DroppedFiles ClassifyDrop(const QList<QUrl>& urls, PhotoLibrary& photos) {
@@ -105,9 +112,21 @@ bool AskToWritePhotos(QWidget* window, const QStringList& paths) {
 }
 
 void RefuseDrop(QWidget* window) {
-    QMessageBox box(QMessageBox::Information, window->windowTitle(),
-                    QCoreApplication::translate(kContext, kRefusal), QMessageBox::Ok, window);
-    box.setObjectName("DropRefusedNotice");
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Notify(window, "DropRefusedNotice", QCoreApplication::translate(kContext, kRefusal));
+}
+
+void RefuseFile(QWidget* window, const QString& path) {
+    Notify(window, "FileRefusedNotice",
+           QCoreApplication::translate(
+               "PhotoDrop",
+               "\"%1\" is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not "
+               "opened. Your fields are as they were.")
+               .arg(path));
+}
+
+void RefuseSeveralFiles(QWidget* window) {
+    Notify(window, "FilesRefusedNotice",
+           QCoreApplication::translate("PhotoDrop",
+                                       "Only photos and XMP sidecars can be opened several at a "
+                                       "time. Your fields are as they were."));
 }

@@ -305,6 +305,14 @@
             <numerusform>Die Vorgabe in %n Fotos schreiben?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>„%1“ ist weder eine Vorgabedatei (.NMS) noch ein Foto oder eine XMP-Sidecar-Datei und wurde daher nicht geöffnet. Ihre Felder sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Mehrere Dateien auf einmal lassen sich nur öffnen, wenn es Fotos oder XMP-Sidecar-Dateien sind. Ihre Felder sind unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -488,6 +496,11 @@
         <source>Select Memory Card</source>
         <translation>Speicherkarte auswählen</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Fotos und XMP-Sidecar-Dateien</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -581,6 +594,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Version 1.0
 
 Copyright © 2026 Die Quorvane-Entwickler.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Zuerst Buchstaben, die die Kamera nicht aufnehmen kann, durch einfache ersetzen (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

@@ -305,6 +305,14 @@
             <numerusform>¿Escribir el preajuste en %n fotos?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>«%1» no es un archivo de preajuste (.NMS) ni una foto ni un archivo sidecar XMP, así que no se ha abierto. Sus campos están como estaban.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Solo se pueden abrir varios archivos a la vez si son fotos o archivos sidecar XMP. Sus campos están como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -488,6 +496,11 @@
         <source>Select Memory Card</source>
         <translation>Seleccionar tarjeta de memoria</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Fotos y archivos sidecar XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -581,6 +594,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Versión 1.0
 
 Copyright © 2026 Los desarrolladores de Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Sustituir primero las letras que la cámara no admite por letras simples (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

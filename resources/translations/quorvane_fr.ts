@@ -23,8 +23,8 @@
         <comment>%n character; the camera keeps %1.</comment>
         <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
         <translation>
-            <numerusform>%n caractère&#x202f;; l’appareil en garde %1.</numerusform>
-            <numerusform>%n caractères&#x202f;; l’appareil en garde %1.</numerusform>
+            <numerusform>%n caractère ; l’appareil en garde %1.</numerusform>
+            <numerusform>%n caractères ; l’appareil en garde %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -32,8 +32,8 @@
         <comment>%n character the camera cannot edit: %1</comment>
         <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
         <translation>
-            <numerusform>%n caractère que l’appareil ne peut pas modifier&#xa0;: %1</numerusform>
-            <numerusform>%n caractères que l’appareil ne peut pas modifier&#xa0;: %1</numerusform>
+            <numerusform>%n caractère que l’appareil ne peut pas modifier : %1</numerusform>
+            <numerusform>%n caractères que l’appareil ne peut pas modifier : %1</numerusform>
         </translation>
     </message>
 </context>
@@ -45,43 +45,43 @@
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
-        <translation>À la réouverture du fichier, la légende ne sera plus telle qu’elle est maintenant&#xa0;:</translation>
+        <translation>À la réouverture du fichier, la légende ne sera plus telle qu’elle est maintenant :</translation>
     </message>
     <message>
         <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>commence par la clé de Nom de l’objet&#x202f;; à la prochaine ouverture, la légende s’arrêterait avant cette ligne.</translation>
+        <translation>commence par la clé de Nom de l’objet ; à la prochaine ouverture, la légende s’arrêterait avant cette ligne.</translation>
     </message>
     <message>
         <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>commence par la clé de Légende&#x202f;; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
+        <translation>commence par la clé de Légende ; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
     </message>
     <message>
         <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>commence par «&#xa0;#&#xa0;»&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
+        <translation>commence par « # » ; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
     </message>
     <message>
         <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
         <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>commence par la clé de %1&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
+        <translation>commence par la clé de %1 ; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
     </message>
     <message>
         <source>Line %1 (&quot;%2&quot;)</source>
         <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>La ligne %1 («&#xa0;%2&#xa0;»)</translation>
+        <translation>La ligne %1 (« %2 »)</translation>
     </message>
     <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
-        <translation>La ligne 1 est vide&#x202f;; à la prochaine ouverture, la légende serait vide.</translation>
+        <translation>La ligne 1 est vide ; à la prochaine ouverture, la légende serait vide.</translation>
     </message>
     <message>
         <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
         <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet&#x202f;; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
+        <translation> se termine par un guillemet ; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
     </message>
     <message>
         <source> ends with a quotation mark, so the next Open would show that line without it.</source>
         <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet&#x202f;; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
+        <translation> se termine par un guillemet ; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
     </message>
     <message>
         <source>Save anyway</source>
@@ -100,7 +100,7 @@
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
-        <translation>La légende n’a pas de ligne de fin&#x202f;; les champs montrent ce qui a été lu avant.</translation>
+        <translation>La légende n’a pas de ligne de fin ; les champs montrent ce qui a été lu avant.</translation>
     </message>
     <message>
         <source>Your fields are as they were.</source>
@@ -117,82 +117,82 @@
     <message>
         <source>Profile name:</source>
         <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
-        <translation>Nom du préréglage&#xa0;:</translation>
+        <translation>Nom du préréglage :</translation>
     </message>
     <message>
         <source>Description:</source>
         <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Description&#xa0;:</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Caption:</source>
         <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
-        <translation>Légende&#xa0;:</translation>
+        <translation>Légende :</translation>
     </message>
     <message>
         <source>Event ID:</source>
         <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
-        <translation>Identifiant de l’événement&#xa0;:</translation>
+        <translation>Identifiant de l’événement :</translation>
     </message>
     <message>
         <source>Headline:</source>
         <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
-        <translation>Titre&#xa0;:</translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Object name:</source>
         <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
-        <translation>Nom de l’objet&#xa0;:</translation>
+        <translation>Nom de l’objet :</translation>
     </message>
     <message>
         <source>City:</source>
         <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
-        <translation>Ville&#xa0;:</translation>
+        <translation>Ville :</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
-        <translation>État/Province&#xa0;:</translation>
+        <translation>État/Province :</translation>
     </message>
     <message>
         <source>Country:</source>
         <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
-        <translation>Pays&#xa0;:</translation>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source>Category:</source>
         <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
-        <translation>Catégorie&#xa0;:</translation>
+        <translation>Catégorie :</translation>
     </message>
     <message>
         <source>Supp. Cat:</source>
         <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
-        <translation>Catégories supplémentaires&#xa0;:</translation>
+        <translation>Catégories supplémentaires :</translation>
     </message>
     <message>
         <source>Byline:</source>
         <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
-        <translation>Auteur&#xa0;:</translation>
+        <translation>Auteur :</translation>
     </message>
     <message>
         <source>Byline title:</source>
         <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
-        <translation>Fonction de l’auteur&#xa0;:</translation>
+        <translation>Fonction de l’auteur :</translation>
     </message>
     <message>
         <source>Writer/editor:</source>
         <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
-        <translation>Rédacteur de la légende&#xa0;:</translation>
+        <translation>Rédacteur de la légende :</translation>
     </message>
     <message>
         <source>Credit:</source>
         <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
-        <translation>Crédit&#xa0;:</translation>
+        <translation>Crédit :</translation>
     </message>
     <message>
         <source>Source:</source>
         <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
-        <translation>Source&#xa0;:</translation>
+        <translation>Source :</translation>
     </message>
 </context>
 <context>
@@ -200,23 +200,23 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error followed by its reason, as one line.</extracomment>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
+        <translation>Impossible d’ouvrir le fichier « %1 »</translation>
     </message>
     <message>
         <source>Unable to write file &quot;%1&quot;</source>
-        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»</translation>
+        <translation>Impossible d’écrire le fichier « %1 »</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
-        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant l’écriture&#x202f;; il est laissé tel quel</translation>
+        <translation>« %1 » a été modifié par un autre programme pendant l’écriture ; il est laissé tel quel</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
-        <translation>«&#xa0;%1&#xa0;» a été écrit, mais son dossier n’a pas pu être enregistré définitivement sur le support</translation>
+        <translation>« %1 » a été écrit, mais son dossier n’a pas pu être enregistré définitivement sur le support</translation>
     </message>
     <message>
         <source>List index (%1) out of bounds</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Something else named &quot;%1&quot; is in the way</source>
-        <translation>Un autre élément nommé «&#xa0;%1&#xa0;» occupe la place</translation>
+        <translation>Un autre élément nommé « %1 » occupe la place</translation>
     </message>
     <message>
         <source>Is a FIFO (named pipe), not a regular file</source>
@@ -258,7 +258,7 @@
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
-        <translation>«&#xa0;%1&#xa0;» a été remplacé par un nouveau fichier&#x202f;; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
+        <translation>« %1 » a été remplacé par un nouveau fichier ; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
-        <translation>Que faire de la photo «&#xa0;%1&#xa0;»&#x202f;?</translation>
+        <translation>Que faire de la photo « %1 » ?</translation>
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
@@ -301,25 +301,33 @@
         <source>Write the preset into %n photos?</source>
         <comment>Write the preset into %n photo?</comment>
         <translation>
-            <numerusform>Écrire le préréglage dans %n photo&#x202f;?</numerusform>
-            <numerusform>Écrire le préréglage dans %n photos&#x202f;?</numerusform>
+            <numerusform>Écrire le préréglage dans %n photo ?</numerusform>
+            <numerusform>Écrire le préréglage dans %n photos ?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>« %1 » n’est ni un fichier de préréglage (.NMS), ni une photo, ni un fichier annexe XMP ; il n’a donc pas été ouvert. Vos champs sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Plusieurs fichiers ne peuvent être ouverts ensemble que s’il s’agit de photos ou de fichiers annexes XMP. Vos champs sont restés tels quels.</translation>
     </message>
 </context>
 <context>
     <name>PhotoError</name>
     <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
-        <translation>«&#xa0;%1&#xa0;»&#xa0;: mémoire insuffisante&#x202f;; la photo est laissée telle quelle</translation>
+        <translation>« %1 » : mémoire insuffisante ; la photo est laissée telle quelle</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2; left as it is</source>
         <extracomment>%2 is a message of the photo library, in English.</extracomment>
-        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2&#x202f;; la photo est laissée telle quelle</translation>
+        <translation>« %1 » : %2 ; la photo est laissée telle quelle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds none of the values a preset takes</source>
-        <translation>«&#xa0;%1&#xa0;» ne contient aucune des valeurs d’un préréglage</translation>
+        <translation>« %1 » ne contient aucune des valeurs d’un préréglage</translation>
     </message>
     <message>
         <source>Unable to transliterate</source>
@@ -339,7 +347,7 @@
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
-        <translation>Introuvable&#xa0;: %1</translation>
+        <translation>Introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -363,7 +371,7 @@
     <message>
         <source>This kind of file cannot hold XMP; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Ce type de fichier ne peut pas contenir de XMP&#x202f;; utilisez --sidecar</translation>
+        <translation>Ce type de fichier ne peut pas contenir de XMP ; utilisez --sidecar</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>
@@ -375,15 +383,15 @@
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 dépasse ce que permet l’IIM&#x202f;; raccourci dans l’IIM, conservé entier dans le XMP</translation>
+        <translation>%1 : %2 dépasse ce que permet l’IIM ; raccourci dans l’IIM, conservé entier dans le XMP</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
-        <translation>«&#xa0;%1&#xa0;» est le même fichier que «&#xa0;%2&#xa0;», donné avant lui&#x202f;; il n’est pris qu’une fois</translation>
+        <translation>« %1 » est le même fichier que « %2 », donné avant lui ; il n’est pris qu’une fois</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
-        <translation>«&#xa0;%1&#xa0;» a deux fichiers annexes, «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;»&#x202f;; les deux ont été mis à jour</translation>
+        <translation>« %1 » a deux fichiers annexes, « %2 » et « %3 » ; les deux ont été mis à jour</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n bytes at most)</source>
@@ -407,24 +415,24 @@
     </message>
     <message>
         <source>The preset was written into &quot;%1&quot;.</source>
-        <translation>Le préréglage a été écrit dans «&#xa0;%1&#xa0;».</translation>
+        <translation>Le préréglage a été écrit dans « %1 ».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written.</source>
-        <translation>«&#xa0;%1&#xa0;» n’a pas été écrit.</translation>
+        <translation>« %1 » n’a pas été écrit.</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>Non écrites&#xa0;:</translation>
+        <translation>Non écrites :</translation>
     </message>
     <message>
         <source>Written, with a warning:</source>
-        <translation>Écrites, avec un avertissement&#xa0;:</translation>
+        <translation>Écrites, avec un avertissement :</translation>
     </message>
     <message>
         <source>The writing ended with an error:</source>
         <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>L’écriture s’est terminée par une erreur&#xa0;:</translation>
+        <translation>L’écriture s’est terminée par une erreur :</translation>
     </message>
     <message numerus="yes">
         <source>Writing the preset into %n photos.</source>
@@ -439,8 +447,8 @@
         <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
         <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
         <translation>
-            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photo sur %n&#x202f;; les autres sont restées telles quelles.</numerusform>
-            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photos sur %n&#x202f;; les autres sont restées telles quelles.</numerusform>
+            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photo sur %n ; les autres sont restées telles quelles.</numerusform>
+            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photos sur %n ; les autres sont restées telles quelles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -488,6 +496,11 @@
         <source>Select Memory Card</source>
         <translation>Choisir la carte mémoire</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Photos et fichiers annexes XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -495,7 +508,7 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer&#x202f;?</translation>
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -544,7 +557,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all fields and create new file?</source>
-        <translation>Voulez-vous vraiment effacer tous les champs et créer un nouveau fichier&#x202f;?</translation>
+        <translation>Voulez-vous vraiment effacer tous les champs et créer un nouveau fichier ?</translation>
     </message>
     <message>
         <source>Delete special characters</source>
@@ -560,7 +573,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Failed to create directory : </source>
-        <translation>Impossible de créer le dossier&#xa0;: </translation>
+        <translation>Impossible de créer le dossier : </translation>
     </message>
     <message>
         <source>File saved as </source>
@@ -581,6 +594,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Version 1.0
 
 Copyright © 2026 Les développeurs de Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Remplacer d’abord les lettres que l’appareil ne prend pas en charge par des lettres simples (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

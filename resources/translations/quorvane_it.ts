@@ -305,6 +305,14 @@
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Scrivi</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>«%1» non è né un file di preimpostazione (.NMS) né una foto o un file sidecar XMP, quindi non è stato aperto. I campi sono rimasti com’erano.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Si possono aprire più file insieme solo se sono foto o file sidecar XMP. I campi sono rimasti com’erano.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -488,6 +496,11 @@
         <source>Select Memory Card</source>
         <translation>Seleziona la scheda di memoria</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Foto e file sidecar XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -581,6 +594,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Versione 1.0
 
 Copyright © 2026 Gli sviluppatori di Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Sostituisci prima le lettere che la fotocamera non accetta con lettere semplici (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

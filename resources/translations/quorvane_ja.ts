@@ -300,6 +300,14 @@
             <numerusform>%n 枚の写真にプリセットを書き込みますか？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>「%1」はプリセットファイル（.NMS）でも写真や XMP サイドカーファイルでもないため、開きませんでした。フィールドは元のままです。</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>一度に複数開けるのは、写真と XMP サイドカーファイルだけです。フィールドは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -477,6 +485,11 @@
         <source>Select Memory Card</source>
         <translation>メモリーカードを選択</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>写真と XMP サイドカーファイル</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -570,6 +583,10 @@ Copyright © 2026 The Quorvane developers.</source>
 バージョン 1.0
 
 Copyright © 2026 The Quorvane developers.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>カメラで使えない文字を、先に近い英字に置き換える（Zürich → Zurich）</translation>
     </message>
 </context>
 </TS>

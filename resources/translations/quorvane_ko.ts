@@ -300,6 +300,14 @@
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>쓰기</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>“%1”은(는) 사전 설정 파일(.NMS)도, 사진이나 XMP 사이드카 파일도 아니어서 열지 않았습니다. 필드는 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>여러 파일을 한꺼번에 열 수 있는 것은 사진과 XMP 사이드카 파일뿐입니다. 필드는 그대로입니다.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -477,6 +485,11 @@
         <source>Select Memory Card</source>
         <translation>메모리 카드 선택</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>사진과 XMP 사이드카 파일</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -570,6 +583,10 @@ Copyright © 2026 The Quorvane developers.</source>
 버전 1.0
 
 Copyright © 2026 The Quorvane developers.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>카메라가 받을 수 없는 글자를 먼저 일반 글자로 바꾸기(Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

@@ -305,6 +305,14 @@
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Schrijven</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>‘%1’ is geen voorinstellingsbestand (.NMS), geen foto en geen XMP-sidecarbestand en is dus niet geopend. Uw velden zijn ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Alleen foto’s en XMP-sidecarbestanden kunnen met meer tegelijk worden geopend. Uw velden zijn ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -488,6 +496,11 @@
         <source>Select Memory Card</source>
         <translation>Geheugenkaart kiezen</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Foto’s en XMP-sidecarbestanden</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -581,6 +594,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Versie 1.0
 
 Copyright © 2026 De ontwikkelaars van Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Eerst letters die de camera niet aankan vervangen door gewone letters (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

@@ -310,6 +310,14 @@
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>„%1” nie jest plikiem ustawienia wstępnego (.NMS) ani zdjęciem, ani plikiem sidecar XMP, więc nie został otwarty. Pola pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Kilka plików naraz można otworzyć tylko wtedy, gdy są to zdjęcia lub pliki sidecar XMP. Pola pozostały bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -499,6 +507,11 @@
         <source>Select Memory Card</source>
         <translation>Wybierz kartę pamięci</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Zdjęcia i pliki sidecar XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -592,6 +605,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Wersja 1.0
 
 Copyright © 2026 Twórcy Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Najpierw zastąp litery, których aparat nie przyjmuje, zwykłymi literami (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

@@ -305,6 +305,14 @@
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Gravar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>“%1” não é um arquivo de predefinição (.NMS), nem uma foto, nem um arquivo sidecar XMP, então não foi aberto. Os campos continuam como estavam.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Só é possível abrir vários arquivos de uma vez se forem fotos ou arquivos sidecar XMP. Os campos continuam como estavam.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -488,6 +496,11 @@
         <source>Select Memory Card</source>
         <translation>Selecionar cartão de memória</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Fotos e arquivos sidecar XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -581,6 +594,10 @@ Copyright © 2026 The Quorvane developers.</source>
 Versão 1.0
 
 Copyright © 2026 Os desenvolvedores do Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Substituir antes as letras que a câmera não aceita por letras simples (Zürich → Zurich)</translation>
     </message>
 </context>
 </TS>

@@ -300,6 +300,14 @@
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>写入</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>“%1”既不是预设文件（.NMS），也不是照片或 XMP 附属文件，因此没有打开。各字段保持原样。</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>只有照片和 XMP 附属文件可以一次打开多个。各字段保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -477,6 +485,11 @@
         <source>Select Memory Card</source>
         <translation>选择存储卡</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>照片和 XMP 附属文件</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -570,6 +583,10 @@ Copyright © 2026 The Quorvane developers.</source>
 版本 1.0
 
 Copyright © 2026 The Quorvane developers.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>先把相机无法接受的字母替换为普通字母（Zürich → Zurich）</translation>
     </message>
 </context>
 </TS>

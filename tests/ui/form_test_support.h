@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -361,9 +363,18 @@ inline QStringList LinesOfChildUnder(const QString& locale, const QStringList& a
     return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// Points the editor's settings at a new, empty folder of the test's own: the user's are never
+// read or changed, and what an earlier test chose is forgotten.
+inline void ForgetSettings() {
+    static std::deque<QTemporaryDir> folders;
+    folders.emplace_back();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.back().path());
+}
+
 template <class TestClass>
 int RunUiTest(int argc, char** argv) {
     QApplication application(argc, argv);
+    ForgetSettings();
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }
