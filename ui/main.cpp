@@ -684,7 +684,13 @@ void TForm1::btnSaveToCardClick() {
     const std::string folder = quorvane::CardFolderPath(card);
     if (!quorvane::CreateFolderPath(folder)) {
         // Told, but not stopped: the write then reports what is really wrong.
-        ShowBox(this, kFolderFailureNotice, ToQString(folder));
+        const std::string blocker = quorvane::FileInTheWay(folder);
+        const QString inTheWay =
+            blocker.empty() ? QString()
+                            : "\n\n" + tr("\"%1\" is a file, so no folder can be made there. "
+                                          "Rename or move it to save onto this card.")
+                                           .arg(ToQString(blocker));
+        ShowBox(this, kFolderFailureNotice, ToQString(folder) + inTheWay);
     }
     SaveFieldsToFile(ToQString(quorvane::CardFilePath(card)));
 }

@@ -97,6 +97,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Kunst, Kultur und Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Kriminalität, Recht und Justiz</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Katastrophen und Unfälle</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Wirtschaft, Unternehmen und Finanzen</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Umwelt</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Vermischtes</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Lebensart und Freizeit</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politik</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religion und Glaube</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Wissenschaft und Technik</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Soziale Fragen</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Unruhen, Konflikte und Krieg</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -598,6 +669,10 @@ Copyright © 2026 Die Quorvane-Entwickler.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>Zuerst Buchstaben, die die Kamera nicht aufnehmen kann, durch einfache ersetzen (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>„%1“ ist eine Datei, daher kann dort kein Ordner angelegt werden. Benennen Sie sie um oder verschieben Sie sie, um auf diese Karte zu speichern.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Arte, cultura y espectáculos</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Delincuencia, derecho y justicia</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Catástrofes y accidentes</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economía, negocios y finanzas</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educación</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Medio ambiente</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Interés humano</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Estilo de vida y ocio</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Política</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religión y creencias</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Ciencia y tecnología</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Cuestiones sociales</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Disturbios, conflictos y guerras</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -598,6 +669,10 @@ Copyright © 2026 Los desarrolladores de Quorvane.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>Sustituir primero las letras que la cámara no admite por letras simples (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>«%1» es un archivo, así que no se puede crear una carpeta ahí. Cámbiele el nombre o muévalo para guardar en esta tarjeta.</translation>
     </message>
 </context>
 </TS>

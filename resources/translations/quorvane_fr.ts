@@ -97,6 +97,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Arts, culture et divertissement</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Criminalité, droit et justice</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Catastrophes et accidents</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Économie, affaires et finances</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Gens et insolite</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Mode de vie et loisirs</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politique</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religion et croyances</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Sciences et technologies</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Questions sociales</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Troubles, conflits et guerres</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Météo</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -598,6 +669,10 @@ Copyright © 2026 Les développeurs de Quorvane.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>Remplacer d’abord les lettres que l’appareil ne prend pas en charge par des lettres simples (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>« %1 » est un fichier, aucun dossier ne peut donc y être créé. Renommez-le ou déplacez-le pour enregistrer sur cette carte.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Arte, cultura e spettacolo</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Criminalità, legge e giustizia</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Disastri e incidenti</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economia, affari e finanza</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Istruzione</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salute</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Interesse umano</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Stile di vita e tempo libero</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politica</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religione e fede</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Scienza e tecnologia</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Questioni sociali</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Disordini, conflitti e guerre</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Meteo</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -598,6 +669,10 @@ Copyright © 2026 Gli sviluppatori di Quorvane.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>Sostituisci prima le lettere che la fotocamera non accetta con lettere semplici (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>«%1» è un file, quindi lì non si può creare una cartella. Rinominalo o spostalo per salvare su questa scheda.</translation>
     </message>
 </context>
 </TS>

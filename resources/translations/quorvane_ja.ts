@@ -94,6 +94,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>芸術・文化・エンターテインメント</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>犯罪・法律・司法</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>災害・事故</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>経済・ビジネス・金融</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>環境問題</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>ヒューマンインタレスト</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>労働</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>ライフスタイル・レジャー</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>宗教・信仰</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>科学・技術</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>社会問題</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>スポーツ</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>騒乱・紛争・戦争</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天気</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -587,6 +658,10 @@ Copyright © 2026 The Quorvane developers.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>カメラで使えない文字を、先に近い英字に置き換える（Zürich → Zurich）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>「%1」はファイルのため、そこにフォルダーを作成できません。このカードに保存するには、名前を変えるか移動してください。</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>예술, 문화, 엔터테인먼트</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>범죄, 법, 사법</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>재난과 사고</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>경제, 비즈니스, 금융</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>교육</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>환경</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>건강</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>휴먼 인터레스트</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>노동</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>라이프스타일과 여가</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>정치</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>종교와 신앙</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>과학과 기술</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>사회 문제</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>스포츠</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>소요, 분쟁, 전쟁</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>날씨</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -587,6 +658,10 @@ Copyright © 2026 The Quorvane developers.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>카메라가 받을 수 없는 글자를 먼저 일반 글자로 바꾸기(Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>“%1”은(는) 파일이라 그 자리에 폴더를 만들 수 없습니다. 이 카드에 저장하려면 이름을 바꾸거나 옮기십시오.</translation>
     </message>
 </context>
 </TS>

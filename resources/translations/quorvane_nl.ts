@@ -97,6 +97,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Kunst, cultuur en amusement</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Misdaad, recht en justitie</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Rampen en ongevallen</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economie, zaken en financiën</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Onderwijs</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gezondheid</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Human interest</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Arbeid</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Levensstijl en vrije tijd</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politiek</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religie en levensbeschouwing</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Wetenschap en technologie</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Maatschappelijke kwesties</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Onrust, conflicten en oorlog</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Weer</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -598,6 +669,10 @@ Copyright © 2026 De ontwikkelaars van Quorvane.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>Eerst letters die de camera niet aankan vervangen door gewone letters (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>‘%1’ is een bestand, dus daar kan geen map worden gemaakt. Geef het een andere naam of verplaats het om op deze kaart op te slaan.</translation>
     </message>
 </context>
 </TS>

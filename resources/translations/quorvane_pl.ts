@@ -100,6 +100,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Sztuka, kultura i rozrywka</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Przestępczość, prawo i sprawiedliwość</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Katastrofy i wypadki</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Gospodarka, biznes i finanse</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Edukacja</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Środowisko</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Zdrowie</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Z życia wzięte</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Praca</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Styl życia i czas wolny</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Polityka</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religia i wiara</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Nauka i technika</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Sprawy społeczne</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Niepokoje, konflikty i wojny</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Pogoda</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -609,6 +680,10 @@ Copyright © 2026 Twórcy Quorvane.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>Najpierw zastąp litery, których aparat nie przyjmuje, zwykłymi literami (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>„%1” jest plikiem, więc nie można tam utworzyć folderu. Zmień jego nazwę lub przenieś go, aby zapisać na tej karcie.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Artes, cultura e entretenimento</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Crime, lei e justiça</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Desastres e acidentes</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economia, negócios e finanças</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educação</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Meio ambiente</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Saúde</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Interesse humano</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Estilo de vida e lazer</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Política</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religião e crença</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Ciência e tecnologia</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Questões sociais</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Esportes</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Distúrbios, conflitos e guerras</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -598,6 +669,10 @@ Copyright © 2026 Os desenvolvedores do Quorvane.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>Substituir antes as letras que a câmera não aceita por letras simples (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>“%1” é um arquivo, então não é possível criar uma pasta ali. Renomeie ou mova o arquivo para salvar neste cartão.</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,77 @@
     </message>
 </context>
 <context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>艺术、文化和娱乐</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>犯罪、法律和司法</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>灾难和事故</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>经济、商业和金融</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>环境</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>人情趣味</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>劳工</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>生活方式和休闲</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>宗教和信仰</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>科学和技术</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>社会问题</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>动乱、冲突和战争</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
@@ -587,6 +658,10 @@ Copyright © 2026 The Quorvane developers.</translation>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
         <translation>先把相机无法接受的字母替换为普通字母（Zürich → Zurich）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>“%1”是一个文件，因此无法在那里创建文件夹。请重命名或移走它，再保存到这张卡上。</translation>
     </message>
 </context>
 </TS>

@@ -525,7 +525,8 @@ void CommandsTest::saveToCardWritesIntoNikonIptc() {
     QCOMPARE(ReadFile(target), ReadFile(DataFile("trip.nms")));
 }
 
-// The notice does not stop the command; the write then fails and is reported.
+// The notice names the file in the way, and does not stop the command; the write then fails and
+// is reported.
 void CommandsTest::saveToCardWhereNikonIsAFile() {
     QTemporaryDir card;
     QVERIFY(WriteFile(card.filePath("NIKON"), "not a folder\n"));
@@ -538,7 +539,10 @@ void CommandsTest::saveToCardWhereNikonIsAFile() {
     QCOMPARE(script.names(),
              QStringList({"SelectDirectoryDialog1", "FolderFailureNotice", "ErrorReport"}));
     QCOMPARE(script.seen()[1].title, QString("Quorvane"));
-    QCOMPARE(script.seen()[1].text, "Failed to create directory : " + folder);
+    QCOMPARE(script.seen()[1].text, "Failed to create directory : " + folder + "\n\n\"" +
+                                        card.filePath("NIKON") +
+                                        "\" is a file, so no folder can be made there. Rename or "
+                                        "move it to save onto this card.");
     QCOMPARE(script.seen()[2].text, "Unable to open file \"" + folder +
                                         "/NCIPTC01.NMS\".\nNot a directory." + kFieldsKept);
     QCOMPARE(ReadFile(card.filePath("NIKON")), QByteArray("not a folder\n"));

@@ -1,10 +1,12 @@
 // The core's and the photo layer's texts as the window shows them: the error report of a failed
-// open, the notice of a save over a hard link, a photo summary and the caption cue. Under each
+// open, the notice of a save over a hard link, a photo summary, a refused open, the Clean
+// question's checkbox and the caption cue. Under each
 // language every line is translated, the system's reason in the system's words; under C every
 // line is the English the companion prints.
 
 #include <locale.h>
 
+#include <QCheckBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -83,9 +85,11 @@ QStringList ShownMessages(const QString& folder) {
     const QString photo = CopyOf(folder, PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
     const QString lockedPhoto = CopyOf(folder, PhotoFixture("landscape.jpg"), "DSC_0002.JPG");
     const QString scan = CopyOf(folder, PhotoFixture("scan.tif"), "scan.tif");
+    const QString binary = folder + "/song.mp3";
     if (!Save(Preset(), locked) || !Save(Preset(), linked) ||
         !HardLink(linked, folder + "/linked-too.NMS") ||
-        !HardLink(photo, folder + "/DSC_0001-too.JPG") || lockedPhoto.isEmpty() || scan.isEmpty()) {
+        !HardLink(photo, folder + "/DSC_0001-too.JPG") || lockedPhoto.isEmpty() || scan.isEmpty() ||
+        !WriteFile(binary, QByteArray("ID3\x04\0\0", 6))) {
         return {"setup failed"};
     }
     const quorvane::test::HeldLock presetLock(QFile::encodeName(locked).constData(), LOCK_EX,
@@ -100,13 +104,20 @@ QStringList ShownMessages(const QString& folder) {
         .Then(Note(lines, "no values"))
         .Then(Note(lines, "hard link"))
         .Then(Go())
-        .Then(Note(lines, "photos"));
+        .Then(Note(lines, "photos"))
+        .Then(Note(lines, "refused"))
+        .Then([&lines](QWidget* modal) {
+            lines << "clean\t" + modal->findChild<QCheckBox*>("PlainLetters")->text();
+            qobject_cast<QMessageBox*>(modal)->reject();
+        });
     OpenStartFile(*form, folder + "/missing.NMS");
     OpenStartFile(*form, locked);
     OpenStartFile(*form, scan);
     form->FillAllFields(Preset());
     form->SaveFieldsToFile(linked);
     DropFiles(*form, {photo, lockedPhoto});
+    form->OpenChosenFiles({binary});
+    QTest::mouseClick(Child<QToolButton>(form.get(), "btnClean"), Qt::LeftButton);
 
     PresetRecord hazard = Preset();
     hazard.Set(PresetField::Caption, "\r\nsecond line");
@@ -199,6 +210,11 @@ void TranslatedMessagesTest::englishIsTheCompanions() {
         "photos\t\"" + f +
             "/DSC_0001.JPG\" was replaced by a new file; its other names (hard links) keep the "
             "old contents",
+        "refused\t\"" + f +
+            "/song.mp3\" is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was "
+            "not opened. Your fields are as they were.",
+        "clean\tFirst replace letters the camera cannot take with plain ones (Z\u00fcrich \u2192 "
+        "Zurich)",
         "cue\tCaption line 1 is empty, so the whole caption would read back empty.",
     };
     for (const char* locale : {"C", "en_GB.UTF-8"}) {
