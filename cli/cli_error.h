@@ -19,6 +19,13 @@ class StreamError : public PresetError {
 inline constexpr std::string_view kReadInputError = "Unable to read standard input";
 inline constexpr std::string_view kWriteOutputError = "Unable to write standard output";
 
+// A photo or XMP sidecar given where a preset file is read; what() names import, which reads
+// one. Exit status 2.
+class PhotoGivenError : public PresetError {
+  public:
+    using PresetError::PresetError;
+};
+
 // Bad input or usage: invalid JSON, an unknown key, a value of the wrong type. Exit status 2.
 class UsageError : public std::runtime_error {
   public:

@@ -7,6 +7,8 @@
 #include "cli_error.h"
 #include "messages.h"
 #include "nms_writer.h"
+#include "photo_head.h"
+#include "raw_sidecar.h"
 #include "safe_file.h"
 
 namespace quorvane::cli {
@@ -39,11 +41,27 @@ void WriteStandardOutput(std::string_view bytes) {
     }
 }
 
-LineList LoadLines(const std::string& path) {
-    if (IsStdStream(path)) {
-        return SplitFileLines(ReadStandardInput());
+namespace {
+
+void RefusePhoto(const std::string& path, const LineList& lines) {
+    const bool stream = IsStdStream(path);
+    if (!LinesLookLikePhoto(lines) && (stream || !photo::IsRawPhotoName(path))) {
+        return;
     }
-    return LoadPresetFromFile(path);
+    const std::string subject = stream ? "Standard input" : "\"" + path + "\"";
+    throw PhotoGivenError(UserText::Verbatim(
+        subject +
+        " is a photo or XMP sidecar, not a preset file; quorvane-cli import reads its "
+        "values"));
+}
+
+}  // namespace
+
+LineList LoadLines(const std::string& path) {
+    LineList lines =
+        IsStdStream(path) ? SplitFileLines(ReadStandardInput()) : LoadPresetFromFile(path);
+    RefusePhoto(path, lines);
+    return lines;
 }
 
 ParsedPreset ReadPreset(const std::string& path) {

@@ -22,7 +22,8 @@ std::string ReadStandardInput();
 void WriteStandardOutput(std::string_view bytes);
 
 // The lines of the file at `path`, or of standard input for "-". Throws FileOpenError or
-// StreamError.
+// StreamError, and PhotoGivenError for a photo or sidecar (by its content, or a raw file by its
+// name), which read as a preset would give empty fields.
 LineList LoadLines(const std::string& path);
 
 // The preset in the file at `path` ("-": standard input). Throws FileOpenError.

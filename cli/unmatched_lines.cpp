@@ -1,7 +1,5 @@
 #include "unmatched_lines.h"
 
-#include <algorithm>
-
 namespace quorvane::cli {
 namespace {
 
@@ -70,10 +68,6 @@ DroppedLines FindDroppedLines(const LineList& lines) {
         ++dropped.count;
     }
     return dropped;
-}
-
-bool HasAnyKeyLine(const LineList& lines) {
-    return std::any_of(lines.begin(), lines.end(), StartsWithAnyKey);
 }
 
 }  // namespace quorvane::cli

@@ -21,7 +21,4 @@ struct DroppedLines {
 
 DroppedLines FindDroppedLines(const LineList& lines);
 
-// True when at least one line of `lines` begins with a key (or "#").
-bool HasAnyKeyLine(const LineList& lines);
-
 }  // namespace quorvane::cli

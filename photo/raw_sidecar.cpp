@@ -3,16 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+
+#include "photo_head.h"
 
 namespace quorvane::photo {
 namespace {
-
-constexpr std::array<std::string_view, 24> kRawExtensions{
-    "3fr", "ari", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf", "iiq", "k25", "kdc",
-    "mef", "mos", "mrw", "nef", "nrw", "orf", "pef", "raf", "rw2", "rwl", "srw", "x3f",
-};
 
 // Where the extension's dot is, when the last path component has one.
 std::size_t ExtensionDot(std::string_view path) {
@@ -45,8 +41,8 @@ bool IsRawPhotoName(std::string_view path) {
         return false;
     }
     const std::string extension = LowerCase(path.substr(dot + 1));
-    return std::find(kRawExtensions.begin(), kRawExtensions.end(), extension) !=
-           kRawExtensions.end();
+    return std::find(kRawPhotoExtensions.begin(), kRawPhotoExtensions.end(), extension) !=
+           kRawPhotoExtensions.end();
 }
 
 std::vector<SidecarPath> SidecarsFor(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "raw_sidecar.h"
+#include "transliteration.h"
 
 namespace quorvane::photo {
 namespace {
@@ -49,6 +50,19 @@ class Bridge final : public WindowBridge {
         try {
             const MetadataSession session;
             outcome.record = photo::ImportPhoto(path, profile);
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
+    CleanOutcome CleanToAscii(const PresetRecord& record) const noexcept override {
+        CleanOutcome outcome;
+        try {
+            outcome.record = record;
+            CleanAllFieldsToAscii(outcome.record);
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {

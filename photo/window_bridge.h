@@ -39,6 +39,11 @@ class ApplyListener {
     virtual bool Stopping() noexcept = 0;
 };
 
+struct CleanOutcome {
+    PresetRecord record;               // valid when `error` is empty
+    std::optional<BridgeError> error;  // the transliterator could not be built
+};
+
 struct ApplyOutcome {
     std::size_t written = 0;           // photos whose new values are on the medium
     std::size_t failed = 0;            // photos that were told not written
@@ -54,6 +59,8 @@ class WindowBridge {
     // ImportPhoto(path, profile) within a MetadataSession of its own: the record import gives.
     virtual ImportOutcome ImportPhoto(const std::string& path,
                                       const std::string& profile) const noexcept = 0;
+    // `record` through CleanAllFieldsToAscii, as `quorvane-cli clean --ascii` cleans a preset.
+    virtual CleanOutcome CleanToAscii(const PresetRecord& record) const noexcept = 0;
     // ApplyPresetToPhotos(record, photos, options) as `quorvane-cli apply` runs it, within a
     // MetadataSession of its own; `listener` hears about each photo.
     virtual ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,

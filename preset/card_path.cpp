@@ -64,4 +64,17 @@ bool CreateFolderPath(const std::string& path) {
     return true;
 }
 
+std::string FileInTheWay(const std::string& path) {
+    for (const std::string& level : FolderLevels(path)) {
+        struct stat st {};
+        if (::stat(level.c_str(), &st) != 0) {
+            return {};  // nothing below a missing level exists either
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            return level;
+        }
+    }
+    return {};
+}
+
 }  // namespace quorvane

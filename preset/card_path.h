@@ -23,4 +23,9 @@ std::string CardFilePath(std::string_view cardDir);
 // created before a failure stay. The empty path gives false. Throws nothing.
 bool CreateFolderPath(const std::string& path);
 
+// The outermost level of `path` that exists but is not a folder (a file named NIKON where the
+// card's folder belongs), so that a failed CreateFolderPath can name it; empty when there is
+// none. Links are followed, as CreateFolderPath follows them.
+std::string FileInTheWay(const std::string& path);
+
 }  // namespace quorvane

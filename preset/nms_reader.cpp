@@ -1,5 +1,6 @@
 #include "nms_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -268,6 +269,10 @@ const FieldInfo* KeyAtStartOf(std::string_view line) {
 
 bool StartsWithAnyKey(std::string_view line) {
     return KeyAtStartOf(line) != nullptr;
+}
+
+bool HasAnyKeyLine(const LineList& lines) {
+    return std::any_of(lines.begin(), lines.end(), StartsWithAnyKey);
 }
 
 }  // namespace quorvane

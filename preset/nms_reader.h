@@ -67,4 +67,8 @@ const FieldInfo* KeyAtStartOf(std::string_view line);
 // True when `line` begins with "#" or with one of the sixteen keys.
 bool StartsWithAnyKey(std::string_view line);
 
+// True when at least one line of `lines` begins with a key (or "#"): the file holds a preset at
+// all.
+bool HasAnyKeyLine(const LineList& lines);
+
 }  // namespace quorvane

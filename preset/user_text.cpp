@@ -2,8 +2,28 @@
 
 namespace quorvane {
 
+namespace {
+
+std::string WithCount(std::string pattern, long long count) {
+    const std::string number = std::to_string(count);
+    for (std::size_t at = pattern.find("%n"); at != std::string::npos;
+         at = pattern.find("%n", at + number.size())) {
+        pattern.replace(at, 2, number);
+    }
+    return pattern;
+}
+
+}  // namespace
+
 UserText::UserText(TextSource source, std::vector<UserText> args)
     : context_(source.context), source_(source.source), args_(std::move(args)) {}
+
+UserText UserText::Counted(TextSource source, long long count, std::vector<UserText> args) {
+    UserText counted(source, std::move(args));
+    counted.one_ = source.one != nullptr ? source.one : source.source;
+    counted.count_ = count;
+    return counted;
+}
 
 UserText UserText::Verbatim(std::string text) {
     UserText verbatim;
@@ -20,7 +40,9 @@ UserText UserText::Looked(std::string context, std::string source, std::vector<U
 }
 
 std::string UserText::English() const {
-    return Rendered([](const UserText& text) { return text.source(); });
+    return Rendered([](const UserText& text) {
+        return text.counted() && text.count() == 1 ? text.one() : text.source();
+    });
 }
 
 std::string UserText::Rendered(const Translate& translate) const {
@@ -32,7 +54,8 @@ std::string UserText::Rendered(const Translate& translate) const {
     for (const UserText& arg : args_) {
         filled.push_back(arg.Rendered(translate));
     }
-    return FillIn(translate(*this), filled);
+    const std::string pattern = translate(*this);
+    return FillIn(counted() ? WithCount(pattern, count_) : pattern, filled);
 }
 
 std::string FillIn(std::string_view pattern, const std::vector<std::string>& args) {

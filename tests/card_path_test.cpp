@@ -95,5 +95,24 @@ TEST(CreateFolderPath, EmptyPathFails) {
     EXPECT_FALSE(CreateFolderPath(""));
 }
 
+// The level a file takes, wherever on the way it stands; nothing where every level is a folder
+// or missing.
+TEST(FileInTheWay, NamesTheOutermostFileOnThePath) {
+    const ScratchFolder scratch;
+    const std::string card = scratch.path().string();
+    fs::create_directories(scratch / "A/NIKON");
+    std::ofstream(scratch / "A/NIKON/IPTC") << "not a folder";
+    std::ofstream(scratch / "B") << "not a folder";
+    fs::create_directory(scratch / "C");
+    fs::create_symlink(scratch / "B", scratch / "C/NIKON");
+    EXPECT_EQ(FileInTheWay(card + "/A/NIKON/IPTC"), card + "/A/NIKON/IPTC");
+    EXPECT_EQ(FileInTheWay(card + "/B/NIKON/IPTC"), card + "/B");
+    EXPECT_EQ(FileInTheWay(card + "//B//NIKON/"), card + "//B");
+    EXPECT_EQ(FileInTheWay(card + "/C/NIKON/IPTC"), card + "/C/NIKON");
+    EXPECT_EQ(FileInTheWay(card + "/A/NIKON"), "");
+    EXPECT_EQ(FileInTheWay(card + "/missing/B/IPTC"), "");
+    EXPECT_EQ(FileInTheWay(""), "");
+}
+
 }  // namespace
 }  // namespace quorvane

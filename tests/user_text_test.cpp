@@ -47,5 +47,21 @@ TEST(UserText, RendersEachSourceThroughTheLookupButVerbatimTextsNever) {
     EXPECT_EQ(UserText().English(), "");
 }
 
+TEST(UserText, CountedTextsTakeTheirCountAndTheEnglishForOne) {
+    constexpr TextSource source = TranslatableCount("T", "%1: %n bytes", "%1: %n byte");
+    const UserText name = UserText::Verbatim("Caption");
+    EXPECT_EQ(UserText::Counted(source, 1, {name}).English(), "Caption: 1 byte");
+    EXPECT_EQ(UserText::Counted(source, 0, {name}).English(), "Caption: 0 bytes");
+    EXPECT_EQ(UserText::Counted(source, 2000, {name}).English(), "Caption: 2000 bytes");
+    // The lookup gets the count and the English for one; a %n it leaves is filled after it.
+    const UserText counted = UserText::Counted(source, 22, {name});
+    EXPECT_EQ(counted.Rendered([](const UserText& t) {
+        return t.verbatim() ? t.source() : t.one() + "|" + std::to_string(t.count()) + " %n B";
+    }),
+              "Caption: 22 byte|22 22 B");
+    EXPECT_FALSE(UserText(Translatable("T", "%n")).counted());
+    EXPECT_EQ(UserText(Translatable("T", "%n")).English(), "%n");
+}
+
 }  // namespace
 }  // namespace quorvane

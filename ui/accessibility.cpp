@@ -9,6 +9,7 @@
 #include <array>
 
 #include "byte_text.h"
+#include "category_codes.h"
 #include "field_labels.h"
 #include "preset_record.h"
 
@@ -72,4 +73,5 @@ void MakeAccessible(QWidget* window) {
     const quorvane::FieldInfo& category = quorvane::InfoOf(quorvane::PresetField::Category);
     auto* box = window->findChild<QComboBox*>(Latin1Name(category.widget));
     box->lineEdit()->setAccessibleName(FieldLabel(category.field));
+    DescribeCategoryCodes(*box);
 }

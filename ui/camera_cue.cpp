@@ -32,12 +32,6 @@ QString Shown(const QString& characters) {
     return shown.join(u' ');
 }
 
-QString Characters(std::size_t count) {
-    return (count == 1 ? QCoreApplication::translate("CameraCue", "%1 character")
-                       : QCoreApplication::translate("CameraCue", "%1 characters"))
-        .arg(count);
-}
-
 QString Capitalised(QString text) {
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
@@ -69,16 +63,20 @@ void PaintFrame(QWidget* widget) {
 
 QString DescribeCameraCheck(const CameraValueCheck& check) {
     QStringList sentences;
+    // Named first: the translation tools read a call only when its arguments are plain.
+    const auto characters = static_cast<qsizetype>(check.characters);
+    const auto uneditable = static_cast<qsizetype>(check.uneditable);
     if (check.TooLong()) {
-        //: %1 is "17 characters", %2 the camera's limit, a number.
-        sentences << QCoreApplication::translate("CameraCue", "%1; the camera keeps %2.")
-                         .arg(Characters(check.characters))
+        //: %n is the value's length in characters, %1 the camera's limit, a number of characters.
+        sentences << CountedText("CameraCue", "%n characters; the camera keeps %1.",
+                                 "%n character; the camera keeps %1.", characters)
                          .arg(check.limit);
     }
     if (check.uneditable > 0) {
-        //: %1 is "2 characters", %2 the characters themselves.
-        sentences << QCoreApplication::translate("CameraCue", "%1 the camera cannot edit: %2")
-                         .arg(Characters(check.uneditable), Shown(ToQString(check.uneditableSeen)));
+        //: %1 is the characters themselves, each once, or U+00A0 for one that does not show.
+        sentences << CountedText("CameraCue", "%n characters the camera cannot edit: %1",
+                                 "%n character the camera cannot edit: %1", uneditable)
+                         .arg(Shown(ToQString(check.uneditableSeen)));
     }
     if (!check.hazards.empty()) {
         sentences << WithFullStop(

@@ -13,6 +13,7 @@
 #include "camera_check.h"
 #include "field_labels.h"
 #include "nms_reader.h"
+#include "translated_text.h"
 
 namespace {
 
@@ -98,15 +99,10 @@ QString QuestionText(const std::vector<CaptionHazard>& hazards,
     for (std::size_t i = 0; i < listed; ++i) {
         text << DescribeHazard(hazards[i], lines);
     }
-    if (const std::size_t more = hazards.size() - listed; more > 0) {
-        text << (more == 1
-                     ? QCoreApplication::translate("CaptionQuestion",
-                                                   "%1 more place in the caption would not read "
-                                                   "back either.")
-                     : QCoreApplication::translate("CaptionQuestion",
-                                                   "%1 more places in the caption would not read "
-                                                   "back either."))
-                    .arg(more);
+    if (const auto more = static_cast<qsizetype>(hazards.size() - listed); more > 0) {
+        text << CountedText("CaptionQuestion",
+                            "%n more places in the caption would not read back either.",
+                            "%n more place in the caption would not read back either.", more);
     }
     return text.join(u'\n');
 }

@@ -13,37 +13,40 @@ constexpr const char* kContext = "Field";
 
 // In the order of the core's field table; FieldLabel checks each against it.
 constexpr std::array<const char*, quorvane::kFieldCount> kLabels{
-    //: The name under which the preset is listed on the camera.
+    //: Not an IPTC field: the preset's own name, under which the camera lists it.
     QT_TRANSLATE_NOOP("Field", "Profile name:"),
-    //: A note on the preset itself, not written into photos.
+    //: Not an IPTC field: a note on the preset itself, never written into photos; not the
+    //: IPTC Description (that is the Caption).
     QT_TRANSLATE_NOOP("Field", "Description:"),
-    //: IPTC Caption/Abstract (Description), the text that describes the photo.
+    //: IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.
     QT_TRANSLATE_NOOP("Field", "Caption:"),
-    //: IPTC Event: an identifier of the event the photo shows.
+    //: IPTC Event (IPTC Extension): an identifier of the event the photo shows.
     QT_TRANSLATE_NOOP("Field", "Event ID:"),
-    //: IPTC Headline: a short synopsis of the photo.
+    //: IPTC Headline (IIM 2:105): a short synopsis of the photo.
     QT_TRANSLATE_NOOP("Field", "Headline:"),
-    //: IPTC Object Name (Title): a short name of the photo.
+    //: IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.
     QT_TRANSLATE_NOOP("Field", "Object name:"),
-    //: IPTC City where the photo was taken.
+    //: IPTC City (IIM 2:90) where the photo was taken.
     QT_TRANSLATE_NOOP("Field", "City:"),
-    //: IPTC Province/State where the photo was taken.
+    //: IPTC Province/State (IIM 2:95) where the photo was taken.
     QT_TRANSLATE_NOOP("Field", "State:"),
-    //: IPTC Country where the photo was taken.
+    //: IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.
     QT_TRANSLATE_NOOP("Field", "Country:"),
-    //: IPTC Category: a three-letter subject code.
+    //: IPTC Category (IIM 2:15): a three-letter subject code.
     QT_TRANSLATE_NOOP("Field", "Category:"),
-    //: IPTC Supplemental Categories, abbreviated: the label must stay short.
+    //: IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words.
+    //: In full words: the label column widens to the longest label.
     QT_TRANSLATE_NOOP("Field", "Supp. Cat:"),
-    //: IPTC By-line (Creator): the photographer's name.
+    //: IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer's name.
     QT_TRANSLATE_NOOP("Field", "Byline:"),
-    //: IPTC By-line Title (Creator's Job Title).
+    //: IPTC By-line Title (IPTC Core: Creator's Jobtitle, IIM 2:85): the photographer's
+    //: position, not an academic title.
     QT_TRANSLATE_NOOP("Field", "Byline title:"),
-    //: IPTC Writer/Editor (Description Writer): who wrote the caption.
+    //: IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.
     QT_TRANSLATE_NOOP("Field", "Writer/editor:"),
-    //: IPTC Credit (Credit Line): the provider to be credited.
+    //: IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.
     QT_TRANSLATE_NOOP("Field", "Credit:"),
-    //: IPTC Source: the original owner of the photo's rights.
+    //: IPTC Source (IIM 2:115): the original owner of the photo's rights.
     QT_TRANSLATE_NOOP("Field", "Source:"),
 };
 

@@ -84,7 +84,19 @@ QFileDialog* PresetFileDialog::Dialog() {
     dialog_->setAcceptMode(design_.acceptMode);
     dialog_->setFileMode(design_.fileMode);
     if (design_.nameFilter != nullptr) {
-        dialog_->setNameFilter(QCoreApplication::translate("PresetFileDialog", design_.nameFilter));
+        QStringList filters{QCoreApplication::translate("PresetFileDialog", design_.nameFilter)};
+        if (design_.severalFilter != nullptr) {
+            const QString several =
+                QCoreApplication::translate("PresetFileDialog", design_.severalFilter) + " (" +
+                design_.severalPatterns() + ")";
+            filters << several;
+            connect(
+                dialog_, &QFileDialog::filterSelected, dialog_,
+                [dialog = dialog_, several, single = design_.fileMode](const QString& filter) {
+                    dialog->setFileMode(filter == several ? QFileDialog::ExistingFiles : single);
+                });
+        }
+        dialog_->setNameFilters(filters);
     } else {
         dialog_->setOption(QFileDialog::ShowDirsOnly);
     }
@@ -106,7 +118,12 @@ bool PresetFileDialog::Execute() {
     }
     const bool confirmed = dialog->exec() == QDialog::Accepted;
     if (confirmed) {
-        fileName_ = WithDefaultExt(dialog->selectedFiles().value(0));
+        fileNames_ = dialog->selectedFiles();
+        if (fileNames_.isEmpty()) {
+            fileNames_ << QString();
+        }
+        fileNames_.front() = WithDefaultExt(fileNames_.front());
+        fileName_ = fileNames_.front();
     }
     if (remembers && !FolderPart(fileName_).isEmpty()) {
         initialDir_ = FolderPart(fileName_);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // Whether a run moves the start folder to the folder of the chosen file.
@@ -22,6 +23,11 @@ struct FileDialogDesign {
     const char* defaultExt;  // appended by WithDefaultExt; "" for none
     DialogMemory memory;
     bool listsCardVolumes = false;  // the sidebar also lists the mounted card volumes
+    // A second filter, offered after the first: its name and the function that gives its
+    // patterns ("*.jpg *.tif"), which are not translated. Under it several existing files can
+    // be chosen at once.
+    const char* severalFilter = nullptr;
+    QString (*severalPatterns)() = nullptr;
 };
 
 class PresetFileDialog : public QObject {
@@ -35,6 +41,8 @@ class PresetFileDialog : public QObject {
     bool Execute();
 
     const QString& FileName() const { return fileName_; }
+    // Every file chosen in the last confirmed run, FileName() first.
+    const QStringList& FileNames() const { return fileNames_; }
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& InitialDir() const { return initialDir_; }
     void SetInitialDir(const QString& folder) { initialDir_ = folder; }
@@ -50,6 +58,7 @@ class PresetFileDialog : public QObject {
     QFileDialog* dialog_ = nullptr;
     QList<QUrl> usualPlaces_;  // the sidebar Qt gives the dialog
     QString fileName_;
+    QStringList fileNames_;
     QString initialDir_;
     QString platformDir_;
 };

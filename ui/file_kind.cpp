@@ -2,46 +2,31 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <array>
 
+#include "byte_text.h"
+#include "nms_reader.h"
+#include "photo_head.h"
 #include "photo_library.h"
 
-namespace {
-
-// Enough for the longest signature after a byte order mark and a few blank lines.
-constexpr qint64 kHeadSize = 256;
-
-constexpr std::array<std::string_view, 3> kBinarySignatures{
-    std::string_view("\xFF\xD8", 2),
-    std::string_view("II*\0", 4),
-    std::string_view("MM\0*", 4),
-};
-constexpr std::array<std::string_view, 2> kXmpSignatures{"<?xpacket", "<x:xmpmeta"};
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view SkipBlank(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
+bool IsNeitherPresetNorText(const quorvane::LineList& lines) {
+    if (quorvane::HasAnyKeyLine(lines)) {
+        return false;
     }
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
-
-}  // namespace
-
-bool HeadLooksLikePhoto(std::string_view head) {
-    for (const std::string_view signature : kBinarySignatures) {
-        if (head.starts_with(signature)) {
-            return true;
-        }
-    }
-    const std::string_view text = SkipBlank(head);
-    for (const std::string_view signature : kXmpSignatures) {
-        if (text.starts_with(signature)) {
+    for (const std::string_view line : lines) {
+        if (line.find('\0') != std::string_view::npos) {
             return true;
         }
     }
     return false;
+}
+
+QString PhotoNamePatterns() {
+    QStringList patterns{"*.jpg", "*.jpeg", "*.tif", "*.tiff", "*.heic", "*.heif", "*.hif"};
+    for (const std::string_view extension : quorvane::kRawPhotoExtensions) {
+        patterns << "*." + Latin1Name(extension);
+    }
+    patterns << "*.xmp";
+    return patterns.join(u' ');
 }
 
 bool HasPresetName(const QString& path) {
@@ -57,8 +42,8 @@ bool IsPhotoFile(const QString& path, PhotoLibrary& photos) {
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const QByteArray head = file.read(kHeadSize);
-    if (HeadLooksLikePhoto(
+    const QByteArray head = file.read(static_cast<qint64>(quorvane::kPhotoHeadSize));
+    if (quorvane::HeadLooksLikePhoto(
             std::string_view(head.constData(), static_cast<std::size_t>(head.size())))) {
         return true;
     }

@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -23,6 +24,7 @@
 #include <climits>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string_view>
 
 #include "accessibility.h"
@@ -39,6 +41,7 @@
 #include "nms_writer.h"
 #include "photo_drop.h"
 #include "photo_writing.h"
+#include "plain_letters.h"
 #include "preset_error.h"
 #include "toolbar_image.h"
 #include "translated_text.h"
@@ -121,21 +124,28 @@ constexpr BoxDesign kAboutBox{
     .second = QMessageBox::NoButton,
 };
 
-// Shows `design` modally, its text followed by `detail`; returns the button that closed it.
-QMessageBox::StandardButton ShowBox(QWidget* window, const BoxDesign& design,
-                                    const QString& detail = {}) {
+// The box of `design`, its text followed by `detail`.
+std::unique_ptr<QMessageBox> MakeBox(QWidget* window, const BoxDesign& design,
+                                     const QString& detail = {}) {
     const QString title = design.title != nullptr
                               ? QCoreApplication::translate("TForm1", design.title)
                               : window->windowTitle();
-    QMessageBox box(design.icon, title, QCoreApplication::translate("TForm1", design.text) + detail,
-                    design.first | design.second, window);
-    box.setObjectName(design.name);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(design.first);
+    auto box = std::make_unique<QMessageBox>(
+        design.icon, title, QCoreApplication::translate("TForm1", design.text) + detail,
+        design.first | design.second, window);
+    box->setObjectName(design.name);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(design.first);
     if (design.second != QMessageBox::NoButton) {
-        box.setEscapeButton(design.second);
+        box->setEscapeButton(design.second);
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return box;
+}
+
+// Shows `design` modally, its text followed by `detail`; returns the button that closed it.
+QMessageBox::StandardButton ShowBox(QWidget* window, const BoxDesign& design,
+                                    const QString& detail = {}) {
+    return static_cast<QMessageBox::StandardButton>(MakeBox(window, design, detail)->exec());
 }
 
 constexpr std::array<const char*, 6> kImageFiles{
@@ -166,6 +176,9 @@ constexpr std::array<std::string_view, 16> kAnchoredWidgets{
     "editBylineTitle", "editWriterEditor", "editCredit",         "editSource",
 };
 
+// The least room between a label and its field before the field column moves right.
+constexpr int kLabelGap = 12;
+
 constexpr const char* kPresetFilter =
     QT_TRANSLATE_NOOP("PresetFileDialog", "Nikon IPTC Preset file (*.NMS)");
 
@@ -189,6 +202,9 @@ constexpr FileDialogDesign kOpenDialog{
     .fileName = "",
     .defaultExt = "",
     .memory = DialogMemory::FollowsFile,
+    //: A file dialog's filter; the name patterns follow it in parentheses.
+    .severalFilter = QT_TRANSLATE_NOOP("PresetFileDialog", "Photos and XMP sidecars"),
+    .severalPatterns = &PhotoNamePatterns,
 };
 constexpr FileDialogDesign kSelectDirectoryDialog{
     .name = "SelectDirectoryDialog1",
@@ -255,6 +271,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     ui_->setupUi(this);
     NameFields();
     FitLabelsToText();
+    WidenLabelColumn();
     for (const char* file : kImageFiles) {
         ImageList1.append(ToolbarImage(file));
     }
@@ -308,6 +325,32 @@ void TForm1::FitLabelsToText() {
     for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         label->resize(label->sizeHint().width(), label->height());
     }
+}
+
+// A language whose longest label would come too near its field moves the fields, and what
+// stands right of them, to the right and widens the window and the toolbar by as much; the fields
+// keep their width. The design's labels fit, so English keeps the design's geometry.
+void TForm1::WidenLabelColumn() {
+    const QList<QLabel*> labels = findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    int shift = 0;
+    int fieldColumn = width();
+    for (const QLabel* label : labels) {
+        if (const QWidget* field = label->buddy()) {
+            shift = std::max(shift, label->x() + label->width() + kLabelGap - field->x());
+            fieldColumn = std::min(fieldColumn, field->x());
+        }
+    }
+    if (shift <= 0) {
+        return;
+    }
+    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget == ui_->ToolBar1) {
+            widget->resize(widget->width() + shift, widget->height());
+        } else if (widget->x() >= fieldColumn) {
+            widget->move(widget->x() + shift, widget->y());
+        }
+    }
+    resize(width() + shift, height());
 }
 
 void TForm1::ConnectToolbar() {
@@ -481,9 +524,13 @@ void TForm1::SaveFieldsToFile(const QString& path) {
     ShowBox(this, kSavedNotice, path + warnings);
 }
 
-void TForm1::CleanAllFields() {
+void TForm1::CleanAllFields(bool plainLettersFirst) {
     quorvane::PresetRecord record = ReadAllFields();
-    quorvane::CleanAllFields(record);
+    if (plainLettersFirst) {
+        record = photos_.CleanToAscii(record);
+    } else {
+        quorvane::CleanAllFields(record);
+    }
     for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
         if (quorvane::IsCleanedField(info.field)) {
             EditFieldText(FieldWidget(info.field), ToQString(record.Get(info.field)));
@@ -519,12 +566,33 @@ void TForm1::btnOpenClick() {
     if (!OpenDialog1->Execute()) {
         return;
     }
-    OpenPresetFile(OpenDialog1->FileName());
+    OpenChosenFiles(OpenDialog1->FileNames());
+}
+
+void TForm1::OpenChosenFiles(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        return;
+    }
+    bool photos = true;
+    for (const QString& path : paths) {
+        photos = photos && IsPhotoFile(path, photos_);
+    }
+    if (photos) {
+        TakePhotos(paths);
+    } else if (paths.size() == 1) {
+        OpenPresetFile(paths.front());
+    } else {
+        RefuseSeveralFiles(this);
+    }
 }
 
 void TForm1::OpenPresetFile(const QString& path) {
     // Read first: a file that cannot be read leaves the window as it was.
     const quorvane::LineList lines = quorvane::LoadPresetFromFile(ToBytes(path));
+    if (IsNeitherPresetNorText(lines)) {
+        RefuseFile(this, path);
+        return;
+    }
     SaveDialog1->SetInitialDir(FolderPart(path));
     const quorvane::ParsedPreset parsed = quorvane::ParsePreset(lines);
     FillAllFields(parsed.record);
@@ -570,24 +638,30 @@ void TForm1::TakeDrop(const QList<QUrl>& urls) {
             OpenPresetFile(dropped.paths.front());
             return;
         case DroppedFiles::Kind::Photo:
-            switch (AskAboutPhoto(this, dropped.paths.front())) {
-                case PhotoAnswer::TakeValues:
-                    TakePhotoValues(dropped.paths.front());
-                    return;
-                case PhotoAnswer::WritePreset:
-                    WritePresetIntoPhotos(dropped.paths, PhotosKeepTheirTime());
-                    return;
-                case PhotoAnswer::Cancel:
-                    return;
-            }
-            return;
         case DroppedFiles::Kind::Photos:
-            if (const PhotosAnswer answer = AskToWritePhotos(this, dropped.paths); answer.write) {
-                WritePresetIntoPhotos(dropped.paths, answer.keepTime);
-            }
+            TakePhotos(dropped.paths);
             return;
         case DroppedFiles::Kind::Refused:
             RefuseDrop(this);
+            return;
+    }
+}
+
+void TForm1::TakePhotos(const QStringList& paths) {
+    if (paths.size() > 1) {
+        if (const PhotosAnswer answer = AskToWritePhotos(this, paths); answer.write) {
+            WritePresetIntoPhotos(paths, answer.keepTime);
+        }
+        return;
+    }
+    switch (AskAboutPhoto(this, paths.front())) {
+        case PhotoAnswer::TakeValues:
+            TakePhotoValues(paths.front());
+            return;
+        case PhotoAnswer::WritePreset:
+            WritePresetIntoPhotos(paths, PhotosKeepTheirTime());
+            return;
+        case PhotoAnswer::Cancel:
             return;
     }
 }
@@ -611,16 +685,25 @@ void TForm1::btnSaveToCardClick() {
     const std::string folder = quorvane::CardFolderPath(card);
     if (!quorvane::CreateFolderPath(folder)) {
         // Told, but not stopped: the write then reports what is really wrong.
-        ShowBox(this, kFolderFailureNotice, ToQString(folder));
+        const std::string blocker = quorvane::FileInTheWay(folder);
+        const QString inTheWay =
+            blocker.empty() ? QString()
+                            : "\n\n" + tr("\"%1\" is a file, so no folder can be made there. "
+                                          "Rename or move it to save onto this card.")
+                                           .arg(ToQString(blocker));
+        ShowBox(this, kFolderFailureNotice, ToQString(folder) + inTheWay);
     }
     SaveFieldsToFile(ToQString(quorvane::CardFilePath(card)));
 }
 
 void TForm1::btnCleanClick() {
-    if (ShowBox(this, kCleanQuestion) != QMessageBox::Ok) {
+    const std::unique_ptr<QMessageBox> box = MakeBox(this, kCleanQuestion);
+    const QCheckBox* plainLetters = AddPlainLettersChoice(*box);
+    if (box->exec() != QMessageBox::Ok) {
         return;
     }
-    CleanAllFields();
+    RememberPlainLettersChoice(*plainLetters);
+    CleanAllFields(plainLetters->isChecked());
 }
 
 void TForm1::btnAboutClick() {

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -42,10 +43,17 @@ class TForm1 : public QWidget {
     void FillAllFields(const quorvane::PresetRecord& record);
     // Writes the fields to `path`, then confirms; a file error propagates to the error report.
     void SaveFieldsToFile(const QString& path);
-    // Removes from the memo and the single-line edits every character a camera cannot edit.
-    void CleanAllFields();
-    // Open after its dialog: loads `path` into the fields; the start-up opens a file given to it
-    // the same way. File and list errors propagate to the error report.
+    // Removes from the memo and the single-line edits every character a camera cannot edit;
+    // with `plainLettersFirst`, each character first becomes its plain Latin form as
+    // `quorvane-cli clean --ascii` makes it, through the photo layer, which this loads.
+    void CleanAllFields(bool plainLettersFirst = false);
+    // Open after its dialog: photos and sidecars (all of `paths`, by their content) are asked
+    // about as a drop of them is; one other file opens as OpenPresetFile; several that are not
+    // all photos are refused with the fields unchanged. Errors propagate.
+    void OpenChosenFiles(const QStringList& paths);
+    // Loads the preset file `path` into the fields; the start-up and a drop open one the same
+    // way. A file that is neither a preset nor text is refused with the fields unchanged. File
+    // and list errors propagate to the error report.
     void OpenPresetFile(const QString& path);
     // The start-up's file: a photo or XMP sidecar by its content (IsPhotoFile) fills the fields
     // as TakePhotoValues does, any other file opens as OpenPresetFile. Errors propagate.
@@ -93,9 +101,11 @@ class TForm1 : public QWidget {
     void NameNewPreset();
     void NameFields();
     void FitLabelsToText();
+    void WidenLabelColumn();
     void ConnectToolbar();
     void RunCommand(void (TForm1::*command)());
     void RunOrQuit(const std::function<void()>& command);
+    void TakePhotos(const QStringList& paths);
     void WritePresetIntoPhotos(const QStringList& paths, bool keepTime);
     void CreateCameraCue();
     void CreateDialogs();

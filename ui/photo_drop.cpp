@@ -5,10 +5,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <memory>
 
 #include "file_kind.h"
+#include "remembered_choice.h"
+#include "translated_text.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ namespace {
 constexpr qsizetype kNamedPhotos = 5;
 
 constexpr const char* kContext = "PhotoDrop";
-// Where the check box's state is remembered: the program's settings file, under this key.
-constexpr const char* kSettingsName = "Quorvane";
+// Where the check box's state is remembered in the program's settings file.
 constexpr const char* kKeepTimeSetting = "photos/keepModificationTime";
 constexpr const char* kRefusal = QT_TRANSLATE_NOOP(
     "PhotoDrop",
@@ -34,9 +34,9 @@ QString NamesOf(const QStringList& paths) {
         names << FileName(paths.at(i));
     }
     if (paths.size() > kNamedPhotos) {
-        //: After a list of file names: how many more are not named.
-        names << QCoreApplication::translate("PhotoDrop", "and %1 more")
-                     .arg(paths.size() - kNamedPhotos);
+        //: After a list of file names: how many more photos are not named.
+        names << CountedText("PhotoDrop", "and %n more", "and %n more",
+                             paths.size() - kNamedPhotos);
     }
     return names.join(u'\n');
 }
@@ -51,6 +51,13 @@ std::unique_ptr<QMessageBox> Question(QWidget* window, const char* name, const Q
     box->setDefaultButton(QMessageBox::Cancel);
     box->setEscapeButton(QMessageBox::Cancel);
     return box;
+}
+
+void Notify(QWidget* window, const char* name, const QString& text) {
+    QMessageBox box(QMessageBox::Information, window->windowTitle(), text, QMessageBox::Ok, window);
+    box.setObjectName(name);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace
@@ -98,10 +105,9 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
 }
 
 PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths) {
-    const auto box =
-        Question(window, "PhotosQuestion",
-                 QCoreApplication::translate("PhotoDrop", "Write the preset into %1 photos?")
-                     .arg(paths.size()));
+    const auto box = Question(window, "PhotosQuestion",
+                              CountedText("PhotoDrop", "Write the preset into %n photos?",
+                                          "Write the preset into %n photo?", paths.size()));
     box->setInformativeText(NamesOf(paths));
     QPushButton* write =  //: Button: writes the preset into the photos.
         box->addButton(QCoreApplication::translate("PhotoDrop", "Write"), QMessageBox::AcceptRole);
@@ -114,18 +120,30 @@ PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths) {
     if (box->clickedButton() != write) {
         return {};
     }
-    QSettings(kSettingsName, kSettingsName).setValue(kKeepTimeSetting, keepTime->isChecked());
+    RememberChoice(kKeepTimeSetting, keepTime->isChecked());
     return {true, keepTime->isChecked()};
 }
 
 bool PhotosKeepTheirTime() {
-    return QSettings(kSettingsName, kSettingsName).value(kKeepTimeSetting, false).toBool();
+    return RememberedChoice(kKeepTimeSetting, false);
 }
 
 void RefuseDrop(QWidget* window) {
-    QMessageBox box(QMessageBox::Information, window->windowTitle(),
-                    QCoreApplication::translate(kContext, kRefusal), QMessageBox::Ok, window);
-    box.setObjectName("DropRefusedNotice");
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Notify(window, "DropRefusedNotice", QCoreApplication::translate(kContext, kRefusal));
+}
+
+void RefuseFile(QWidget* window, const QString& path) {
+    Notify(window, "FileRefusedNotice",
+           QCoreApplication::translate(
+               "PhotoDrop",
+               "\"%1\" is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not "
+               "opened. Your fields are as they were.")
+               .arg(path));
+}
+
+void RefuseSeveralFiles(QWidget* window) {
+    Notify(window, "FilesRefusedNotice",
+           QCoreApplication::translate("PhotoDrop",
+                                       "Only photos and XMP sidecars can be opened several at a "
+                                       "time. Your fields are as they were."));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Files dropped onto the window: what they are, and the boxes that ask what to do with photos
-// or say why a drop was refused.
+// Photos and other files dropped onto the window or chosen in Open: what they are, and the
+// boxes that ask what to do with photos or say why files were refused.
 
 #include <QList>
 #include <QString>
@@ -42,3 +42,9 @@ bool PhotosKeepTheirTime();
 
 // Says that the drop was refused and nothing was changed.
 void RefuseDrop(QWidget* window);
+
+// Says that the file at `path`, neither a preset nor a photo nor text, was not opened.
+void RefuseFile(QWidget* window, const QString& path);
+
+// Says that several files chosen to be opened together must all be photos or sidecars.
+void RefuseSeveralFiles(QWidget* window);

@@ -60,6 +60,14 @@ bool PhotoLibrary::IsRawPhotoName(const QString& path) {
     return Bridge().IsRawPhotoName(ToBytes(path));
 }
 
+quorvane::PresetRecord PhotoLibrary::CleanToAscii(const quorvane::PresetRecord& record) {
+    quorvane::photo::CleanOutcome outcome = Bridge().CleanToAscii(record);
+    if (outcome.error) {
+        throw quorvane::PresetError(outcome.error->text, outcome.error->reason);
+    }
+    return std::move(outcome.record);
+}
+
 quorvane::PresetRecord PhotoLibrary::ImportPhoto(const QString& path) {
     quorvane::photo::ImportOutcome outcome = Bridge().ImportPhoto(ToBytes(path), {});
     if (outcome.error) {

@@ -29,6 +29,11 @@ class PhotoLibrary {
     // when the library cannot be loaded.
     quorvane::PresetRecord ImportPhoto(const QString& path);
 
+    // `record` cleaned as `quorvane-cli clean --ascii` cleans it: each character turned into its
+    // plain Latin form, then what a camera cannot edit removed. Loads the library; throws as
+    // ImportPhoto does.
+    quorvane::PresetRecord CleanToAscii(const quorvane::PresetRecord& record);
+
     // The photo layer's entry, whose calls may be made on any thread; loads the library, on the
     // calling thread. Throws a PresetError when it cannot be loaded.
     quorvane::photo::WindowBridge& Bridge();

@@ -46,11 +46,8 @@ class PhotosProgress final : public QProgressDialog {
         : QProgressDialog(window), stopping_(stopping) {
         setObjectName("PhotosProgress");
         setWindowTitle(window->windowTitle());
-        setLabelText((total == 1 ? QCoreApplication::translate("PhotoWriting",
-                                                               "Writing the preset into %1 photo.")
-                                 : QCoreApplication::translate(
-                                       "PhotoWriting", "Writing the preset into %1 photos."))
-                         .arg(total));
+        setLabelText(CountedText("PhotoWriting", "Writing the preset into %n photos.",
+                                 "Writing the preset into %n photo.", total));
         setCancelButtonText(QCoreApplication::translate("PhotoWriting", "Cancel"));
         setRange(0, static_cast<int>(total));
         setAutoClose(false);
@@ -121,34 +118,30 @@ class QueuedListener final : public quorvane::photo::ApplyListener {
     int done_ = 0;  // touched on the window's thread only
 };
 
-QString Photos(qsizetype count) {
-    return (count == 1 ? QCoreApplication::translate("PhotoWriting", "%1 photo")
-                       : QCoreApplication::translate("PhotoWriting", "%1 photos"))
-        .arg(count);
-}
-
 QString CountText(const QStringList& paths, qsizetype written, bool stopped) {
     if (stopped) {
-        //: %1 is a number, %2 is "5 photos".
-        return QCoreApplication::translate("PhotoWriting",
-                                           "Writing was cancelled. The preset was written into %1 "
-                                           "of %2; the others are as they were.")
-            .arg(written)
-            .arg(Photos(paths.size()));
+        //: %n is how many photos were to be written, %1 how many of them were.
+        return CountedText(
+                   "PhotoWriting",
+                   "Writing was cancelled. The preset was written into %1 of %n photos; the "
+                   "others are as they were.",
+                   "Writing was cancelled. The preset was written into %1 of %n photo; the "
+                   "others are as they were.",
+                   paths.size())
+            .arg(written);
     }
     if (paths.size() == 1 && written == 1) {
         return QCoreApplication::translate("PhotoWriting", "The preset was written into \"%1\".")
             .arg(QFileInfo(paths[0]).fileName());
     }
     if (written == paths.size()) {
-        //: %1 is "5 photos".
-        return QCoreApplication::translate("PhotoWriting", "The preset was written into %1.")
-            .arg(Photos(written));
+        return CountedText("PhotoWriting", "The preset was written into %n photos.",
+                           "The preset was written into %n photo.", written);
     }
-    //: %1 is a number, %2 is "5 photos".
-    return QCoreApplication::translate("PhotoWriting", "The preset was written into %1 of %2.")
-        .arg(written)
-        .arg(Photos(paths.size()));
+    //: %n is how many photos were to be written, %1 how many of them were.
+    return CountedText("PhotoWriting", "The preset was written into %1 of %n photos.",
+                       "The preset was written into %1 of %n photo.", paths.size())
+        .arg(written);
 }
 
 // Each photo finished but not written, with the lines the companion would print about it; a
@@ -177,9 +170,9 @@ QStringList ResultLines(const QStringList& paths, const std::vector<PhotoResult>
         }
     }
     if (unlisted > 0) {
-        //: %1 is "5 photos".
-        lines << QCoreApplication::translate("PhotoWriting", "and %1 more, listed in the details")
-                     .arg(Photos(unlisted));
+        //: %n photos not written (or written with a warning) beyond those listed here.
+        lines << CountedText("PhotoWriting", "and %n photos more, listed in the details",
+                             "and %n photo more, listed in the details", unlisted);
     }
     return lines;
 }

@@ -3,8 +3,8 @@
 # the expected files, a valid desktop entry that opens the file type by default, AppStream
 # metainfo that validates, a file type that the MIME database accepts and resolves in any letter
 # case, icons of the sizes their folders name, manual pages and changelog
-# compressed without name or time stamp that render without warnings, and the user's guide
-# within 72 columns.
+# compressed without name or time stamp that render without warnings, the user's guide
+# within 72 columns, and every language the window speaks in the desktop entry and the metainfo.
 # Usage: check-install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -141,6 +141,26 @@ check_metainfo() {
         fail "metainfo launches another desktop entry than $app_id.desktop"
 }
 
+# Each installed translation's language names and describes the editor in the desktop entry and
+# in the metainfo, so a software centre in that language shows it in that language too.
+check_languages() {
+    local metainfo=$usr/share/metainfo/$app_id.metainfo.xml qm language key count
+    for qm in "$usr"/share/quorvane/translations/quorvane_*.qm; do
+        [ -f "$qm" ] || continue
+        language=$(basename "$qm" .qm)
+        language=${language#quorvane_}
+        for key in Name GenericName Comment; do
+            [ -n "$(desktop_value "$key\[$language\]")" ] ||
+                fail "desktop entry: no $key[$language]"
+        done
+        [ -f "$metainfo" ] || continue
+        for key in summary description/p screenshots/screenshot/caption; do
+            count=$(xmllint --xpath "count(/component/$key[@xml:lang='$language'])" "$metainfo")
+            [ "$count" -gt 0 ] || fail "metainfo: no $key in $language"
+        done
+    done
+}
+
 check_icons() {
     local icon size description
     for icon in "$usr"/share/icons/hicolor/*/apps/quorvane.png; do
@@ -204,6 +224,7 @@ check_desktop_entry
 check_mime_type
 check_default_application
 check_metainfo
+check_languages
 check_icons
 check_manual_pages
 check_changelog

@@ -5,64 +5,64 @@
     <name>CameraCheck</name>
     <message>
         <source>caption line %1 is empty, so the whole caption would read back empty</source>
-        <translation>Zeile %1 des Bildtexts ist leer, daher würde der ganze Bildtext leer zurückgelesen</translation>
+        <translation>Zeile %1 des Bildtexts ist leer, daher wäre beim nächsten Öffnen der ganze Bildtext leer</translation>
     </message>
     <message>
         <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
-        <translation>Zeile %1 des Bildtexts endet mit einem Anführungszeichen, das beim Lesen verloren ginge</translation>
+        <translation>Zeile %1 des Bildtexts endet mit einem Anführungszeichen, das beim Öffnen verloren ginge</translation>
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>Zeile %1 des Bildtexts beginnt mit einem Schlüssel und würde daher auch als Zeile dieses Schlüssels gelesen</translation>
+        <translation>Zeile %1 des Bildtexts beginnt mit der Kennung eines anderen Felds und würde daher auch als dieses Feld gelesen</translation>
     </message>
 </context>
 <context>
     <name>CameraCue</name>
-    <message>
-        <source>%1 character</source>
-        <translation>%1 Zeichen</translation>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n Zeichen; die Kamera behält %1.</numerusform>
+            <numerusform>%n Zeichen; die Kamera behält %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 characters</source>
-        <translation>%1 Zeichen</translation>
-    </message>
-    <message>
-        <source>%1; the camera keeps %2.</source>
-        <extracomment>%1 is &quot;17 characters&quot;, %2 the camera&apos;s limit, a number.</extracomment>
-        <translation>%1; die Kamera behält %2.</translation>
-    </message>
-    <message>
-        <source>%1 the camera cannot edit: %2</source>
-        <extracomment>%1 is &quot;2 characters&quot;, %2 the characters themselves.</extracomment>
-        <translation>%1, die die Kamera nicht bearbeiten kann: %2</translation>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>%n Zeichen, das die Kamera nicht bearbeiten kann: %1</numerusform>
+            <numerusform>%n Zeichen, die die Kamera nicht bearbeiten kann: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>Bildtext wird nicht so zurückgelesen</translation>
+        <translation>Bildtext käme nicht unverändert zurück</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
-        <translation>Der Bildtext wird aus der Datei nicht so zurückgelesen, wie er jetzt ist:</translation>
+        <translation>Beim nächsten Öffnen der Datei wäre der Bildtext nicht mehr so, wie er jetzt ist:</translation>
     </message>
     <message>
         <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>beginnt mit dem Schlüssel von Objektname, daher würde das nächste Öffnen den Bildtext vor dieser Zeile beenden.</translation>
+        <translation>beginnt mit der Kennung von Objektname, daher würde das nächste Öffnen den Bildtext vor dieser Zeile beenden.</translation>
     </message>
     <message>
         <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>beginnt mit dem Schlüssel von Bildtext, daher würde das nächste Öffnen den Bildtext ab dieser Zeile neu beginnen.</translation>
+        <translation>beginnt mit der Kennung von Bildtext, daher würde das nächste Öffnen den Bildtext ab dieser Zeile neu beginnen.</translation>
     </message>
     <message>
         <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>beginnt mit „#“, daher würde das nächste Öffnen diese Zeile auch als Beschreibung lesen.</translation>
+        <translation>beginnt mit „#“, daher würde das nächste Öffnen diese Zeile auch als Anmerkung lesen.</translation>
     </message>
     <message>
         <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
         <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>beginnt mit dem Schlüssel von %1, daher würde das nächste Öffnen diese Zeile auch als %1 lesen.</translation>
+        <translation>beginnt mit der Kennung von %1, daher würde das nächste Öffnen diese Zeile auch als %1 lesen.</translation>
     </message>
     <message>
         <source>Line %1 (&quot;%2&quot;)</source>
@@ -84,16 +84,87 @@
         <translation> endet mit einem Anführungszeichen, daher würde das nächste Öffnen diese Zeile ohne das Zeichen zeigen.</translation>
     </message>
     <message>
-        <source>%1 more place in the caption would not read back either.</source>
-        <translation>%1 weitere Stelle im Bildtext würde ebenfalls nicht so zurückgelesen.</translation>
-    </message>
-    <message>
-        <source>%1 more places in the caption would not read back either.</source>
-        <translation>%1 weitere Stellen im Bildtext würden ebenfalls nicht so zurückgelesen.</translation>
-    </message>
-    <message>
         <source>Save anyway</source>
         <translation>Trotzdem speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>%n weitere Stelle im Bildtext käme ebenfalls nicht unverändert zurück.</numerusform>
+            <numerusform>%n weitere Stellen im Bildtext kämen ebenfalls nicht unverändert zurück.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Kunst, Kultur und Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Kriminalität, Recht und Justiz</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Katastrophen und Unfälle</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Wirtschaft, Unternehmen und Finanzen</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Umwelt</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Vermischtes</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Lebensart und Freizeit</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politik</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religion und Glaube</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Wissenschaft und Technik</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Soziale Fragen</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Unruhen, Konflikte und Krieg</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
     </message>
 </context>
 <context>
@@ -116,82 +187,82 @@
     <name>Field</name>
     <message>
         <source>Profile name:</source>
-        <extracomment>The name under which the preset is listed on the camera.</extracomment>
-        <translation>Profilname:</translation>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>Name der Vorgabe:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>A note on the preset itself, not written into photos.</extracomment>
-        <translation>Beschreibung:</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>Anmerkung:</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <extracomment>IPTC Caption/Abstract (Description), the text that describes the photo.</extracomment>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
         <translation>Bildtext:</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <extracomment>IPTC Event: an identifier of the event the photo shows.</extracomment>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
         <translation>Ereignis-ID:</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <extracomment>IPTC Headline: a short synopsis of the photo.</extracomment>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
         <translation>Überschrift:</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <extracomment>IPTC Object Name (Title): a short name of the photo.</extracomment>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
         <translation>Objektname:</translation>
     </message>
     <message>
         <source>City:</source>
-        <extracomment>IPTC City where the photo was taken.</extracomment>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
         <translation>Stadt:</translation>
     </message>
     <message>
         <source>State:</source>
-        <extracomment>IPTC Province/State where the photo was taken.</extracomment>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
         <translation>Bundesland:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <extracomment>IPTC Country where the photo was taken.</extracomment>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
         <translation>Land:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <extracomment>IPTC Category: a three-letter subject code.</extracomment>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
         <translation>Kategorie:</translation>
     </message>
     <message>
         <source>Supp. Cat:</source>
-        <extracomment>IPTC Supplemental Categories, abbreviated: the label must stay short.</extracomment>
-        <translation>Zus. Kat.:</translation>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>Zusatzkategorien:</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <extracomment>IPTC By-line (Creator): the photographer&apos;s name.</extracomment>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
         <translation>Urheber:</translation>
     </message>
     <message>
         <source>Byline title:</source>
-        <extracomment>IPTC By-line Title (Creator&apos;s Job Title).</extracomment>
-        <translation>Urheber-Titel:</translation>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>Berufsbezeichnung:</translation>
     </message>
     <message>
         <source>Writer/editor:</source>
-        <extracomment>IPTC Writer/Editor (Description Writer): who wrote the caption.</extracomment>
-        <translation>Verfasser:</translation>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>Verfasser des Bildtexts:</translation>
     </message>
     <message>
         <source>Credit:</source>
-        <extracomment>IPTC Credit (Credit Line): the provider to be credited.</extracomment>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
         <translation>Bildnachweis:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <extracomment>IPTC Source: the original owner of the photo&apos;s rights.</extracomment>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
         <translation>Quelle:</translation>
     </message>
 </context>
@@ -281,12 +352,7 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
-        <translation>Hier kann nur eine Vorgabedatei (.NMS) oder können Fotos und XMP-Filialdateien abgelegt werden. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>After a list of file names: how many more are not named.</extracomment>
-        <translation>und %1 weitere</translation>
+        <translation>Hier kann nur eine Vorgabedatei (.NMS) oder können Fotos und XMP-Sidecar-Dateien abgelegt werden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
@@ -305,13 +371,34 @@
         <translation>Vorgabe hineinschreiben</translation>
     </message>
     <message>
-        <source>Write the preset into %1 photos?</source>
-        <translation>Die Vorgabe in %1 Fotos schreiben?</translation>
-    </message>
-    <message>
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>Die Vorgabe in %n Foto schreiben?</numerusform>
+            <numerusform>Die Vorgabe in %n Fotos schreiben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>„%1“ ist weder eine Vorgabedatei (.NMS) noch ein Foto oder eine XMP-Sidecar-Datei und wurde daher nicht geöffnet. Ihre Felder sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Mehrere Dateien auf einmal lassen sich nur öffnen, wenn es Fotos oder XMP-Sidecar-Dateien sind. Ihre Felder sind unverändert.</translation>
     </message>
 </context>
 <context>
@@ -451,16 +538,11 @@
     </message>
     <message>
         <source>Not an XMP sidecar</source>
-        <translation>Keine XMP-Filialdatei</translation>
+        <translation>Keine XMP-Sidecar-Datei</translation>
     </message>
 </context>
 <context>
     <name>PhotoWarning</name>
-    <message>
-        <source>%1 (%2 bytes at most)</source>
-        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
-        <translation>%1 (höchstens %2 Byte)</translation>
-    </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
@@ -472,7 +554,16 @@
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
-        <translation>„%1“ hat zwei Filialdateien, „%2“ und „%3“; beide wurden aktualisiert</translation>
+        <translation>„%1“ hat zwei Sidecar-Dateien, „%2“ und „%3“; beide wurden aktualisiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 (höchstens %n Byte)</numerusform>
+            <numerusform>%1 (höchstens %n Byte)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -482,52 +573,16 @@
         <translation>Wird angehalten. Die noch nicht geschriebenen Fotos bleiben, wie sie waren.</translation>
     </message>
     <message>
-        <source>Writing the preset into %1 photo.</source>
-        <translation>Die Vorgabe wird in %1 Foto geschrieben.</translation>
-    </message>
-    <message>
-        <source>Writing the preset into %1 photos.</source>
-        <translation>Die Vorgabe wird in %1 Fotos geschrieben.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>%1 photo</source>
-        <translation>%1 Foto</translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 Fotos</translation>
-    </message>
-    <message>
-        <source>Writing was cancelled. The preset was written into %1 of %2; the others are as they were.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>Das Schreiben wurde abgebrochen. Die Vorgabe wurde in %1 von %2 geschrieben; die übrigen sind, wie sie waren.</translation>
     </message>
     <message>
         <source>The preset was written into &quot;%1&quot;.</source>
         <translation>Die Vorgabe wurde in „%1“ geschrieben.</translation>
     </message>
     <message>
-        <source>The preset was written into %1.</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>Die Vorgabe wurde in %1 geschrieben.</translation>
-    </message>
-    <message>
-        <source>The preset was written into %1 of %2.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>Die Vorgabe wurde in %1 von %2 geschrieben.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was not written.</source>
         <translation>„%1“ wurde nicht geschrieben.</translation>
-    </message>
-    <message>
-        <source>and %1 more, listed in the details</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>und %1 weitere, in den Details aufgeführt</translation>
     </message>
     <message>
         <source>Not written:</source>
@@ -541,6 +596,49 @@
         <source>The writing ended with an error:</source>
         <extracomment>Followed by the error, as the companion reports it.</extracomment>
         <translation>Das Schreiben endete mit einem Fehler:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>Die Vorgabe wird in %n Foto geschrieben.</numerusform>
+            <numerusform>Die Vorgabe wird in %n Fotos geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Das Schreiben wurde abgebrochen. Die Vorgabe wurde in %1 von %n Foto geschrieben; die übrigen sind, wie sie waren.</numerusform>
+            <numerusform>Das Schreiben wurde abgebrochen. Die Vorgabe wurde in %1 von %n Fotos geschrieben; die übrigen sind, wie sie waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>Die Vorgabe wurde in %n Foto geschrieben.</numerusform>
+            <numerusform>Die Vorgabe wurde in %n Fotos geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Die Vorgabe wurde in %1 von %n Foto geschrieben.</numerusform>
+            <numerusform>Die Vorgabe wurde in %1 von %n Fotos geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>und %n weiteres Foto, in den Details aufgeführt</numerusform>
+            <numerusform>und %n weitere Fotos, in den Details aufgeführt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -560,6 +658,11 @@
     <message>
         <source>Select Memory Card</source>
         <translation>Speicherkarte auswählen</translation>
+    </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Fotos und XMP-Sidecar-Dateien</translation>
     </message>
 </context>
 <context>
@@ -629,7 +732,7 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>You must enter a profile name.</source>
-        <translation>Bitte geben Sie einen Profilnamen ein.</translation>
+        <translation>Bitte geben Sie einen Namen für die Vorgabe ein.</translation>
     </message>
     <message>
         <source>Failed to create directory : </source>
@@ -654,6 +757,14 @@ Copyright © 2026 The Quorvane developers.</source>
 Version 1.0
 
 Copyright © 2026 Die Quorvane-Entwickler.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Zuerst Buchstaben, die die Kamera nicht aufnehmen kann, durch einfache ersetzen (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>„%1“ ist eine Datei, daher kann dort kein Ordner angelegt werden. Benennen Sie sie um oder verschieben Sie sie, um auf diese Karte zu speichern.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CameraCheck</name>
     <message>
         <source>caption line %1 is empty, so the whole caption would read back empty</source>
-        <translation>la línea %1 del pie de foto está vacía, así que todo el pie de foto se leería vacío</translation>
+        <translation>la línea %1 del pie de foto está vacía, así que al volver a abrir todo el pie de foto estaría vacío</translation>
     </message>
     <message>
         <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
@@ -13,43 +13,43 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>la línea %1 del pie de foto empieza con una clave, así que también se leería como la línea de esa clave</translation>
+        <translation>la línea %1 del pie de foto empieza con la clave de otro campo, así que también se leería como ese campo</translation>
     </message>
 </context>
 <context>
     <name>CameraCue</name>
-    <message>
-        <source>%1 character</source>
-        <translation>%1 carácter</translation>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n carácter; la cámara conserva %1.</numerusform>
+            <numerusform>%n caracteres; la cámara conserva %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 characters</source>
-        <translation>%1 caracteres</translation>
-    </message>
-    <message>
-        <source>%1; the camera keeps %2.</source>
-        <extracomment>%1 is &quot;17 characters&quot;, %2 the camera&apos;s limit, a number.</extracomment>
-        <translation>%1; la cámara conserva %2.</translation>
-    </message>
-    <message>
-        <source>%1 the camera cannot edit: %2</source>
-        <extracomment>%1 is &quot;2 characters&quot;, %2 the characters themselves.</extracomment>
-        <translation>%1 que la cámara no puede editar: %2</translation>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>%n carácter que la cámara no puede editar: %1</numerusform>
+            <numerusform>%n caracteres que la cámara no puede editar: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>El pie de foto no se leerá igual</translation>
+        <translation>El pie de foto no se abrirá igual</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
-        <translation>El pie de foto no se leerá del archivo tal como está ahora:</translation>
+        <translation>Al volver a abrir el archivo, el pie de foto no será como es ahora:</translation>
     </message>
     <message>
         <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>empieza con la clave de Nombre objeto, así que al volver a abrir el pie de foto terminaría antes de esa línea.</translation>
+        <translation>empieza con la clave de Nombre del objeto, así que al volver a abrir el pie de foto terminaría antes de esa línea.</translation>
     </message>
     <message>
         <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
@@ -84,16 +84,87 @@
         <translation> termina con comillas, así que al volver a abrir esa línea se mostraría sin ellas.</translation>
     </message>
     <message>
-        <source>%1 more place in the caption would not read back either.</source>
-        <translation>%1 lugar más del pie de foto tampoco se leería igual.</translation>
-    </message>
-    <message>
-        <source>%1 more places in the caption would not read back either.</source>
-        <translation>%1 lugares más del pie de foto tampoco se leerían igual.</translation>
-    </message>
-    <message>
         <source>Save anyway</source>
         <translation>Guardar de todos modos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>%n lugar más del pie de foto tampoco se abriría igual.</numerusform>
+            <numerusform>%n lugares más del pie de foto tampoco se abrirían igual.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Arte, cultura y espectáculos</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Delincuencia, derecho y justicia</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Catástrofes y accidentes</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economía, negocios y finanzas</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educación</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Medio ambiente</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Interés humano</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Estilo de vida y ocio</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Política</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religión y creencias</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Ciencia y tecnología</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Cuestiones sociales</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Disturbios, conflictos y guerras</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>
@@ -116,82 +187,82 @@
     <name>Field</name>
     <message>
         <source>Profile name:</source>
-        <extracomment>The name under which the preset is listed on the camera.</extracomment>
-        <translation>Nombre perfil:</translation>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>Nombre del preajuste:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>A note on the preset itself, not written into photos.</extracomment>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
         <translation>Descripción:</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <extracomment>IPTC Caption/Abstract (Description), the text that describes the photo.</extracomment>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
         <translation>Pie de foto:</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <extracomment>IPTC Event: an identifier of the event the photo shows.</extracomment>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
         <translation>ID de evento:</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <extracomment>IPTC Headline: a short synopsis of the photo.</extracomment>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
         <translation>Titular:</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <extracomment>IPTC Object Name (Title): a short name of the photo.</extracomment>
-        <translation>Nombre objeto:</translation>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
+        <translation>Nombre del objeto:</translation>
     </message>
     <message>
         <source>City:</source>
-        <extracomment>IPTC City where the photo was taken.</extracomment>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
         <translation>Ciudad:</translation>
     </message>
     <message>
         <source>State:</source>
-        <extracomment>IPTC Province/State where the photo was taken.</extracomment>
-        <translation>Provincia:</translation>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
+        <translation>Provincia/Estado:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <extracomment>IPTC Country where the photo was taken.</extracomment>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
         <translation>País:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <extracomment>IPTC Category: a three-letter subject code.</extracomment>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
         <translation>Categoría:</translation>
     </message>
     <message>
         <source>Supp. Cat:</source>
-        <extracomment>IPTC Supplemental Categories, abbreviated: the label must stay short.</extracomment>
-        <translation>Cat. supl.:</translation>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>Categorías suplementarias:</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <extracomment>IPTC By-line (Creator): the photographer&apos;s name.</extracomment>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
         <translation>Autor:</translation>
     </message>
     <message>
         <source>Byline title:</source>
-        <extracomment>IPTC By-line Title (Creator&apos;s Job Title).</extracomment>
-        <translation>Cargo autor:</translation>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>Cargo del autor:</translation>
     </message>
     <message>
         <source>Writer/editor:</source>
-        <extracomment>IPTC Writer/Editor (Description Writer): who wrote the caption.</extracomment>
-        <translation>Redactor:</translation>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>Redactor del pie de foto:</translation>
     </message>
     <message>
         <source>Credit:</source>
-        <extracomment>IPTC Credit (Credit Line): the provider to be credited.</extracomment>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
         <translation>Crédito:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <extracomment>IPTC Source: the original owner of the photo&apos;s rights.</extracomment>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
         <translation>Fuente:</translation>
     </message>
 </context>
@@ -281,12 +352,7 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
-        <translation>Aquí solo se puede soltar un archivo de ajustes (.NMS) o fotos y archivos XMP adjuntos. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>After a list of file names: how many more are not named.</extracomment>
-        <translation>y %1 más</translation>
+        <translation>Aquí solo se puede soltar un archivo de preajuste (.NMS) o fotos y archivos sidecar XMP. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
@@ -294,7 +360,7 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
-        <translation>Sus valores pueden rellenar los campos, o el ajuste de los campos puede escribirse en ella.</translation>
+        <translation>Sus valores pueden rellenar los campos, o el preajuste de los campos puede escribirse en ella.</translation>
     </message>
     <message>
         <source>Take its values</source>
@@ -302,16 +368,37 @@
     </message>
     <message>
         <source>Write the preset into it</source>
-        <translation>Escribir el ajuste en ella</translation>
-    </message>
-    <message>
-        <source>Write the preset into %1 photos?</source>
-        <translation>¿Escribir el ajuste en %1 fotos?</translation>
+        <translation>Escribir el preajuste en ella</translation>
     </message>
     <message>
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Escribir</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>¿Escribir el preajuste en %n foto?</numerusform>
+            <numerusform>¿Escribir el preajuste en %n fotos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>«%1» no es un archivo de preajuste (.NMS) ni una foto ni un archivo sidecar XMP, así que no se ha abierto. Sus campos están como estaban.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Solo se pueden abrir varios archivos a la vez si son fotos o archivos sidecar XMP. Sus campos están como estaban.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +426,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; holds none of the values a preset takes</source>
-        <translation>«%1» no contiene ninguno de los valores de un ajuste</translation>
+        <translation>«%1» no contiene ninguno de los valores de un preajuste</translation>
     </message>
     <message>
         <source>Unable to transliterate</source>
@@ -451,16 +538,11 @@
     </message>
     <message>
         <source>Not an XMP sidecar</source>
-        <translation>No es un archivo XMP complementario</translation>
+        <translation>No es un archivo sidecar XMP</translation>
     </message>
 </context>
 <context>
     <name>PhotoWarning</name>
-    <message>
-        <source>%1 (%2 bytes at most)</source>
-        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
-        <translation>%1 (%2 bytes como máximo)</translation>
-    </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
@@ -472,7 +554,16 @@
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
-        <translation>«%1» tiene dos archivos complementarios, «%2» y «%3»; se actualizaron ambos</translation>
+        <translation>«%1» tiene dos archivos sidecar, «%2» y «%3»; se actualizaron ambos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 (%n byte como máximo)</numerusform>
+            <numerusform>%1 (%n bytes como máximo)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -482,52 +573,16 @@
         <translation>Deteniendo. Las fotos aún no escritas quedan como estaban.</translation>
     </message>
     <message>
-        <source>Writing the preset into %1 photo.</source>
-        <translation>Escribiendo el ajuste en %1 foto.</translation>
-    </message>
-    <message>
-        <source>Writing the preset into %1 photos.</source>
-        <translation>Escribiendo el ajuste en %1 fotos.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1 photo</source>
-        <translation>%1 foto</translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 fotos</translation>
-    </message>
-    <message>
-        <source>Writing was cancelled. The preset was written into %1 of %2; the others are as they were.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>La escritura se canceló. El ajuste se escribió en %1 de %2; las demás quedan como estaban.</translation>
-    </message>
-    <message>
         <source>The preset was written into &quot;%1&quot;.</source>
-        <translation>El ajuste se escribió en «%1».</translation>
-    </message>
-    <message>
-        <source>The preset was written into %1.</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>El ajuste se escribió en %1.</translation>
-    </message>
-    <message>
-        <source>The preset was written into %1 of %2.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>El ajuste se escribió en %1 de %2.</translation>
+        <translation>El preajuste se escribió en «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written.</source>
         <translation>«%1» no se escribió.</translation>
-    </message>
-    <message>
-        <source>and %1 more, listed in the details</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>y %1 más, enumeradas en los detalles</translation>
     </message>
     <message>
         <source>Not written:</source>
@@ -542,12 +597,55 @@
         <extracomment>Followed by the error, as the companion reports it.</extracomment>
         <translation>La escritura terminó con un error:</translation>
     </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>Escribiendo el preajuste en %n foto.</numerusform>
+            <numerusform>Escribiendo el preajuste en %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Se canceló la escritura. El preajuste se escribió en %1 de %n foto; las demás quedan como estaban.</numerusform>
+            <numerusform>Se canceló la escritura. El preajuste se escribió en %1 de %n fotos; las demás quedan como estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>El preajuste se escribió en %n foto.</numerusform>
+            <numerusform>El preajuste se escribió en %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>El preajuste se escribió en %1 de %n foto.</numerusform>
+            <numerusform>El preajuste se escribió en %1 de %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>y %n foto más, indicada en los detalles</numerusform>
+            <numerusform>y %n fotos más, indicadas en los detalles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
-        <translation>Archivo de ajustes IPTC de Nikon (*.NMS)</translation>
+        <translation>Archivo de preajuste IPTC de Nikon (*.NMS)</translation>
     </message>
     <message>
         <source>Save file as</source>
@@ -561,13 +659,18 @@
         <source>Select Memory Card</source>
         <translation>Seleccionar tarjeta de memoria</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Fotos y archivos sidecar XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>El fichero %1 ya existe.
+        <translation>El archivo %1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
 </context>
@@ -629,7 +732,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>You must enter a profile name.</source>
-        <translation>Debe introducir un nombre de perfil.</translation>
+        <translation>Debe introducir un nombre de preajuste.</translation>
     </message>
     <message>
         <source>Failed to create directory : </source>
@@ -649,11 +752,19 @@ Do you want to replace it?</source>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
-        <translation>Un programa para Mac libre y portátil para editar archivos de ajustes IPTC de Nikon (.NMS).
+        <translation>Un programa para Mac libre y portátil para editar archivos de preajuste IPTC de Nikon (.NMS).
 
 Versión 1.0
 
 Copyright © 2026 Los desarrolladores de Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Sustituir primero las letras que la cámara no admite por letras simples (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>«%1» es un archivo, así que no se puede crear una carpeta ahí. Cámbiele el nombre o muévalo para guardar en esta tarjeta.</translation>
     </message>
 </context>
 </TS>

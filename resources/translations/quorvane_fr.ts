@@ -5,7 +5,7 @@
     <name>CameraCheck</name>
     <message>
         <source>caption line %1 is empty, so the whole caption would read back empty</source>
-        <translation>la ligne %1 de la légende est vide, la légende entière serait donc relue vide</translation>
+        <translation>la ligne %1 de la légende est vide, la légende entière serait donc vide à la réouverture</translation>
     </message>
     <message>
         <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
@@ -13,94 +13,165 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>la ligne %1 de la légende commence par une clé, elle serait donc aussi lue comme la ligne de cette clé</translation>
+        <translation>la ligne %1 de la légende commence par la clé d’un autre champ, elle serait donc aussi lue comme ce champ</translation>
     </message>
 </context>
 <context>
     <name>CameraCue</name>
-    <message>
-        <source>%1 character</source>
-        <translation>%1 caractère</translation>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n caractère ; l’appareil en garde %1.</numerusform>
+            <numerusform>%n caractères ; l’appareil en garde %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 characters</source>
-        <translation>%1 caractères</translation>
-    </message>
-    <message>
-        <source>%1; the camera keeps %2.</source>
-        <extracomment>%1 is &quot;17 characters&quot;, %2 the camera&apos;s limit, a number.</extracomment>
-        <translation>%1 ; l&apos;appareil photo en garde %2.</translation>
-    </message>
-    <message>
-        <source>%1 the camera cannot edit: %2</source>
-        <extracomment>%1 is &quot;2 characters&quot;, %2 the characters themselves.</extracomment>
-        <translation>%1 que l&apos;appareil photo ne peut pas modifier : %2</translation>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>%n caractère que l’appareil ne peut pas modifier : %1</numerusform>
+            <numerusform>%n caractères que l’appareil ne peut pas modifier : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>La légende ne sera pas relue telle quelle</translation>
+        <translation>La légende ne se rouvrira pas telle quelle</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
-        <translation>La légende ne sera pas relue depuis le fichier telle qu&apos;elle est maintenant :</translation>
+        <translation>À la réouverture du fichier, la légende ne sera plus telle qu’elle est maintenant :</translation>
     </message>
     <message>
         <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>commence par la clé de Nom d&apos;objet ; à la prochaine ouverture, la légende s&apos;arrêterait avant cette ligne.</translation>
+        <translation>commence par la clé de Nom de l’objet ; à la prochaine ouverture, la légende s’arrêterait avant cette ligne.</translation>
     </message>
     <message>
         <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>commence par la clé de Légende ; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
+        <translation>commence par la clé de Légende ; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
     </message>
     <message>
         <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>commence par « # » ; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
+        <translation>commence par « # » ; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
     </message>
     <message>
         <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
         <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>commence par la clé de %1 ; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
+        <translation>commence par la clé de %1 ; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
     </message>
     <message>
         <source>Line %1 (&quot;%2&quot;)</source>
         <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>La ligne %1 (« %2 »)</translation>
+        <translation>La ligne %1 (« %2 »)</translation>
     </message>
     <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
-        <translation>La ligne 1 est vide ; à la prochaine ouverture, la légende serait vide.</translation>
+        <translation>La ligne 1 est vide ; à la prochaine ouverture, la légende serait vide.</translation>
     </message>
     <message>
         <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
         <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet ; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
+        <translation> se termine par un guillemet ; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
     </message>
     <message>
         <source> ends with a quotation mark, so the next Open would show that line without it.</source>
         <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet ; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
-    </message>
-    <message>
-        <source>%1 more place in the caption would not read back either.</source>
-        <translation>%1 autre endroit de la légende ne serait pas non plus relu tel quel.</translation>
-    </message>
-    <message>
-        <source>%1 more places in the caption would not read back either.</source>
-        <translation>%1 autres endroits de la légende ne seraient pas non plus relus tels quels.</translation>
+        <translation> se termine par un guillemet ; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
     </message>
     <message>
         <source>Save anyway</source>
         <translation>Enregistrer quand même</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>%n autre endroit de la légende ne se rouvrirait pas non plus tel quel.</numerusform>
+            <numerusform>%n autres endroits de la légende ne se rouvriraient pas non plus tels quels.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Arts, culture et divertissement</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Criminalité, droit et justice</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Catastrophes et accidents</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Économie, affaires et finances</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Gens et insolite</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Mode de vie et loisirs</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politique</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religion et croyances</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Sciences et technologies</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Questions sociales</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Troubles, conflits et guerres</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Météo</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
-        <translation>La légende n&apos;a pas de ligne de fin ; les champs montrent ce qui a été lu avant.</translation>
+        <translation>La légende n’a pas de ligne de fin ; les champs montrent ce qui a été lu avant.</translation>
     </message>
     <message>
         <source>Your fields are as they were.</source>
@@ -116,83 +187,83 @@
     <name>Field</name>
     <message>
         <source>Profile name:</source>
-        <extracomment>The name under which the preset is listed on the camera.</extracomment>
-        <translation>Nom du profil :</translation>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>Nom du préréglage :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>A note on the preset itself, not written into photos.</extracomment>
-        <translation>Description :</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <extracomment>IPTC Caption/Abstract (Description), the text that describes the photo.</extracomment>
-        <translation>Légende :</translation>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
+        <translation>Légende :</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <extracomment>IPTC Event: an identifier of the event the photo shows.</extracomment>
-        <translation>ID événement :</translation>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
+        <translation>Identifiant de l’événement :</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <extracomment>IPTC Headline: a short synopsis of the photo.</extracomment>
-        <translation>Titre :</translation>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <extracomment>IPTC Object Name (Title): a short name of the photo.</extracomment>
-        <translation>Nom d&apos;objet :</translation>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
+        <translation>Nom de l’objet :</translation>
     </message>
     <message>
         <source>City:</source>
-        <extracomment>IPTC City where the photo was taken.</extracomment>
-        <translation>Ville :</translation>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
+        <translation>Ville :</translation>
     </message>
     <message>
         <source>State:</source>
-        <extracomment>IPTC Province/State where the photo was taken.</extracomment>
-        <translation>Région :</translation>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
+        <translation>État/Province :</translation>
     </message>
     <message>
         <source>Country:</source>
-        <extracomment>IPTC Country where the photo was taken.</extracomment>
-        <translation>Pays :</translation>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source>Category:</source>
-        <extracomment>IPTC Category: a three-letter subject code.</extracomment>
-        <translation>Catégorie :</translation>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
+        <translation>Catégorie :</translation>
     </message>
     <message>
         <source>Supp. Cat:</source>
-        <extracomment>IPTC Supplemental Categories, abbreviated: the label must stay short.</extracomment>
-        <translation>Cat. suppl. :</translation>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>Catégories supplémentaires :</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <extracomment>IPTC By-line (Creator): the photographer&apos;s name.</extracomment>
-        <translation>Auteur :</translation>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
+        <translation>Auteur :</translation>
     </message>
     <message>
         <source>Byline title:</source>
-        <extracomment>IPTC By-line Title (Creator&apos;s Job Title).</extracomment>
-        <translation>Titre auteur :</translation>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>Fonction de l’auteur :</translation>
     </message>
     <message>
         <source>Writer/editor:</source>
-        <extracomment>IPTC Writer/Editor (Description Writer): who wrote the caption.</extracomment>
-        <translation>Rédacteur :</translation>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>Rédacteur de la légende :</translation>
     </message>
     <message>
         <source>Credit:</source>
-        <extracomment>IPTC Credit (Credit Line): the provider to be credited.</extracomment>
-        <translation>Crédit :</translation>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
+        <translation>Crédit :</translation>
     </message>
     <message>
         <source>Source:</source>
-        <extracomment>IPTC Source: the original owner of the photo&apos;s rights.</extracomment>
-        <translation>Source :</translation>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Source :</translation>
     </message>
 </context>
 <context>
@@ -200,23 +271,23 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error followed by its reason, as one line.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d’ouvrir le fichier « %1 »</translation>
+        <translation>Impossible d’ouvrir le fichier « %1 »</translation>
     </message>
     <message>
         <source>Unable to write file &quot;%1&quot;</source>
-        <translation>Impossible d’écrire le fichier « %1 »</translation>
+        <translation>Impossible d’écrire le fichier « %1 »</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
-        <translation>« %1 » a été modifié par un autre programme pendant l’écriture ; il est laissé tel quel</translation>
+        <translation>« %1 » a été modifié par un autre programme pendant l’écriture ; il est laissé tel quel</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
-        <translation>« %1 » a été écrit, mais son dossier n’a pas pu être enregistré définitivement sur le support</translation>
+        <translation>« %1 » a été écrit, mais son dossier n’a pas pu être enregistré définitivement sur le support</translation>
     </message>
     <message>
         <source>List index (%1) out of bounds</source>
@@ -239,7 +310,7 @@
     </message>
     <message>
         <source>Something else named &quot;%1&quot; is in the way</source>
-        <translation>Un autre élément nommé « %1 » occupe la place</translation>
+        <translation>Un autre élément nommé « %1 » occupe la place</translation>
     </message>
     <message>
         <source>Is a FIFO (named pipe), not a regular file</source>
@@ -270,7 +341,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
-        <translation>« %1 » a été remplacé par un nouveau fichier ; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
+        <translation>« %1 » a été remplacé par un nouveau fichier ; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
     </message>
 </context>
 <context>
@@ -281,16 +352,11 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
-        <translation>Seuls un fichier de préréglages (.NMS) ou des photos et des fichiers annexes XMP peuvent être déposés ici. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>After a list of file names: how many more are not named.</extracomment>
-        <translation>et %1 de plus</translation>
+        <translation>Seuls un fichier de préréglage (.NMS) ou des photos et des fichiers annexes XMP peuvent être déposés ici. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
-        <translation>Que faire de la photo « %1 » ?</translation>
+        <translation>Que faire de la photo « %1 » ?</translation>
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
@@ -305,13 +371,34 @@
         <translation>Y écrire le préréglage</translation>
     </message>
     <message>
-        <source>Write the preset into %1 photos?</source>
-        <translation>Écrire le préréglage dans %1 photos ?</translation>
-    </message>
-    <message>
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>Écrire</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>Écrire le préréglage dans %n photo ?</numerusform>
+            <numerusform>Écrire le préréglage dans %n photos ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>« %1 » n’est ni un fichier de préréglage (.NMS), ni une photo, ni un fichier annexe XMP ; il n’a donc pas été ouvert. Vos champs sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Plusieurs fichiers ne peuvent être ouverts ensemble que s’il s’agit de photos ou de fichiers annexes XMP. Vos champs sont restés tels quels.</translation>
     </message>
 </context>
 <context>
@@ -330,16 +417,16 @@
     </message>
     <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
-        <translation>« %1 » : mémoire insuffisante ; la photo est laissée telle quelle</translation>
+        <translation>« %1 » : mémoire insuffisante ; la photo est laissée telle quelle</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2; left as it is</source>
         <extracomment>%2 is a message of the photo library, in English.</extracomment>
-        <translation>« %1 » : %2 ; la photo est laissée telle quelle</translation>
+        <translation>« %1 » : %2 ; la photo est laissée telle quelle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds none of the values a preset takes</source>
-        <translation>« %1 » ne contient aucune des valeurs d’un préréglage</translation>
+        <translation>« %1 » ne contient aucune des valeurs d’un préréglage</translation>
     </message>
     <message>
         <source>Unable to transliterate</source>
@@ -359,7 +446,7 @@
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
-        <translation>Introuvable : %1</translation>
+        <translation>Introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -419,7 +506,7 @@
     <message>
         <source>This kind of file cannot hold XMP; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Ce type de fichier ne peut pas contenir de XMP ; utilisez --sidecar</translation>
+        <translation>Ce type de fichier ne peut pas contenir de XMP ; utilisez --sidecar</translation>
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
@@ -457,22 +544,26 @@
 <context>
     <name>PhotoWarning</name>
     <message>
-        <source>%1 (%2 bytes at most)</source>
-        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
-        <translation>%1 (%2 octets au plus)</translation>
-    </message>
-    <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1 : %2 dépasse ce que permet l’IIM ; raccourci dans l’IIM, conservé entier dans le XMP</translation>
+        <translation>%1 : %2 dépasse ce que permet l’IIM ; raccourci dans l’IIM, conservé entier dans le XMP</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
-        <translation>« %1 » est le même fichier que « %2 », donné avant lui ; il n’est pris qu’une fois</translation>
+        <translation>« %1 » est le même fichier que « %2 », donné avant lui ; il n’est pris qu’une fois</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
-        <translation>« %1 » a deux fichiers annexes, « %2 » et « %3 » ; les deux ont été mis à jour</translation>
+        <translation>« %1 » a deux fichiers annexes, « %2 » et « %3 » ; les deux ont été mis à jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 (%n octet au plus)</numerusform>
+            <numerusform>%1 (%n octets au plus)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -482,72 +573,79 @@
         <translation>Arrêt en cours. Les photos pas encore écrites restent telles quelles.</translation>
     </message>
     <message>
-        <source>Writing the preset into %1 photo.</source>
-        <translation>Écriture du préréglage dans %1 photo.</translation>
-    </message>
-    <message>
-        <source>Writing the preset into %1 photos.</source>
-        <translation>Écriture du préréglage dans %1 photos.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>%1 photo</source>
-        <translation>%1 photo</translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 photos</translation>
-    </message>
-    <message>
-        <source>Writing was cancelled. The preset was written into %1 of %2; the others are as they were.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>L&apos;écriture a été annulée. Le préréglage a été écrit dans %1 sur %2 ; les autres sont restées telles quelles.</translation>
-    </message>
-    <message>
         <source>The preset was written into &quot;%1&quot;.</source>
-        <translation>Le préréglage a été écrit dans « %1 ».</translation>
-    </message>
-    <message>
-        <source>The preset was written into %1.</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>Le préréglage a été écrit dans %1.</translation>
-    </message>
-    <message>
-        <source>The preset was written into %1 of %2.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>Le préréglage a été écrit dans %1 sur %2.</translation>
+        <translation>Le préréglage a été écrit dans « %1 ».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written.</source>
-        <translation>« %1 » n&apos;a pas été écrit.</translation>
-    </message>
-    <message>
-        <source>and %1 more, listed in the details</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>et %1 de plus, listées dans les détails</translation>
+        <translation>« %1 » n’a pas été écrit.</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>Non écrites :</translation>
+        <translation>Non écrites :</translation>
     </message>
     <message>
         <source>Written, with a warning:</source>
-        <translation>Écrites, avec un avertissement :</translation>
+        <translation>Écrites, avec un avertissement :</translation>
     </message>
     <message>
         <source>The writing ended with an error:</source>
         <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>L&apos;écriture s&apos;est terminée par une erreur :</translation>
+        <translation>L’écriture s’est terminée par une erreur :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>Écriture du préréglage dans %n photo.</numerusform>
+            <numerusform>Écriture du préréglage dans %n photos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photo sur %n ; les autres sont restées telles quelles.</numerusform>
+            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photos sur %n ; les autres sont restées telles quelles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>Le préréglage a été écrit dans %n photo.</numerusform>
+            <numerusform>Le préréglage a été écrit dans %n photos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Le préréglage a été écrit dans %1 photo sur %n.</numerusform>
+            <numerusform>Le préréglage a été écrit dans %1 photos sur %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>et %n autre photo, listée dans les détails</numerusform>
+            <numerusform>et %n autres photos, listées dans les détails</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
-        <translation>Fichier de préréglages IPTC Nikon (*.NMS)</translation>
+        <translation>Fichier de préréglage IPTC Nikon (*.NMS)</translation>
     </message>
     <message>
         <source>Save file as</source>
@@ -561,14 +659,19 @@
         <source>Select Memory Card</source>
         <translation>Choisir la carte mémoire</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Photos et fichiers annexes XMP</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>Le fichier %1 existe déjà
-Voulez-vous l&apos;écraser ?</translation>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -617,7 +720,7 @@ Voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all fields and create new file?</source>
-        <translation>Voulez-vous vraiment effacer tous les champs et créer un nouveau fichier ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les champs et créer un nouveau fichier ?</translation>
     </message>
     <message>
         <source>Delete special characters</source>
@@ -625,15 +728,15 @@ Voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
-        <translation>Cliquez sur OK pour supprimer tous les caractères qui ne peuvent pas être modifiés dans l&apos;appareil photo. (Voir readme.txt pour plus de détails)</translation>
+        <translation>Cliquez sur OK pour supprimer tous les caractères qui ne peuvent pas être modifiés dans l’appareil photo. (Voir readme.txt pour plus de détails)</translation>
     </message>
     <message>
         <source>You must enter a profile name.</source>
-        <translation>Vous devez saisir un nom de profil.</translation>
+        <translation>Vous devez saisir un nom de préréglage.</translation>
     </message>
     <message>
         <source>Failed to create directory : </source>
-        <translation>Impossible de créer le dossier : </translation>
+        <translation>Impossible de créer le dossier : </translation>
     </message>
     <message>
         <source>File saved as </source>
@@ -649,11 +752,19 @@ Voulez-vous l&apos;écraser ?</translation>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
-        <translation>Un programme Mac libre et portable pour modifier les fichiers de préréglages IPTC Nikon (.NMS).
+        <translation>Un programme Mac libre et portable pour modifier les fichiers de préréglage IPTC Nikon (.NMS).
 
 Version 1.0
 
 Copyright © 2026 Les développeurs de Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Remplacer d’abord les lettres que l’appareil ne prend pas en charge par des lettres simples (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>« %1 » est un fichier, aucun dossier ne peut donc y être créé. Renommez-le ou déplacez-le pour enregistrer sur cette carte.</translation>
     </message>
 </context>
 </TS>

@@ -18,23 +18,21 @@
 </context>
 <context>
     <name>CameraCue</name>
-    <message>
-        <source>%1 character</source>
-        <translation>%1 文字</translation>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n 文字です。カメラに残るのは %1 文字です。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 characters</source>
-        <translation>%1 文字</translation>
-    </message>
-    <message>
-        <source>%1; the camera keeps %2.</source>
-        <extracomment>%1 is &quot;17 characters&quot;, %2 the camera&apos;s limit, a number.</extracomment>
-        <translation>%1。カメラに残るのは %2 文字です。</translation>
-    </message>
-    <message>
-        <source>%1 the camera cannot edit: %2</source>
-        <extracomment>%1 is &quot;2 characters&quot;, %2 the characters themselves.</extracomment>
-        <translation>カメラで編集できない文字が %1: %2</translation>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>カメラで編集できない文字が %n 個あります：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -45,7 +43,7 @@
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
-        <translation>キャプションは現在の内容のままファイルから読み込まれません:</translation>
+        <translation>次にファイルを開いたとき、キャプションは現在の内容のままにはなりません：</translation>
     </message>
     <message>
         <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
@@ -57,7 +55,7 @@
     </message>
     <message>
         <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>は「#」で始まるため、次に開いたときその行は説明としても読み込まれます。</translation>
+        <translation>は「#」で始まるため、次に開いたときその行はメモとしても読み込まれます。</translation>
     </message>
     <message>
         <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
@@ -67,7 +65,7 @@
     <message>
         <source>Line %1 (&quot;%2&quot;)</source>
         <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>%1 行目 (「%2」)</translation>
+        <translation>%1 行目（「%2」）</translation>
     </message>
     <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
@@ -84,16 +82,86 @@
         <translation> は引用符で終わるため、次に開いたときその行は引用符なしで表示されます。</translation>
     </message>
     <message>
-        <source>%1 more place in the caption would not read back either.</source>
-        <translation>キャプションのほかの %1 か所も元どおりに読み込まれません。</translation>
-    </message>
-    <message>
-        <source>%1 more places in the caption would not read back either.</source>
-        <translation>キャプションのほかの %1 か所も元どおりに読み込まれません。</translation>
-    </message>
-    <message>
         <source>Save anyway</source>
         <translation>このまま保存</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>キャプションのほかの %n か所も元どおりに読み込まれません。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>芸術・文化・エンターテインメント</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>犯罪・法律・司法</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>災害・事故</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>経済・ビジネス・金融</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>環境問題</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>ヒューマンインタレスト</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>労働</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>ライフスタイル・レジャー</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>宗教・信仰</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>科学・技術</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>社会問題</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>スポーツ</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>騒乱・紛争・戦争</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天気</translation>
     </message>
 </context>
 <context>
@@ -116,82 +184,82 @@
     <name>Field</name>
     <message>
         <source>Profile name:</source>
-        <extracomment>The name under which the preset is listed on the camera.</extracomment>
-        <translation>プロファイル名：</translation>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>プリセット名：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>A note on the preset itself, not written into photos.</extracomment>
-        <translation>説明：</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>メモ：</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <extracomment>IPTC Caption/Abstract (Description), the text that describes the photo.</extracomment>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
         <translation>キャプション：</translation>
     </message>
     <message>
         <source>Event ID:</source>
-        <extracomment>IPTC Event: an identifier of the event the photo shows.</extracomment>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
         <translation>イベント ID：</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <extracomment>IPTC Headline: a short synopsis of the photo.</extracomment>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
         <translation>見出し：</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <extracomment>IPTC Object Name (Title): a short name of the photo.</extracomment>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
         <translation>オブジェクト名：</translation>
     </message>
     <message>
         <source>City:</source>
-        <extracomment>IPTC City where the photo was taken.</extracomment>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
         <translation>市区町村：</translation>
     </message>
     <message>
         <source>State:</source>
-        <extracomment>IPTC Province/State where the photo was taken.</extracomment>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
         <translation>都道府県：</translation>
     </message>
     <message>
         <source>Country:</source>
-        <extracomment>IPTC Country where the photo was taken.</extracomment>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
         <translation>国：</translation>
     </message>
     <message>
         <source>Category:</source>
-        <extracomment>IPTC Category: a three-letter subject code.</extracomment>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
         <translation>カテゴリー：</translation>
     </message>
     <message>
         <source>Supp. Cat:</source>
-        <extracomment>IPTC Supplemental Categories, abbreviated: the label must stay short.</extracomment>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
         <translation>補足カテゴリー：</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <extracomment>IPTC By-line (Creator): the photographer&apos;s name.</extracomment>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
         <translation>作成者：</translation>
     </message>
     <message>
         <source>Byline title:</source>
-        <extracomment>IPTC By-line Title (Creator&apos;s Job Title).</extracomment>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
         <translation>作成者の役職：</translation>
     </message>
     <message>
         <source>Writer/editor:</source>
-        <extracomment>IPTC Writer/Editor (Description Writer): who wrote the caption.</extracomment>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
         <translation>記述者：</translation>
     </message>
     <message>
         <source>Credit:</source>
-        <extracomment>IPTC Credit (Credit Line): the provider to be credited.</extracomment>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
         <translation>クレジット：</translation>
     </message>
     <message>
         <source>Source:</source>
-        <extracomment>IPTC Source: the original owner of the photo&apos;s rights.</extracomment>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
         <translation>ソース：</translation>
     </message>
 </context>
@@ -200,7 +268,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error followed by its reason, as one line.</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -220,7 +288,7 @@
     </message>
     <message>
         <source>List index (%1) out of bounds</source>
-        <translation>リストのインデックス (%1) が範囲外です</translation>
+        <translation>リストのインデックス（%1）が範囲外です</translation>
     </message>
 </context>
 <context>
@@ -239,11 +307,11 @@
     </message>
     <message>
         <source>Something else named &quot;%1&quot; is in the way</source>
-        <translation>「%1」という名前の別の項目がじゃまをしています</translation>
+        <translation>「%1」という名前の別の項目が既にあるため、使えません</translation>
     </message>
     <message>
         <source>Is a FIFO (named pipe), not a regular file</source>
-        <translation>名前付きパイプ (FIFO) であり、通常のファイルではありません</translation>
+        <translation>名前付きパイプ（FIFO）であり、通常のファイルではありません</translation>
     </message>
     <message>
         <source>Is a device, not a regular file</source>
@@ -270,7 +338,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
-        <translation>「%1」は新しいファイルに置き換えられました。ほかの名前 (ハードリンク) には古い内容が残っています</translation>
+        <translation>「%1」は新しいファイルに置き換えられました。ほかの名前（ハードリンク）には古い内容が残っています</translation>
     </message>
 </context>
 <context>
@@ -281,16 +349,11 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
-        <translation>ここにドロップできるのは、プリセットファイル (.NMS) 1 つか、写真と XMP サイドカーファイルだけです。何も変更されていません。</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>After a list of file names: how many more are not named.</extracomment>
-        <translation>ほか %1 件</translation>
+        <translation>ここにドロップできるのは、プリセットファイル（.NMS）1 つか、写真と XMP サイドカーファイルだけです。何も変更されていません。</translation>
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
-        <translation>写真「%1」をどうしますか?</translation>
+        <translation>写真「%1」をどうしますか？</translation>
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
@@ -305,13 +368,32 @@
         <translation>プリセットを書き込む</translation>
     </message>
     <message>
-        <source>Write the preset into %1 photos?</source>
-        <translation>%1 枚の写真にプリセットを書き込みますか?</translation>
-    </message>
-    <message>
         <source>Write</source>
         <extracomment>Button: writes the preset into the photos.</extracomment>
         <translation>書き込む</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>%n 枚の写真にプリセットを書き込みますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>「%1」はプリセットファイル（.NMS）でも写真や XMP サイドカーファイルでもないため、開きませんでした。フィールドは元のままです。</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>一度に複数開けるのは、写真と XMP サイドカーファイルだけです。フィールドは元のままです。</translation>
     </message>
 </context>
 <context>
@@ -330,12 +412,12 @@
     </message>
     <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
-        <translation>「%1」: メモリが不足しています。写真は元のままです</translation>
+        <translation>「%1」：メモリが不足しています。写真は元のままです</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2; left as it is</source>
         <extracomment>%2 is a message of the photo library, in English.</extracomment>
-        <translation>「%1」: %2。写真は元のままです</translation>
+        <translation>「%1」：%2。写真は元のままです</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds none of the values a preset takes</source>
@@ -359,7 +441,7 @@
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
-        <translation>見つかりません: %1</translation>
+        <translation>見つかりません：%1</translation>
     </message>
 </context>
 <context>
@@ -457,14 +539,9 @@
 <context>
     <name>PhotoWarning</name>
     <message>
-        <source>%1 (%2 bytes at most)</source>
-        <extracomment>%1 is a field&apos;s name, %2 a number of bytes.</extracomment>
-        <translation>%1 (最大 %2 バイト)</translation>
-    </message>
-    <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1: %2 は IIM の上限を超えています。IIM では切り詰め、XMP には全体を残しました</translation>
+        <translation>%1：%2は IIM の上限を超えています。IIM では切り詰め、XMP には全体を残しました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
@@ -472,7 +549,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
-        <translation>「%1」にはサイドカーファイルが 2 つ (「%2」と「%3」) あり、両方を更新しました</translation>
+        <translation>「%1」にはサイドカーファイルが 2 つ（「%2」と「%3」）あり、両方を更新しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1（最大 %n バイト）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -482,65 +567,67 @@
         <translation>停止しています。まだ書き込んでいない写真は元のままです。</translation>
     </message>
     <message>
-        <source>Writing the preset into %1 photo.</source>
-        <translation>%1 枚の写真にプリセットを書き込んでいます。</translation>
-    </message>
-    <message>
-        <source>Writing the preset into %1 photos.</source>
-        <translation>%1 枚の写真にプリセットを書き込んでいます。</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>%1 photo</source>
-        <translation>%1 枚の写真</translation>
-    </message>
-    <message>
-        <source>%1 photos</source>
-        <translation>%1 枚の写真</translation>
-    </message>
-    <message>
-        <source>Writing was cancelled. The preset was written into %1 of %2; the others are as they were.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>書き込みは中止されました。%2のうち %1 枚にプリセットを書き込みました。残りは元のままです。</translation>
     </message>
     <message>
         <source>The preset was written into &quot;%1&quot;.</source>
         <translation>「%1」にプリセットを書き込みました。</translation>
     </message>
     <message>
-        <source>The preset was written into %1.</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>%1にプリセットを書き込みました。</translation>
-    </message>
-    <message>
-        <source>The preset was written into %1 of %2.</source>
-        <extracomment>%1 is a number, %2 is &quot;5 photos&quot;.</extracomment>
-        <translation>%2のうち %1 枚にプリセットを書き込みました。</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was not written.</source>
         <translation>「%1」は書き込まれませんでした。</translation>
     </message>
     <message>
-        <source>and %1 more, listed in the details</source>
-        <extracomment>%1 is &quot;5 photos&quot;.</extracomment>
-        <translation>ほか %1 (詳細に一覧があります)</translation>
-    </message>
-    <message>
         <source>Not written:</source>
-        <translation>書き込まれなかった写真:</translation>
+        <translation>書き込まれなかった写真：</translation>
     </message>
     <message>
         <source>Written, with a warning:</source>
-        <translation>警告付きで書き込まれた写真:</translation>
+        <translation>警告付きで書き込まれた写真：</translation>
     </message>
     <message>
         <source>The writing ended with an error:</source>
         <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>書き込みはエラーで終了しました:</translation>
+        <translation>書き込みはエラーで終了しました：</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>%n 枚の写真にプリセットを書き込んでいます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>書き込みを中止しました。%n 枚のうち %1 枚にプリセットを書き込みました。残りの写真は元のままです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>%n 枚の写真にプリセットを書き込みました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>%n 枚のうち %1 枚の写真にプリセットを書き込みました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>ほか %n 枚（詳細に一覧があります）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -561,6 +648,11 @@
         <source>Select Memory Card</source>
         <translation>メモリーカードを選択</translation>
     </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>写真と XMP サイドカーファイル</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -568,7 +660,7 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
-置き換えますか?</translation>
+置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -584,7 +676,7 @@ Do you want to replace it?</source>
     <message>
         <source>New file (clear all)</source>
         <extracomment>Toolbar hint</extracomment>
-        <translation>新規ファイル (すべて消去)</translation>
+        <translation>新規ファイル（すべて消去）</translation>
     </message>
     <message>
         <source>Save file as...</source>
@@ -625,23 +717,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
-        <translation>カメラで編集できない文字をすべて削除するには OK をクリックしてください。(詳しくは readme.txt を参照)</translation>
+        <translation>カメラで編集できない文字をすべて削除するには OK をクリックしてください。（詳しくは readme.txt を参照）</translation>
     </message>
     <message>
         <source>You must enter a profile name.</source>
-        <translation>プロファイル名を入力してください。</translation>
+        <translation>プリセット名を入力してください。</translation>
     </message>
     <message>
         <source>Failed to create directory : </source>
-        <translation>フォルダーを作成できませんでした: </translation>
+        <translation>フォルダーを作成できませんでした：</translation>
     </message>
     <message>
         <source>File saved as </source>
-        <translation>ファイルを保存しました: </translation>
+        <translation>ファイルを保存しました：</translation>
     </message>
     <message>
         <source>Quorvane ver. 1.0 for Mac</source>
-        <translation>Quorvane バージョン 1.0 (Mac 版)</translation>
+        <translation>Quorvane バージョン 1.0（Mac 版）</translation>
     </message>
     <message>
         <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
@@ -649,11 +741,19 @@ Do you want to replace it?</source>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
-        <translation>Nikon の IPTC プリセットファイル (.NMS) を編集する、無料でポータブルな Mac 用プログラムです。
+        <translation>Nikon の IPTC プリセットファイル（.NMS）を編集する、無料でポータブルな Mac 用プログラムです。
 
 バージョン 1.0
 
 Copyright © 2026 The Quorvane developers.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>カメラで使えない文字を、先に近い英字に置き換える（Zürich → Zurich）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>「%1」はファイルのため、そこにフォルダーを作成できません。このカードに保存するには、名前を変えるか移動してください。</translation>
     </message>
 </context>
 </TS>

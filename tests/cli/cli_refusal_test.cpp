@@ -1,5 +1,6 @@
 // What the saving verbs refuse: a caption that would not read back, a file that holds no
-// preset, and cleaning away lines in place; --force saves anyway.
+// preset, and cleaning away lines in place; --force saves anyway. What the reading verbs refuse:
+// a photo given as a preset.
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,58 @@ TEST(CliRefusal, LinesThatMatchNoKeyAreNamedAndNeverCleanedAwayInPlace) {
         EXPECT_EQ(forced.err, dropped) << c.numbers;
         EXPECT_EQ(ReadBytes(path), cleaned) << c.numbers;
     }
+}
+
+struct PhotoCase {
+    const char* name;
+    std::string bytes;
+};
+
+// A photo read as a preset would give empty fields and exit 0, so every verb that reads a preset
+// names the photo and import instead, and leaves every file as it was. A raw format without a
+// signature is known by its name.
+TEST(CliRefusal, PresetVerbsRefuseAPhotoAndNameImport) {
+    const PhotoCase photos[] = {
+        {"DSC_0001.JPG", ReadBytes(quorvane::test::DataFile("photo/landscape.jpg"))},
+        {"DSC_0002.xmp", ReadBytes(quorvane::test::DataFile("photo/template.xmp"))},
+        {"DSCF0003.RAF", "FUJIFILMCCD-RAW 0201FF383501"},
+    };
+    for (const PhotoCase& photo : photos) {
+        const ScratchDir scratch;
+        const std::string path = scratch / photo.name;
+        WriteBytes(path, photo.bytes);
+        const std::string said =
+            ErrorLine("\"" + path +
+                      "\" is a photo or XMP sidecar, not a preset file; quorvane-cli import reads "
+                      "its values");
+        const std::vector<std::vector<std::string>> runs = {
+            {"read", path},
+            {"check", path},
+            {"check", "--json", path},
+            {"clean", path, "-o", scratch / "out.NMS"},
+            {"clean", "--ascii", path, "--in-place", "--force"},
+            {"card", scratch.path().string(), path},
+        };
+        for (const std::vector<std::string>& args : runs) {
+            const CliResult run = RunCli(args);
+            EXPECT_EQ(run.status, 2) << args[0] << " " << photo.name;
+            if (args[1] == "--json") {
+                EXPECT_NE(run.out.find("\"kind\": \"open-error\""), std::string::npos) << run.out;
+                EXPECT_NE(run.out.find("quorvane-cli import reads its values"), std::string::npos)
+                    << run.out;
+            } else {
+                EXPECT_EQ(run.out, "") << args[0] << " " << photo.name;
+                EXPECT_EQ(run.err, said) << args[0] << " " << photo.name;
+            }
+            EXPECT_EQ(ReadBytes(path), photo.bytes) << args[0] << " " << photo.name;
+            EXPECT_EQ(FilesIn(scratch.path()), std::vector<std::string>{path})
+                << args[0] << " " << photo.name;
+        }
+    }
+    const CliResult piped = RunCli({"read", "-"}, photos[0].bytes);
+    EXPECT_EQ(piped.status, 2);
+    EXPECT_EQ(piped.err, ErrorLine("Standard input is a photo or XMP sidecar, not a preset file; "
+                                   "quorvane-cli import reads its values"));
 }
 
 }  // namespace

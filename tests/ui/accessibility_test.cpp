@@ -1,6 +1,7 @@
 // What a screen reader finds in the window, read through Qt's accessibility interfaces: the
 // roles and names of every toolbar item and field, and no hidden widget.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -51,6 +52,7 @@ class AccessibilityTest : public QObject {
     void toolbarItemsAreNamedButtonsAndSeparators();
     void fieldsAreNamedByTheirLabels();
     void hiddenWidgetsAreNotInTheTree();
+    void categoryCodesTellTheirMeaning();
 };
 
 void AccessibilityTest::toolbarItemsAreNamedButtonsAndSeparators() {
@@ -113,6 +115,35 @@ void AccessibilityTest::hiddenWidgetsAreNotInTheTree() {
     for (QObject* object : ChildObjects(toolbar)) {
         QVERIFY2(object->objectName() != "qt_toolbar_ext_button", "extension button listed");
     }
+}
+
+// The list shows the codes a camera stores; each tells its meaning as a hint and to a reader,
+// from the list a reader walks.
+void AccessibilityTest::categoryCodesTellTheirMeaning() {
+    auto form = ShowForm();
+    auto* box = Child<QComboBox>(form.get(), "editCategory");
+    QAccessibleInterface* list = InterfaceOf(box->view());
+    QVERIFY(list != nullptr && list->tableInterface() != nullptr);
+    QCOMPARE(list->tableInterface()->rowCount(), box->count());
+    QStringList codes;
+    QStringList meanings;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString meaning = box->itemData(i, Qt::ToolTipRole).toString();
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(i, 0);
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(QAccessible::Name), box->itemText(i));
+        QCOMPARE(cell->text(QAccessible::Description), meaning);
+        if (!box->itemText(i).isEmpty()) {  // the first item, blank, clears the field
+            codes << box->itemText(i);
+            meanings << meaning;
+        }
+    }
+    QCOMPARE(codes.first(), QString("ACE"));
+    QCOMPARE(meanings.first(), QString("Arts, culture and entertainment"));
+    QCOMPARE(meanings.at(codes.indexOf("FIN")), QString("Economy, business and finance"));
+    QCOMPARE(meanings.at(codes.indexOf("WEA")), QString("Weather"));
+    QCOMPARE(meanings.size(), 17);
+    QVERIFY2(!meanings.contains(QString()), qPrintable(meanings.join(", ")));
 }
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -12,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "camera_filter.h"
 #include "form_test_support.h"
+#include "nms_writer.h"
 
 using namespace quorvane::uitest;
 using quorvane::PresetField;
@@ -76,6 +79,8 @@ class CommandsTest : public QObject {
     void cleanRemovesWhatCamerasCannotEdit_data();
     void cleanRemovesWhatCamerasCannotEdit();
     void cleanCanBeUndoneFieldByField();
+    void cleanCanFirstMakeLettersPlain();
+    void cleanRemembersThePlainLettersChoice();
     void aboutChangesNothing();
 };
 
@@ -520,7 +525,8 @@ void CommandsTest::saveToCardWritesIntoNikonIptc() {
     QCOMPARE(ReadFile(target), ReadFile(DataFile("trip.nms")));
 }
 
-// The notice does not stop the command; the write then fails and is reported.
+// The notice names the file in the way, and does not stop the command; the write then fails and
+// is reported.
 void CommandsTest::saveToCardWhereNikonIsAFile() {
     QTemporaryDir card;
     QVERIFY(WriteFile(card.filePath("NIKON"), "not a folder\n"));
@@ -533,7 +539,10 @@ void CommandsTest::saveToCardWhereNikonIsAFile() {
     QCOMPARE(script.names(),
              QStringList({"SelectDirectoryDialog1", "FolderFailureNotice", "ErrorReport"}));
     QCOMPARE(script.seen()[1].title, QString("Quorvane"));
-    QCOMPARE(script.seen()[1].text, "Failed to create directory : " + folder);
+    QCOMPARE(script.seen()[1].text, "Failed to create directory : " + folder + "\n\n\"" +
+                                        card.filePath("NIKON") +
+                                        "\" is a file, so no folder can be made there. Rename or "
+                                        "move it to save onto this card.");
     QCOMPARE(script.seen()[2].text, "Unable to open file \"" + folder +
                                         "/NCIPTC01.NMS\".\nNot a directory." + kFieldsKept);
     QCOMPARE(ReadFile(card.filePath("NIKON")), QByteArray("not a folder\n"));
@@ -626,6 +635,118 @@ void CommandsTest::cleanCanBeUndoneFieldByField() {
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(memo->toPlainText(), caption);
     QCOMPARE(cityEdit->text(), city);
+}
+
+namespace {
+
+// The Clean question's checkbox, noted, then set to `checked` before `answer` is pressed.
+ModalScript::Step AnswerClean(bool& shown, bool checked, QMessageBox::StandardButton answer) {
+    return [&shown, checked, answer](QWidget* modal) {
+        auto* plain = modal->findChild<QCheckBox*>("PlainLetters");
+        if (plain == nullptr) {
+            qobject_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        shown = plain->isChecked();
+        if (plain->isChecked() != checked) {
+            QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(5, plain->height() / 2));
+        }
+        Press(answer)(modal);
+    };
+}
+
+// What `quorvane-cli clean --ascii` saves for `record`, empty when it fails.
+QByteArray CleanedByCompanion(const PresetRecord& record) {
+    QTemporaryDir folder;
+    const std::string preset = QFile::encodeName(folder.filePath("in.NMS")).toStdString();
+    quorvane::SavePresetToFile(record, preset);
+    QProcess cli;
+    cli.start(QUORVANE_CLI, {"clean", "--ascii", "--force", QString::fromStdString(preset), "-o",
+                             folder.filePath("out.NMS")});
+    if (!cli.waitForFinished(20000) || cli.exitCode() != 0) {
+        qWarning("quorvane-cli clean failed: %s", cli.readAllStandardError().constData());
+        return {};
+    }
+    return ReadFile(folder.filePath("out.NMS"));
+}
+
+QByteArray Saved(const PresetRecord& record) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("window.NMS");
+    quorvane::SavePresetToFile(record, QFile::encodeName(path).toStdString());
+    return ReadFile(path);
+}
+
+}  // namespace
+
+// Checked, Clean turns letters into plain ones exactly as the companion's clean --ascii does,
+// then removes what is left; the category stays as it is. Unchecked it is Clean as it always
+// was, and the photo layer is not even loaded.
+void CommandsTest::cleanCanFirstMakeLettersPlain() {
+    ForgetSettings();
+    PresetRecord typed;
+    typed.Set(PresetField::City, "Z\xc3\xbcrich");
+    typed.Set(PresetField::Headline,
+              "M\xc3\xbcnchen \xe2\x80\x93 caf\xc3\xa9 \xe2\x82\xac"
+              "5");
+    typed.Set(PresetField::Byline, "\xe5\xb1\xb1\xe7\x94\xb0 \xe5\xa4\xaa\xe9\x83\x8e");
+    typed.Set(PresetField::Category,
+              "\xc3\x89"
+              "CO");
+    typed.SetCaptionLines({"L\xe2\x80\x99\xc3\xa9t\xc3\xa9 \xc3\xa0 Krak\xc3\xb3w",
+                           "\xe2\x80\x9eZ\xc3\xbcge\xe2\x80\x9c"});
+    for (const bool plain : {false, true}) {
+        auto form = ShowForm();
+        form->FillAllFields(typed);
+        bool shown = true;
+        ModalScript script;
+        script.Then(AnswerClean(shown, plain, QMessageBox::Ok));
+        ClickButton(form.get(), "btnClean");
+        QCOMPARE(script.names(), QStringList{"CleanQuestion"});
+        QCOMPARE(script.seen()[0].text, QString("Click OK to remove all characters that cannot be "
+                                                "edited in camera. (See readme.txt for details)"));
+        QCOMPARE(shown, false);
+        const PresetRecord cleaned = form->ReadAllFields();
+        if (plain) {
+            QCOMPARE(Value(*form, PresetField::City), QString("Zurich"));
+            QVERIFY2(Value(*form, PresetField::Headline).startsWith("Munchen - cafe EUR5"),
+                     qPrintable(Value(*form, PresetField::Headline)));
+            QCOMPARE(Saved(cleaned), CleanedByCompanion(typed));
+        } else {
+            PresetRecord removed = typed;
+            quorvane::CleanAllFields(removed);
+            QCOMPARE(Saved(cleaned), Saved(removed));
+            QCOMPARE(Value(*form, PresetField::City), QString("Zrich"));
+            QVERIFY(!form->Photos().Loaded());
+        }
+        QCOMPARE(Value(*form, PresetField::Category), QString::fromUtf8("\xc3\x89"
+                                                                        "CO"));
+    }
+}
+
+// The choice confirmed with OK is what the next Clean proposes, in a new window too; Cancel
+// keeps the last one.
+void CommandsTest::cleanRemembersThePlainLettersChoice() {
+    struct Turn {
+        bool check;
+        QMessageBox::StandardButton answer;
+        bool expectShown;
+    };
+    const Turn turns[] = {
+        {true, QMessageBox::Ok, false},  {false, QMessageBox::Cancel, true},
+        {false, QMessageBox::Ok, true},  {true, QMessageBox::Cancel, false},
+        {false, QMessageBox::Ok, false},
+    };
+    ForgetSettings();
+    for (const Turn& turn : turns) {
+        auto form = ShowForm();
+        bool shown = !turn.expectShown;
+        ModalScript script;
+        script.Then(AnswerClean(shown, turn.check, turn.answer));
+        ClickButton(form.get(), "btnClean");
+        QCOMPARE(script.names(), QStringList{"CleanQuestion"});
+        QCOMPARE(shown, turn.expectShown);
+    }
 }
 
 void CommandsTest::aboutChangesNothing() {

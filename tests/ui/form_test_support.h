@@ -363,12 +363,18 @@ inline QStringList LinesOfChildUnder(const QString& locale, const QStringList& a
     return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// Points the editor's settings at a new, empty folder of the test's own: the user's are never
+// read or changed, and what an earlier test chose is forgotten.
+inline void ForgetSettings() {
+    static std::deque<QTemporaryDir> folders;
+    folders.emplace_back();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.back().path());
+}
+
 template <class TestClass>
 int RunUiTest(int argc, char** argv) {
     QApplication application(argc, argv);
-    // What the window remembers goes to settings of the test's own, never the user's.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    ForgetSettings();
     TestClass test;
     return QTest::qExec(&test, argc, argv);
 }

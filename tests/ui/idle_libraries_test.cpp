@@ -1,5 +1,5 @@
-// Start-up stays light: the window, started on nothing or on a preset, maps neither exiv2 nor
-// the photo library; the first photo maps both.
+// Start-up stays light: the window, started on nothing or on a preset and cleaned as it always
+// was, maps neither exiv2 nor the photo library; the first photo maps both.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,13 +36,15 @@ void IdleLibrariesTest::photoLayerIsMappedOnlyForAPhoto() {
     ModalScript script;
     QVERIFY(OpenStartFile(*form, DataFile("trip.nms")));
     form->OpenPresetFile(DataFile("empty.nms"));
-    QCOMPARE(script.names(), QStringList());
+    script.Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnClean");
+    QCOMPARE(script.names(), QStringList{"CleanQuestion"});
     QVERIFY(!form->Photos().Loaded());
     QVERIFY2(!Mapped("libexiv2"), "exiv2 is mapped in the idle editor");
     QVERIFY2(!Mapped("libquorvane-photo"), "the photo library is mapped in the idle editor");
 
     QVERIFY(OpenStartFile(*form, QUORVANE_PHOTO_TEST_DATA "/landscape.jpg"));
-    QCOMPARE(script.names(), QStringList());
+    QCOMPARE(script.names(), QStringList{"CleanQuestion"});
     QVERIFY(form->Photos().Loaded());
     QVERIFY(Mapped("libquorvane-photo.so"));
     QVERIFY(Mapped("libexiv2"));

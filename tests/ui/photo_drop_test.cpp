@@ -1,10 +1,13 @@
-// Photos in the window: the editor started on a photo, and files dropped onto it with real
-// drag-and-drop events carrying file URLs. A photo's values are those `quorvane-cli import`
-// gives, byte for byte once saved; a refused drop changes nothing.
+// Photos in the window: the editor started on a photo, files dropped onto it with real
+// drag-and-drop events carrying file URLs, and photos chosen in Open's dialog. A photo's values
+// are those `quorvane-cli import` gives, byte for byte once saved; a refused drop or open
+// changes nothing.
 
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "form_test_support.h"
 #include "nms_writer.h"
@@ -37,6 +40,51 @@ QByteArray SavedFields(const QTemporaryDir& folder, const TForm1& form) {
     return ReadFile(path);
 }
 
+// Picks the Open dialog's photo filter with the keyboard on its filter box, as a user does,
+// waits until the dialog lists `names` in `folder`, as the user waits to see them, then puts
+// them into the name box (several each in quotation marks) and presses Return.
+ModalScript::Step ChoosePhotos(const QString& folder, const QStringList& names) {
+    return [folder, names](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+        auto* filters = modal->findChild<QComboBox*>("fileTypeCombo");
+        auto* files = modal->findChild<QFileSystemModel*>();
+        if (dialog == nullptr || name == nullptr || filters == nullptr || files == nullptr) {
+            qobject_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        filters->setFocus();
+        QTest::keyClick(filters, Qt::Key_Down);
+        dialog->setDirectory(folder);
+        const bool listed = QTest::qWaitFor([&] {
+            return std::all_of(names.begin(), names.end(), [&](const QString& file) {
+                return files->index(folder + "/" + file).isValid();
+            });
+        });
+        if (!listed) {
+            qWarning("the dialog did not list %s", qPrintable(names.join(", ")));
+        }
+        // Typed key by key, the name box's completion list would take the Return.
+        name->setText(names.size() == 1 ? names[0] : "\"" + names.join("\" \"") + "\"");
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+// The preset written into photos: its values come back out of them.
+PresetRecord Preset() {
+    PresetRecord record;
+    record.Set(PresetField::Profile, "Trip");
+    record.Set(PresetField::Headline, "Lake at noon");
+    record.Set(PresetField::City, "Krak\xc3\xb3w");
+    return record;
+}
+
+// True when `quorvane-cli import` reads the preset's headline and city out of `photo`.
+bool HoldsPreset(const QTemporaryDir& folder, const QString& photo) {
+    const QByteArray imported = ImportedByCompanion(folder, photo);
+    return imported.contains("Lake at noon") && imported.contains("Krak\xc3\xb3w");
+}
+
 }  // namespace
 
 class PhotoDropTest : public QObject {
@@ -56,6 +104,13 @@ class PhotoDropTest : public QObject {
     void writingRunsTheSaveChecksFirst();
     void anythingElseDroppedIsRefused_data();
     void anythingElseDroppedIsRefused();
+    void openAsksAboutAPhoto_data();
+    void openAsksAboutAPhoto();
+    void openWritesIntoSeveralPhotos();
+    void openRefusesWhatIsNeitherPresetNorText_data();
+    void openRefusesWhatIsNeitherPresetNorText();
+    void openTakesAnyTextAsAPreset_data();
+    void openTakesAnyTextAsAPreset();
 };
 
 // The content decides: a JPEG named as a preset is a photo, a preset named as a JPEG is not.
@@ -93,10 +148,12 @@ void PhotoDropTest::startOnAFileThatCannotBeReadReports_data() {
     QTest::addColumn<QString>("report");
     QTest::newRow("photo without preset values")
         << ReadFile(PhotoFixture("scan.tif")) << "scan.tif"
-        << "\"%1\" holds none of the values a preset takes.";
+        << "\"%1\" holds none of the values a preset takes.\nYour fields are as they were.";
+    // The photo library's own reason comes through the bridge, as the companion prints it.
     QTest::newRow("JPEG cut after its first bytes")
         << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JF", 10) << "cut.jpg"
-        << "Unable to open file \"%1\".";
+        << "Unable to open file \"%1\".\nFailed to read image data.\nYour fields are as they "
+           "were.";
 }
 
 void PhotoDropTest::startOnAFileThatCannotBeReadReports() {
@@ -113,9 +170,7 @@ void PhotoDropTest::startOnAFileThatCannotBeReadReports() {
     script.Then(Press(QMessageBox::Ok));
     QVERIFY(OpenStartFile(*form, photo));
     QCOMPARE(script.names(), QStringList{"ErrorReport"});
-    QVERIFY2(script.seen()[0].text.startsWith(report.arg(photo)),
-             qPrintable(script.seen()[0].text));
-    QVERIFY(script.seen()[0].text.endsWith("Your fields are as they were."));
+    QCOMPARE(script.seen()[0].text, report.arg(photo));
     QVERIFY(form->ReadAllFields() == before);
     QCOMPARE(ReadFile(photo), bytes);
 }
@@ -317,6 +372,171 @@ void PhotoDropTest::anythingElseDroppedIsRefused() {
     QVERIFY(script.seen()[0].text.endsWith("Nothing was changed."));
     QVERIFY(form->ReadAllFields() == before);
     QCOMPARE(ReadFile(folder.filePath("DSC_1.JPG")), photo);
+}
+
+// Open decides by content as a drop does: a photo chosen in its dialog, under either filter,
+// gets the drop's question and its three answers. A photo that cannot be read is reported with
+// the photo library's reason.
+void PhotoDropTest::openAsksAboutAPhoto_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("photoFilter");
+    QTest::newRow("Take its values") << "Take its values" << false;
+    QTest::newRow("Write the preset into it") << "Write the preset into it" << false;
+    QTest::newRow("Cancel") << "Cancel" << true;
+    QTest::newRow("Take its values of a cut photo") << "cut" << false;
+}
+
+void PhotoDropTest::openAsksAboutAPhoto() {
+    QFETCH(QString, answer);
+    QFETCH(bool, photoFilter);
+    QTemporaryDir folder;
+    const QString photo = CopyOf(folder.path(), PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
+    if (answer == "cut") {
+        QVERIFY(WriteFile(photo, QByteArray("\xFF\xD8\xFF\xE0\x00\x10JF", 10)));
+    }
+    const QByteArray bytes = ReadFile(photo);
+    auto form = ShowForm();
+    form->FillAllFields(Preset());
+    const QString startFolder = form->SaveDialog1->InitialDir();
+    ModalScript script;
+    script.Leave("PhotosProgress")
+        .Then(photoFilter ? ChoosePhotos(folder.path(), {"DSC_0001.JPG"}) : Choose(photo))
+        .Then(PressButton(answer == "cut" ? "Take its values" : answer))
+        .Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnOpen");
+
+    QCOMPARE(script.names().value(1), QString("PhotoQuestion"));
+    QCOMPARE(script.seen()[1].text,
+             QString("What should be done with the photo \"DSC_0001.JPG\"?"));
+    if (answer == "Take its values") {
+        QCOMPARE(script.names().size(), 2);
+        QCOMPARE(SavedFields(folder, *form), ImportedByCompanion(folder, photo));
+        QCOMPARE(ReadFile(photo), bytes);
+    } else if (answer == "Write the preset into it") {
+        QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotoQuestion", "PhotosSummary"}));
+        QCOMPARE(script.seen()[2].text, QString("The preset was written into \"DSC_0001.JPG\"."));
+        QVERIFY(form->ReadAllFields() == Preset());
+        QVERIFY(HoldsPreset(folder, photo));
+    } else if (answer == "cut") {
+        QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotoQuestion", "ErrorReport"}));
+        QCOMPARE(script.seen()[2].text, "Unable to open file \"" + photo +
+                                            "\".\nFailed to read image data.\nYour fields are "
+                                            "as they were.");
+        QVERIFY(form->ReadAllFields() == Preset());
+        QCOMPARE(ReadFile(photo), bytes);
+    } else {
+        QCOMPARE(script.names().size(), 2);
+        QVERIFY(form->ReadAllFields() == Preset());
+        QCOMPARE(ReadFile(photo), bytes);
+    }
+    QCOMPARE(form->SaveDialog1->InitialDir(), startFolder);
+}
+
+// Under the photo filter several photos can be chosen; they get the several-photos question,
+// then the progress and the summary a drop of them gets.
+void PhotoDropTest::openWritesIntoSeveralPhotos() {
+    QTemporaryDir folder;
+    const QStringList photos{
+        CopyOf(folder.path(), PhotoFixture("landscape.jpg"), "DSC_0001.JPG"),
+        CopyOf(folder.path(), PhotoFixture("digest.tif"), "scan_2.tif"),
+    };
+    auto form = ShowForm();
+    form->FillAllFields(Preset());
+    ModalScript script;
+    script.Leave("PhotosProgress")
+        .Then(ChoosePhotos(folder.path(), {"DSC_0001.JPG", "scan_2.tif"}))
+        .Then(PressButton("Write"))
+        .Then(Press(QMessageBox::Ok));
+    ClickButton(form.get(), "btnOpen");
+
+    QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotosQuestion", "PhotosSummary"}));
+    QCOMPARE(script.seen()[1].text, QString("Write the preset into 2 photos?"));
+    QCOMPARE(script.seen()[2].text, QString("The preset was written into 2 photos."));
+    QVERIFY(form->ReadAllFields() == Preset());
+    for (const QString& photo : photos) {
+        QVERIFY2(HoldsPreset(folder, photo), qPrintable(photo));
+    }
+}
+
+// A binary file that is no preset would open as sixteen empty fields; it is refused instead,
+// and so are several files that are not all photos.
+void PhotoDropTest::openRefusesWhatIsNeitherPresetNorText_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("a file holding a NUL byte") << QStringList{"song.mp3"} << "FileRefusedNotice";
+    QTest::newRow("a NUL-holding file named as a preset")
+        << QStringList{"broken.NMS"} << "FileRefusedNotice";
+    QTest::newRow("a photo and a preset")
+        << QStringList{"DSC_0001.JPG", "trip.NMS"} << "FilesRefusedNotice";
+}
+
+void PhotoDropTest::openRefusesWhatIsNeitherPresetNorText() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, notice);
+    QTemporaryDir folder;
+    const QByteArray binary("ID3\x04\x00\x00\x00\x00\x00\x10TIT2\x00\x00", 16);
+    QVERIFY(WriteFile(folder.filePath("song.mp3"), binary));
+    QVERIFY(WriteFile(folder.filePath("broken.NMS"), binary));
+    QVERIFY(QFile::copy(DataFile("trip.nms"), folder.filePath("trip.NMS")));
+    const QString photo = CopyOf(folder.path(), PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
+    const QByteArray photoBytes = ReadFile(photo);
+    auto form = ShowForm();
+    FillWithNames(*form);
+    const PresetRecord before = form->ReadAllFields();
+    ModalScript script;
+    if (names.size() == 1) {
+        script.Then(Choose(folder.filePath(names[0]))).Then(Press(QMessageBox::Ok));
+        ClickButton(form.get(), "btnOpen");
+    } else {
+        // The dialog lists no preset under its photo filter; another way in could still give one.
+        script.Then(Press(QMessageBox::Ok));
+        form->OpenChosenFiles({photo, folder.filePath(names[1])});
+    }
+
+    QCOMPARE(script.names().back(), notice);
+    const QString expected =
+        names.size() > 1
+            ? QString(
+                  "Only photos and XMP sidecars can be opened several at a time. Your "
+                  "fields are as they were.")
+            : "\"" + folder.filePath(names[0]) +
+                  "\" is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not "
+                  "opened. Your fields are as they were.";
+    QCOMPARE(script.seen().back().text, expected);
+    QVERIFY(form->ReadAllFields() == before);
+    QCOMPARE(form->SaveDialog1->InitialDir(), QString());
+    QCOMPARE(ReadFile(folder.filePath("song.mp3")), binary);
+    QCOMPARE(ReadFile(photo), photoBytes);
+}
+
+// Text opens as it always has, however little of a preset it holds: the fields show what it
+// has, and the next Save as starts in its folder.
+void PhotoDropTest::openTakesAnyTextAsAPreset_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("city");
+    QTest::newRow("a text file") << QByteArray("Summer trip, day 1\n") << "";
+    QTest::newRow("an empty file") << QByteArray() << "";
+    QTest::newRow("a preset with a NUL in a value")
+        << QByteArray("0,nikon,profile,P\n203,photoshop,City,Ba") + '\0' + "sel\n"
+        << QString("Ba") + QChar(0) + "sel";
+}
+
+void PhotoDropTest::openTakesAnyTextAsAPreset() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, city);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("notes.txt");
+    QVERIFY(WriteFile(path, bytes));
+    auto form = ShowForm();
+    FillWithNames(*form);
+    ModalScript script;
+    script.Then(Choose(path));
+    ClickButton(form.get(), "btnOpen");
+    QCOMPARE(script.names(), QStringList{"OpenDialog1"});
+    QCOMPARE(ShownText(form.get(), "editCity"), city);
+    QCOMPARE(ShownText(form.get(), "editHeadline"), QString());
+    QCOMPARE(form->SaveDialog1->InitialDir(), folder.path() + "/");
+    QCOMPARE(ReadFile(path), bytes);
 }
 
 int main(int argc, char** argv) {

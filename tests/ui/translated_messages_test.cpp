@@ -1,10 +1,12 @@
 // The core's and the photo layer's texts as the window shows them: the error report of a failed
-// open, the notice of a save over a hard link, a photo summary and the caption cue. Under each
+// open, the notice of a save over a hard link, a photo summary, a refused open, the Clean
+// question's checkbox and the caption cue. Under each
 // language every line is translated, the system's reason in the system's words; under C every
 // line is the English the companion prints.
 
 #include <locale.h>
 
+#include <QCheckBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -24,7 +26,8 @@ using quorvane::PresetRecord;
 
 namespace {
 
-constexpr const char* kLocales[] = {"de_DE", "fr_FR", "es_ES", "ja_JP"};
+constexpr const char* kLocales[] = {"de_DE", "fr_FR", "es_ES", "ja_JP", "it_IT",
+                                    "nl_NL", "pl_PL", "pt_BR", "ko_KR", "zh_CN"};
 // Longer than IIM takes for a headline (256 bytes), so the photo gets a warning.
 const QString kLongHeadline(300, u'h');
 
@@ -82,9 +85,11 @@ QStringList ShownMessages(const QString& folder) {
     const QString photo = CopyOf(folder, PhotoFixture("landscape.jpg"), "DSC_0001.JPG");
     const QString lockedPhoto = CopyOf(folder, PhotoFixture("landscape.jpg"), "DSC_0002.JPG");
     const QString scan = CopyOf(folder, PhotoFixture("scan.tif"), "scan.tif");
+    const QString binary = folder + "/song.mp3";
     if (!Save(Preset(), locked) || !Save(Preset(), linked) ||
         !HardLink(linked, folder + "/linked-too.NMS") ||
-        !HardLink(photo, folder + "/DSC_0001-too.JPG") || lockedPhoto.isEmpty() || scan.isEmpty()) {
+        !HardLink(photo, folder + "/DSC_0001-too.JPG") || lockedPhoto.isEmpty() || scan.isEmpty() ||
+        !WriteFile(binary, QByteArray("ID3\x04\0\0", 6))) {
         return {"setup failed"};
     }
     const quorvane::test::HeldLock presetLock(QFile::encodeName(locked).constData(), LOCK_EX,
@@ -99,13 +104,20 @@ QStringList ShownMessages(const QString& folder) {
         .Then(Note(lines, "no values"))
         .Then(Note(lines, "hard link"))
         .Then(Go())
-        .Then(Note(lines, "photos"));
+        .Then(Note(lines, "photos"))
+        .Then(Note(lines, "refused"))
+        .Then([&lines](QWidget* modal) {
+            lines << "clean\t" + modal->findChild<QCheckBox*>("PlainLetters")->text();
+            qobject_cast<QMessageBox*>(modal)->reject();
+        });
     OpenStartFile(*form, folder + "/missing.NMS");
     OpenStartFile(*form, locked);
     OpenStartFile(*form, scan);
     form->FillAllFields(Preset());
     form->SaveFieldsToFile(linked);
     DropFiles(*form, {photo, lockedPhoto});
+    form->OpenChosenFiles({binary});
+    QTest::mouseClick(Child<QToolButton>(form.get(), "btnClean"), Qt::LeftButton);
 
     PresetRecord hazard = Preset();
     hazard.Set(PresetField::Caption, "\r\nsecond line");
@@ -198,6 +210,11 @@ void TranslatedMessagesTest::englishIsTheCompanions() {
         "photos\t\"" + f +
             "/DSC_0001.JPG\" was replaced by a new file; its other names (hard links) keep the "
             "old contents",
+        "refused\t\"" + f +
+            "/song.mp3\" is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was "
+            "not opened. Your fields are as they were.",
+        "clean\tFirst replace letters the camera cannot take with plain ones (Z\u00fcrich \u2192 "
+        "Zurich)",
         "cue\tCaption line 1 is empty, so the whole caption would read back empty.",
     };
     for (const char* locale : {"C", "en_GB.UTF-8"}) {
@@ -209,22 +226,40 @@ void TranslatedMessagesTest::everyLineIsTranslated_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("warning");
     const QString photo = work_.filePath("f") + "/DSC_0001.JPG";
-    QTest::newRow("German") << "de_DE.UTF-8"
-                            << photo +
-                                   ": Überschrift (höchstens 256 Byte) ist länger, als IIM "
-                                   "erlaubt; in IIM gekürzt, in XMP vollständig erhalten";
-    QTest::newRow("French") << "fr_FR.UTF-8"
-                            << photo +
-                                   " : Titre (256 octets au plus) dépasse ce que permet l’IIM ; "
-                                   "raccourci dans l’IIM, conservé entier dans le XMP";
-    QTest::newRow("Spanish") << "es_ES.UTF-8"
-                             << photo +
-                                    ": Titular (256 bytes como máximo) supera lo que permite IIM; "
-                                    "recortado en IIM, completo en XMP";
-    QTest::newRow("Japanese") << "ja_JP.UTF-8"
-                              << photo +
-                                     ": 見出し (最大 256 バイト) は IIM の上限を超えています。IIM "
-                                     "では切り詰め、XMP には全体を残しました";
+    // The headline's limit of 256 bytes takes each language's plural form for 256.
+    const QList<QPair<const char*, QString>> rows{
+        {"de_DE",
+         ": Überschrift (höchstens 256 Byte) ist länger, als IIM erlaubt; in IIM gekürzt, "
+         "in XMP vollständig erhalten"},
+        {"fr_FR",
+         "\u00a0: Titre (256 octets au plus) dépasse ce que permet l’IIM\u202f; raccourci "
+         "dans l’IIM, conservé entier dans le XMP"},
+        {"es_ES",
+         ": Titular (256 bytes como máximo) supera lo que permite IIM; recortado en IIM, "
+         "completo en XMP"},
+        {"ja_JP",
+         "：見出し（最大 256 バイト）は IIM の上限を超えています。IIM では切り詰め、XMP "
+         "には全体を残しました"},
+        {"it_IT",
+         ": Titolo (al massimo 256 byte) supera quanto consentito da IIM; accorciato in "
+         "IIM, conservato intero in XMP"},
+        {"nl_NL",
+         ": Kop (hoogstens 256 bytes) is langer dan IIM toestaat; ingekort in IIM, "
+         "volledig bewaard in XMP"},
+        {"pl_PL",
+         ": pole Nagłówek (najwyżej 256 bajtów) jest dłuższe, niż pozwala IIM; skrócone "
+         "w IIM, zachowane w całości w XMP"},
+        {"pt_BR",
+         ": o campo Título (no máximo 256 bytes) é mais longo do que o IIM permite; "
+         "encurtado no IIM, mantido inteiro no XMP"},
+        {"ko_KR",
+         ": 헤드라인(최대 256바이트)이(가) IIM 한도보다 깁니다. IIM에서는 잘랐고 XMP에는 "
+         "전부 남겼습니다"},
+        {"zh_CN", "：标题（最多 256 字节）超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留"},
+    };
+    for (const auto& [locale, warning] : rows) {
+        QTest::newRow(locale) << QString(locale) + ".UTF-8" << photo + warning;
+    }
 }
 
 // Each line differs from its English one, the system's reason included; a field is named by
@@ -247,7 +282,7 @@ void TranslatedMessagesTest::everyLineIsTranslated() {
     QVERIFY(!reason.isEmpty() && reason != QString::fromUtf8(std::strerror(ENOENT)));
     QVERIFY2(translated[1].startsWith("missing\t" + reason), qPrintable(translated[1]));
     QVERIFY2(translated.contains("photos\t" + warning), qPrintable(translated.join(u'\n')));
-    const QString stop = locale.startsWith("ja") ? "。" : ".";
+    const QString stop = locale.startsWith("ja") || locale.startsWith("zh") ? "。" : ".";
     QVERIFY2(translated.back().endsWith(stop), qPrintable(translated.back()));
 }
 

@@ -61,8 +61,8 @@ QStringList ShownTexts(QWidget* window) {
     return lines;
 }
 
-// Labels that reach into their field, or below the window's fixed height, and last how many
-// labels were looked at.
+// Labels that reach into their field, or below the window's fixed height, fields that the
+// window cuts off at its right edge, and last how many labels were looked at.
 QStringList CutOrOverlapping(QWidget* window) {
     QStringList found;
     int checked = 0;
@@ -76,13 +76,38 @@ QStringList CutOrOverlapping(QWidget* window) {
             label->geometry().bottom() >= window->height()) {
             found << label->objectName() + u'\t' + label->text();
         }
+        if (field->geometry().right() >= window->width()) {
+            found << field->objectName() + u'\t' + QString::number(field->geometry().right());
+        }
     }
     return found << QString("checked %1").arg(checked);
 }
 
-// The child: the window as start-up makes it, its texts (or its misplaced labels) on standard
-// output.
-int DumpTexts(int argc, char** argv, bool layout) {
+// The window's size and each of its widgets' place, one line each; where the window itself
+// stands is the desktop's choice.
+QStringList Geometry(QWidget* window) {
+    QStringList lines{
+        QString("%1\t%2x%3").arg(window->objectName()).arg(window->width()).arg(window->height())};
+    const auto add = [&lines](const QWidget* widget) {
+        const QRect r = widget->geometry();
+        lines << QString("%1\t%2,%3 %4x%5")
+                     .arg(widget->objectName())
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height());
+    };
+    for (const QWidget* widget : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->isVisibleTo(window)) {
+            add(widget);
+        }
+    }
+    return lines;
+}
+
+// The child: the window as start-up makes it, its texts (or its misplaced labels, or its
+// geometry) on standard output.
+int DumpTexts(int argc, char** argv, const QString& mode) {
     QApplication application(argc, argv);
     InstallTranslations(application, QLocale::system(), QStringLiteral(QUORVANE_TRANSLATIONS_DIR));
     TForm1 window;
@@ -90,9 +115,11 @@ int DumpTexts(int argc, char** argv, bool layout) {
     QCoreApplication::processEvents();
     // Qt's own word for the standard Cancel button shows whether its translation came along.
     const QStringList lines =
-        layout ? CutOrOverlapping(&window)
-               : ShownTexts(&window)
-                     << "Qt\tCancel\t" + QCoreApplication::translate("QPlatformTheme", "Cancel");
+        mode == "--layout" ? CutOrOverlapping(&window)
+        : mode == "--geometry"
+            ? Geometry(&window)
+            : ShownTexts(&window) << "Qt\tCancel\t" +
+                                         QCoreApplication::translate("QPlatformTheme", "Cancel");
     std::fputs(qPrintable(lines.join(u'\n') + u'\n'), stdout);
     return 0;
 }
@@ -116,6 +143,7 @@ class TranslationTest : public QObject {
 
   private slots:
     void englishIsTheDesignsByteForByte();
+    void englishKeepsTheDesignsGeometry();
     void everyLanguageTranslatesEveryText_data();
     void everyLanguageTranslatesEveryText();
     void labelsStayClearOfTheirFields_data() { everyLanguageTranslatesEveryText_data(); }
@@ -135,15 +163,29 @@ void TranslationTest::englishIsTheDesignsByteForByte() {
     }
 }
 
+// english-geometry.txt is this program's --geometry under LANG=C, taken before the label column
+// could widen: English stays where the design puts it, to the pixel.
+void TranslationTest::englishKeepsTheDesignsGeometry() {
+    QFile expected(QStringLiteral(QUORVANE_UI_TEST_DATA "/english-geometry.txt"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    const QStringList design =
+        QString::fromUtf8(expected.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!design.isEmpty());
+    for (const char* locale : {"C", "en_US.UTF-8"}) {
+        QCOMPARE(ChildLines(locale, "--geometry"), design);
+    }
+}
+
 void TranslationTest::everyLanguageTranslatesEveryText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("cancel");
+    // The city's label, and Qt's own Cancel, which shows that Qt's translation came along.
     QTest::newRow("German") << "de_DE.UTF-8"
                             << "Stadt:"
                             << "Abbrechen";
     QTest::newRow("French") << "fr_FR.UTF-8"
-                            << "Ville :"
+                            << "Ville\u00a0:"
                             << "Annuler";
     QTest::newRow("Spanish") << "es_ES.UTF-8"
                              << "Ciudad:"
@@ -151,6 +193,24 @@ void TranslationTest::everyLanguageTranslatesEveryText_data() {
     QTest::newRow("Japanese") << "ja_JP.UTF-8"
                               << "市区町村："
                               << "キャンセル";
+    QTest::newRow("Italian") << "it_IT.UTF-8"
+                             << "Città:"
+                             << "Annulla";
+    QTest::newRow("Dutch") << "nl_NL.UTF-8"
+                           << "Plaats:"
+                           << "Annuleren";
+    QTest::newRow("Polish") << "pl_PL.UTF-8"
+                            << "Miasto:"
+                            << "Anuluj";
+    QTest::newRow("Portuguese (Brazil)") << "pt_BR.UTF-8"
+                                         << "Cidade:"
+                                         << "Cancelar";
+    QTest::newRow("Korean") << "ko_KR.UTF-8"
+                            << "도시:"
+                            << "취소";
+    QTest::newRow("Chinese (Simplified)") << "zh_CN.UTF-8"
+                                          << "城市："
+                                          << "取消";
 }
 
 // Every text the English window shows is there under the same name and changed, unless it is
@@ -187,8 +247,9 @@ void TranslationTest::labelsStayClearOfTheirFields() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (qstrcmp(argv[1], "--dump") == 0 || qstrcmp(argv[1], "--layout") == 0)) {
-        return DumpTexts(argc, argv, qstrcmp(argv[1], "--layout") == 0);
+    if (argc == 2 && (qstrcmp(argv[1], "--dump") == 0 || qstrcmp(argv[1], "--layout") == 0 ||
+                      qstrcmp(argv[1], "--geometry") == 0)) {
+        return DumpTexts(argc, argv, QString::fromLatin1(argv[1]));
     }
     QApplication application(argc, argv);
     TranslationTest test;

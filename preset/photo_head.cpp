@@ -1,0 +1,74 @@
+#include "photo_head.h"
+
+#include <array>
+#include <string>
+
+namespace quorvane {
+namespace {
+
+constexpr std::array<std::string_view, 3> kBinarySignatures{
+    std::string_view("\xFF\xD8", 2),
+    std::string_view("II*\0", 4),
+    std::string_view("MM\0*", 4),
+};
+constexpr std::string_view kMediaBox = "ftyp";
+// Major brands of still images; a video's brands (isom, mp42, qt...) are not photos.
+constexpr std::array<std::string_view, 11> kStillImageBrands{
+    "heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1", "avif", "avis", "crx ",
+};
+constexpr std::array<std::string_view, 2> kXmpSignatures{"<?xpacket", "<x:xmpmeta"};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view SkipBlank(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+bool IsStillImageMedia(std::string_view head) {
+    if (head.size() < 12 || head.substr(4, 4) != kMediaBox) {
+        return false;
+    }
+    for (const std::string_view brand : kStillImageBrands) {
+        if (head.substr(8, 4) == brand) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HeadLooksLikePhoto(std::string_view head) {
+    for (const std::string_view signature : kBinarySignatures) {
+        if (head.starts_with(signature)) {
+            return true;
+        }
+    }
+    if (IsStillImageMedia(head)) {
+        return true;
+    }
+    const std::string_view text = SkipBlank(head);
+    for (const std::string_view signature : kXmpSignatures) {
+        if (text.starts_with(signature)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LinesLookLikePhoto(const LineList& lines) {
+    std::string head;
+    for (const std::string_view line : lines) {
+        if (head.size() >= kPhotoHeadSize) {
+            break;
+        }
+        head.append(line.substr(0, kPhotoHeadSize - head.size()));
+        head += '\n';
+    }
+    return HeadLooksLikePhoto(head);
+}
+
+}  // namespace quorvane

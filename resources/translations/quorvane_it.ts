@@ -1,0 +1,678 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>la riga %1 della didascalia è vuota, quindi alla riapertura l’intera didascalia risulterebbe vuota</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>la riga %1 della didascalia termina con le virgolette, che andrebbero perse alla lettura</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>la riga %1 della didascalia inizia con la chiave di un altro campo, quindi verrebbe letta anche come quel campo</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCue</name>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n carattere; la fotocamera ne conserva %1.</numerusform>
+            <numerusform>%n caratteri; la fotocamera ne conserva %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>%n carattere che la fotocamera non può modificare: %1</numerusform>
+            <numerusform>%n caratteri che la fotocamera non può modificare: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>La didascalia non si riaprirà uguale</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>Alla riapertura del file la didascalia non sarà più com’è ora:</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>inizia con la chiave di Nome oggetto, quindi alla prossima apertura la didascalia finirebbe prima di quella riga.</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>inizia con la chiave di Didascalia, quindi alla prossima apertura la didascalia ricomincerebbe da quella riga.</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>inizia con «#», quindi alla prossima apertura quella riga verrebbe letta anche come Descrizione.</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>inizia con la chiave di %1, quindi alla prossima apertura quella riga verrebbe letta anche come %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>La riga %1 («%2»)</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>La riga 1 è vuota, quindi alla prossima apertura la didascalia sarebbe vuota.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation> termina con le virgolette, quindi alla prossima apertura verrebbe mostrata solo quella riga, senza le virgolette.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation> termina con le virgolette, quindi alla prossima apertura quella riga verrebbe mostrata senza di esse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>Anche %n altro punto della didascalia non si riaprirebbe uguale.</numerusform>
+            <numerusform>Anche altri %n punti della didascalia non si riaprirebbero uguali.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Salva comunque</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Arte, cultura e spettacolo</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Criminalità, legge e giustizia</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Disastri e incidenti</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economia, affari e finanza</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Istruzione</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Ambiente</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salute</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Interesse umano</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Stile di vita e tempo libero</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politica</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religione e fede</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Scienza e tecnologia</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Questioni sociali</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Disordini, conflitti e guerre</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Meteo</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>La didascalia non ha una riga di chiusura; i campi mostrano ciò che è stato letto prima.</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>I campi sono rimasti com’erano.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>Nome della preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
+        <translation>Didascalia:</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
+        <translation>ID evento:</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
+        <translation>Nome oggetto:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
+        <translation>Città:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
+        <translation>Provincia/Stato:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
+        <translation>Paese:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>Categorie supplementari:</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
+        <translation>Autore:</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>Ruolo dell’autore:</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>Autore della didascalia:</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
+        <translation>Crediti:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Fonte:</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Impossibile aprire il file «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Impossibile scrivere il file «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>«%1» è stato modificato da un altro programma durante la scrittura; è stato lasciato com’era</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>«%1» è stato scritto, ma la sua cartella non è stata registrata in modo definitivo sul supporto</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>Indice di lista (%1) fuori dai limiti</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>Un altro programma sta usando questo file.</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>Un altro elemento chiamato «%1» occupa il posto</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>È una pipe con nome (FIFO), non un file normale</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>È un dispositivo, non un file normale</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>È un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>«%1» è stato sostituito da un nuovo file; gli altri suoi nomi (collegamenti fisici) conservano il vecchio contenuto</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>Qui si può rilasciare solo un file di preimpostazione (.NMS) oppure foto e file sidecar XMP. Non è stato modificato nulla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>Che cosa fare della foto «%1»?</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>I suoi valori possono riempire i campi, oppure la preimpostazione dei campi può essere scritta nella foto.</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>Prendi i suoi valori</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>Scrivi la preimpostazione nella foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>Scrivere la preimpostazione in %n foto?</numerusform>
+            <numerusform>Scrivere la preimpostazione in %n foto?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>«%1» non è né un file di preimpostazione (.NMS) né una foto o un file sidecar XMP, quindi non è stato aperto. I campi sono rimasti com’erano.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Si possono aprire più file insieme solo se sono foto o file sidecar XMP. I campi sono rimasti com’erano.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>«%1»: memoria insufficiente; la foto è stata lasciata com’era</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>«%1»: %2; la foto è stata lasciata com’era</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>«%1» non contiene nessuno dei valori di una preimpostazione</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>Impossibile traslitterare</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>Errore sconosciuto nella libreria delle foto</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>Impossibile caricare la libreria delle foto</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>Non trovata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>Riscrivendola si perderebbe il suo indice multi-immagine</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>Riscrivendola cambierebbero i suoi dati d’immagine o il suo indice multi-immagine</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>Il suo indice multi-immagine non è leggibile, quindi dopo la riscrittura le anteprime non si troverebbero più</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>Il suo indice multi-immagine punta dove non inizia alcuna immagine</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>Questo tipo di file non può contenere XMP; usare --sidecar</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>Non è un file sidecar XMP</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 (al massimo %n byte)</numerusform>
+            <numerusform>%1 (al massimo %n byte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1: %2 supera quanto consentito da IIM; accorciato in IIM, conservato intero in XMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>«%1» è lo stesso file di «%2», indicato prima; preso una volta sola</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>«%1» ha due file sidecar, «%2» e «%3»; sono stati aggiornati entrambi</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>Arresto in corso. Le foto non ancora scritte restano com’erano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>Scrittura della preimpostazione in %n foto.</numerusform>
+            <numerusform>Scrittura della preimpostazione in %n foto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Scrittura annullata. La preimpostazione è stata scritta in %1 foto su %n; le altre sono rimaste com’erano.</numerusform>
+            <numerusform>Scrittura annullata. La preimpostazione è stata scritta in %1 foto su %n; le altre sono rimaste com’erano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>La preimpostazione è stata scritta in «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>La preimpostazione è stata scritta in %n foto.</numerusform>
+            <numerusform>La preimpostazione è stata scritta in %n foto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>La preimpostazione è stata scritta in %1 foto su %n.</numerusform>
+            <numerusform>La preimpostazione è stata scritta in %1 foto su %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>«%1» non è stato scritto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>e %n altra foto, elencata nei dettagli</numerusform>
+            <numerusform>e altre %n foto, elencate nei dettagli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Non scritte:</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>Scritte, con un avviso:</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>La scrittura è terminata con un errore:</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>File di preimpostazione IPTC Nikon (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Salva file come</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Apri file esistente</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>Seleziona la scheda di memoria</translation>
+    </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Foto e file sidecar XMP</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Il file %1 esiste già.
+Sostituirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Nuovo file (svuota tutto)</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Salva file come…</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>Salvataggio rapido sulla scheda di memoria (cartella NIKON/IPTC)</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>Rimuovi i caratteri che la fotocamera non può modificare</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>Informazioni su Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Nuovo file</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>Svuotare davvero tutti i campi e creare un nuovo file?</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>Rimuovi caratteri</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>Fare clic su OK per rimuovere tutti i caratteri che non si possono modificare nella fotocamera. (Dettagli in readme.txt)</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>Inserire un nome per la preimpostazione.</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>Impossibile creare la cartella: </translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>File salvato come </translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane versione 1.0 per Mac</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>Un programma per Mac libero e portabile per modificare i file di preimpostazione IPTC Nikon (.NMS).
+
+Versione 1.0
+
+Copyright © 2026 Gli sviluppatori di Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Sostituisci prima le lettere che la fotocamera non accetta con lettere semplici (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>«%1» è un file, quindi lì non si può creare una cartella. Rinominalo o spostalo per salvare su questa scheda.</translation>
+    </message>
+</context>
+</TS>

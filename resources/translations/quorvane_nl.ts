@@ -1,0 +1,678 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>regel %1 van het bijschrift is leeg, dus bij het opnieuw openen zou het hele bijschrift leeg zijn</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>regel %1 van het bijschrift eindigt op een aanhalingsteken, dat bij het lezen verloren zou gaan</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>regel %1 van het bijschrift begint met de sleutel van een ander veld en zou dus ook als dat veld worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCue</name>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n teken; de camera bewaart er %1.</numerusform>
+            <numerusform>%n tekens; de camera bewaart er %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>%n teken dat de camera niet kan bewerken: %1</numerusform>
+            <numerusform>%n tekens die de camera niet kan bewerken: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>Bijschrift komt niet ongewijzigd terug</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>Bij het opnieuw openen van het bestand is het bijschrift niet meer zoals het nu is:</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>begint met de sleutel van Objectnaam, dus bij de volgende keer openen zou het bijschrift vóór die regel eindigen.</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>begint met de sleutel van Bijschrift, dus bij de volgende keer openen zou het bijschrift bij die regel opnieuw beginnen.</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>begint met ‘#’, dus bij de volgende keer openen zou die regel ook als Beschrijving worden gelezen.</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>begint met de sleutel van %1, dus bij de volgende keer openen zou die regel ook als %1 worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>Regel %1 (‘%2’)</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>Regel 1 is leeg, dus bij de volgende keer openen zou het bijschrift leeg zijn.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation> eindigt op een aanhalingsteken, dus bij de volgende keer openen zou alleen die regel worden getoond, zonder het teken.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation> eindigt op een aanhalingsteken, dus bij de volgende keer openen zou die regel zonder het teken worden getoond.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>Nog %n plaats in het bijschrift zou ook niet ongewijzigd terugkomen.</numerusform>
+            <numerusform>Nog %n plaatsen in het bijschrift zouden ook niet ongewijzigd terugkomen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Toch opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Kunst, cultuur en amusement</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Misdaad, recht en justitie</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Rampen en ongevallen</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economie, zaken en financiën</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Onderwijs</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gezondheid</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Human interest</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Arbeid</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Levensstijl en vrije tijd</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Politiek</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religie en levensbeschouwing</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Wetenschap en technologie</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Maatschappelijke kwesties</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Onrust, conflicten en oorlog</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Weer</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>Het bijschrift heeft geen slotregel; de velden tonen wat ervoor is gelezen.</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>Uw velden zijn ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>Naam van de voorinstelling:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>Beschrijving:</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
+        <translation>Bijschrift:</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
+        <translation>Gebeurtenis-ID:</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
+        <translation>Kop:</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
+        <translation>Objectnaam:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
+        <translation>Plaats:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
+        <translation>Provincie/staat:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
+        <translation>Categorie:</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>Aanvullende categorieën:</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
+        <translation>Maker:</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>Functie van de maker:</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>Schrijver van het bijschrift:</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
+        <translation>Naamsvermelding:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Bron:</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Kan het bestand ‘%1’ niet openen</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Kan het bestand ‘%1’ niet schrijven</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>‘%1’ is tijdens het schrijven door een ander programma gewijzigd en blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>‘%1’ is geschreven, maar de map kon niet definitief naar de gegevensdrager worden weggeschreven</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>Lijstindex (%1) buiten bereik</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>Een ander programma gebruikt dit bestand.</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand te groot</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>Er staat al iets anders met de naam ‘%1’ in de weg</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>Is een benoemde pipe (FIFO), geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Is een apparaat, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Is een socket, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>‘%1’ is vervangen door een nieuw bestand; de andere namen ervan (harde koppelingen) houden de oude inhoud</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>Hier kan alleen één voorinstellingsbestand (.NMS) of kunnen foto’s en XMP-sidecarbestanden worden neergezet. Er is niets gewijzigd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>Wat moet er met de foto ‘%1’ gebeuren?</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>De waarden ervan kunnen de velden vullen, of de voorinstelling in de velden kan in de foto worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>Waarden overnemen</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>Voorinstelling erin schrijven</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>De voorinstelling in %n foto schrijven?</numerusform>
+            <numerusform>De voorinstelling in %n foto’s schrijven?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>Schrijven</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>‘%1’ is geen voorinstellingsbestand (.NMS), geen foto en geen XMP-sidecarbestand en is dus niet geopend. Uw velden zijn ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Alleen foto’s en XMP-sidecarbestanden kunnen met meer tegelijk worden geopend. Uw velden zijn ongewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>‘%1’: onvoldoende geheugen; de foto blijft zoals hij is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>‘%1’: %2; de foto blijft zoals hij is</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>‘%1’ bevat geen van de waarden die een voorinstelling bevat</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>Transliteratie niet mogelijk</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>Onbekende fout in de fotobibliotheek</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>Kan de fotobibliotheek niet laden</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>Niet gevonden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>Bij het herschrijven zou de multi-picture-index verloren gaan</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>Bij het herschrijven zouden de beeldgegevens of de multi-picture-index veranderen</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>De multi-picture-index is onleesbaar, dus na het herschrijven zouden de voorbeelden niet meer te vinden zijn</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>De multi-picture-index wijst naar een plek waar geen beeld begint</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>Dit soort bestand kan geen XMP bevatten; gebruik --sidecar</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>Geen XMP-sidecarbestand</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 (hoogstens %n byte)</numerusform>
+            <numerusform>%1 (hoogstens %n bytes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1: %2 is langer dan IIM toestaat; ingekort in IIM, volledig bewaard in XMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>‘%1’ is hetzelfde bestand als het eerder opgegeven ‘%2’; één keer genomen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>‘%1’ heeft twee sidecarbestanden, ‘%2’ en ‘%3’; beide zijn bijgewerkt</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>Bezig met stoppen. De foto’s die nog niet zijn geschreven, blijven zoals ze waren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>De voorinstelling wordt in %n foto geschreven.</numerusform>
+            <numerusform>De voorinstelling wordt in %n foto’s geschreven.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Het schrijven is geannuleerd. De voorinstelling is in %1 van %n foto geschreven; de andere zijn zoals ze waren.</numerusform>
+            <numerusform>Het schrijven is geannuleerd. De voorinstelling is in %1 van %n foto’s geschreven; de andere zijn zoals ze waren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>De voorinstelling is in ‘%1’ geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>De voorinstelling is in %n foto geschreven.</numerusform>
+            <numerusform>De voorinstelling is in %n foto’s geschreven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>De voorinstelling is in %1 van %n foto geschreven.</numerusform>
+            <numerusform>De voorinstelling is in %1 van %n foto’s geschreven.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>‘%1’ is niet geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>en nog %n foto, vermeld in de details</numerusform>
+            <numerusform>en nog %n foto’s, vermeld in de details</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Niet geschreven:</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>Geschreven, met een waarschuwing:</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>Het schrijven is met een fout geëindigd:</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>Nikon IPTC-voorinstellingsbestand (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Bestand opslaan als</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Bestaand bestand openen</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>Geheugenkaart kiezen</translation>
+    </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Foto’s en XMP-sidecarbestanden</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Nieuw bestand (alles wissen)</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Bestand opslaan als…</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>Snel opslaan op de geheugenkaart (map NIKON/IPTC)</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>Tekens verwijderen die de camera niet kan bewerken</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>Over Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Nieuw bestand</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>Weet u zeker dat u alle velden wilt wissen en een nieuw bestand wilt maken?</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>Tekens verwijderen</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>Klik op OK om alle tekens te verwijderen die in de camera niet kunnen worden bewerkt. (Zie readme.txt voor details)</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>Voer een naam voor de voorinstelling in.</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>Kan de map niet maken: </translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>Bestand opgeslagen als </translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane versie 1.0 voor Mac</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>Een vrij, draagbaar Mac-programma voor het bewerken van Nikon IPTC-voorinstellingsbestanden (.NMS).
+
+Versie 1.0
+
+Copyright © 2026 De ontwikkelaars van Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Eerst letters die de camera niet aankan vervangen door gewone letters (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>‘%1’ is een bestand, dus daar kan geen map worden gemaakt. Geef het een andere naam of verplaats het om op deze kaart op te slaan.</translation>
+    </message>
+</context>
+</TS>

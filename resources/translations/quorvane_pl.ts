@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>wiersz %1 podpisu jest pusty, więc po ponownym otwarciu cały podpis byłby pusty</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>wiersz %1 podpisu kończy się cudzysłowem, który zginąłby przy odczycie</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>wiersz %1 podpisu zaczyna się od klucza innego pola, więc zostałby odczytany także jako to pole</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCue</name>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n znak; aparat zachowa %1.</numerusform>
+            <numerusform>%n znaki; aparat zachowa %1.</numerusform>
+            <numerusform>%n znaków; aparat zachowa %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>%n znak, którego aparat nie może edytować: %1</numerusform>
+            <numerusform>%n znaki, których aparat nie może edytować: %1</numerusform>
+            <numerusform>%n znaków, których aparat nie może edytować: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>Podpis nie wróci w tej samej postaci</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>Po ponownym otwarciu pliku podpis nie będzie taki jak teraz:</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>zaczyna się od klucza pola Nazwa obiektu, więc przy następnym otwarciu podpis skończyłby się przed tym wierszem.</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>zaczyna się od klucza pola Podpis, więc przy następnym otwarciu podpis zacząłby się od nowa od tego wiersza.</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>zaczyna się od „#”, więc przy następnym otwarciu ten wiersz zostałby odczytany także jako Opis.</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>zaczyna się od klucza pola %1, więc przy następnym otwarciu ten wiersz zostałby odczytany także jako %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>Wiersz %1 („%2”)</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>Wiersz 1 jest pusty, więc przy następnym otwarciu podpis byłby pusty.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation> kończy się cudzysłowem, więc przy następnym otwarciu widoczny byłby tylko ten wiersz, bez cudzysłowu.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation> kończy się cudzysłowem, więc przy następnym otwarciu ten wiersz byłby widoczny bez niego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>Jeszcze %n miejsce w podpisie też nie wróciłoby w tej samej postaci.</numerusform>
+            <numerusform>Jeszcze %n miejsca w podpisie też nie wróciłyby w tej samej postaci.</numerusform>
+            <numerusform>Jeszcze %n miejsc w podpisie też nie wróciłoby w tej samej postaci.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Zapisz mimo to</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Sztuka, kultura i rozrywka</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Przestępczość, prawo i sprawiedliwość</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Katastrofy i wypadki</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Gospodarka, biznes i finanse</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Edukacja</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Środowisko</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Zdrowie</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Z życia wzięte</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Praca</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Styl życia i czas wolny</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Polityka</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religia i wiara</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Nauka i technika</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Sprawy społeczne</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Niepokoje, konflikty i wojny</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Pogoda</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>Podpis nie ma wiersza zamykającego; pola pokazują to, co odczytano przed nim.</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>Pola pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>Nazwa ustawienia wstępnego:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>Opis:</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
+        <translation>Podpis:</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
+        <translation>Identyfikator wydarzenia:</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
+        <translation>Nagłówek:</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
+        <translation>Nazwa obiektu:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
+        <translation>Miasto:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
+        <translation>Województwo/stan:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
+        <translation>Kraj:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
+        <translation>Kategoria:</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>Kategorie dodatkowe:</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>Stanowisko autora:</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>Autor podpisu:</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
+        <translation>Przypisanie autorstwa:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Źródło:</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Nie można otworzyć pliku „%1”</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Nie można zapisać pliku „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>Plik „%1” został zmieniony przez inny program podczas zapisu; pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>Plik „%1” został zapisany, ale jego folderu nie udało się trwale zapisać na nośniku</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>Indeks listy (%1) poza zakresem</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>Inny program używa tego pliku.</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>Na drodze stoi już coś innego o nazwie „%1”</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>To potok nazwany (FIFO), a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>To urządzenie, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>To gniazdo, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>Plik „%1” zastąpiono nowym plikiem; jego inne nazwy (twarde dowiązania) zachowują starą zawartość</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>Tutaj można upuścić tylko jeden plik ustawienia wstępnego (.NMS) albo zdjęcia i pliki sidecar XMP. Nic nie zostało zmienione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>Co zrobić ze zdjęciem „%1”?</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>Jego wartości mogą wypełnić pola albo ustawienie wstępne z pól może zostać w nim zapisane.</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>Pobierz jego wartości</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>Zapisz w nim ustawienie wstępne</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>Zapisać ustawienie wstępne w %n zdjęciu?</numerusform>
+            <numerusform>Zapisać ustawienie wstępne w %n zdjęciach?</numerusform>
+            <numerusform>Zapisać ustawienie wstępne w %n zdjęciach?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>„%1” nie jest plikiem ustawienia wstępnego (.NMS) ani zdjęciem, ani plikiem sidecar XMP, więc nie został otwarty. Pola pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Kilka plików naraz można otworzyć tylko wtedy, gdy są to zdjęcia lub pliki sidecar XMP. Pola pozostały bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>„%1”: za mało pamięci; zdjęcie pozostawiono bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>„%1”: %2; zdjęcie pozostawiono bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>Plik „%1” nie zawiera żadnej z wartości ustawienia wstępnego</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>Nie można przeprowadzić transliteracji</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>Nieznany błąd w bibliotece zdjęć</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>Nie można wczytać biblioteki zdjęć</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>Nie znaleziono: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>Ponowny zapis usunąłby jego indeks wielu obrazów</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>Ponowny zapis zmieniłby jego dane obrazu lub indeks wielu obrazów</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>Jego indeksu wielu obrazów nie da się odczytać, więc po ponownym zapisie nie dałoby się znaleźć podglądów</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>Jego indeks wielu obrazów wskazuje miejsce, w którym nie zaczyna się żaden obraz</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>Ten rodzaj pliku nie może zawierać XMP; użyj --sidecar</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>To nie jest plik sidecar XMP</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 (najwyżej %n bajt)</numerusform>
+            <numerusform>%1 (najwyżej %n bajty)</numerusform>
+            <numerusform>%1 (najwyżej %n bajtów)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1: pole %2 jest dłuższe, niż pozwala IIM; skrócone w IIM, zachowane w całości w XMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>„%1” to ten sam plik co podany wcześniej „%2”; użyto go raz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>„%1” ma dwa pliki sidecar, „%2” i „%3”; zaktualizowano oba</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>Zatrzymywanie. Zdjęcia jeszcze niezapisane pozostają bez zmian.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>Zapisywanie ustawienia wstępnego w %n zdjęciu.</numerusform>
+            <numerusform>Zapisywanie ustawienia wstępnego w %n zdjęciach.</numerusform>
+            <numerusform>Zapisywanie ustawienia wstępnego w %n zdjęciach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Zapis anulowano. Ustawienie wstępne zapisano w %1 z %n zdjęcia; pozostałe są bez zmian.</numerusform>
+            <numerusform>Zapis anulowano. Ustawienie wstępne zapisano w %1 z %n zdjęć; pozostałe są bez zmian.</numerusform>
+            <numerusform>Zapis anulowano. Ustawienie wstępne zapisano w %1 z %n zdjęć; pozostałe są bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>Ustawienie wstępne zapisano w „%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>Ustawienie wstępne zapisano w %n zdjęciu.</numerusform>
+            <numerusform>Ustawienie wstępne zapisano w %n zdjęciach.</numerusform>
+            <numerusform>Ustawienie wstępne zapisano w %n zdjęciach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>Ustawienie wstępne zapisano w %1 z %n zdjęcia.</numerusform>
+            <numerusform>Ustawienie wstępne zapisano w %1 z %n zdjęć.</numerusform>
+            <numerusform>Ustawienie wstępne zapisano w %1 z %n zdjęć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>„%1” nie zostało zapisane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>i jeszcze %n zdjęcie, wymienione w szczegółach</numerusform>
+            <numerusform>i jeszcze %n zdjęcia, wymienione w szczegółach</numerusform>
+            <numerusform>i jeszcze %n zdjęć, wymienionych w szczegółach</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Niezapisane:</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>Zapisane z ostrzeżeniem:</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>Zapis zakończył się błędem:</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>Plik ustawienia wstępnego IPTC Nikon (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Zapisz plik jako</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Otwórz istniejący plik</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>Wybierz kartę pamięci</translation>
+    </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Zdjęcia i pliki sidecar XMP</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Nowy plik (wyczyść wszystko)</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Zapisz plik jako…</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>Szybki zapis na karcie pamięci (folder NIKON/IPTC)</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>Usuń znaki, których aparat nie może edytować</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>O programie Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Nowy plik</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>Czy na pewno wyczyścić wszystkie pola i utworzyć nowy plik?</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>Usuwanie znaków</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>Kliknij OK, aby usunąć wszystkie znaki, których nie można edytować w aparacie. (Szczegóły w readme.txt)</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>Podaj nazwę ustawienia wstępnego.</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>Nie udało się utworzyć folderu: </translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>Plik zapisano jako </translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane wersja 1.0 dla komputerów Mac</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>Wolny, przenośny program dla komputerów Mac do edycji plików ustawień wstępnych IPTC Nikon (.NMS).
+
+Wersja 1.0
+
+Copyright © 2026 Twórcy Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Najpierw zastąp litery, których aparat nie przyjmuje, zwykłymi literami (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>„%1” jest plikiem, więc nie można tam utworzyć folderu. Zmień jego nazwę lub przenieś go, aby zapisać na tej karcie.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,678 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>a linha %1 da legenda está vazia, então ao reabrir a legenda inteira ficaria vazia</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>a linha %1 da legenda termina com aspas, que se perderiam na leitura</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>a linha %1 da legenda começa com a chave de outro campo, então também seria lida como esse campo</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCue</name>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>%n caractere; a câmera mantém %1.</numerusform>
+            <numerusform>%n caracteres; a câmera mantém %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>%n caractere que a câmera não consegue editar: %1</numerusform>
+            <numerusform>%n caracteres que a câmera não consegue editar: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>A legenda não voltará igual</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>Ao reabrir o arquivo, a legenda não estará como está agora:</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>começa com a chave de Nome do objeto, então na próxima abertura a legenda terminaria antes dessa linha.</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>começa com a chave de Legenda, então na próxima abertura a legenda recomeçaria a partir dessa linha.</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>começa com “#”, então na próxima abertura essa linha também seria lida como Descrição.</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>começa com a chave de %1, então na próxima abertura essa linha também seria lida como %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>A linha %1 (“%2”)</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>A linha 1 está vazia, então na próxima abertura a legenda apareceria vazia.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation> termina com aspas, então na próxima abertura apareceria só essa linha, sem as aspas.</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation> termina com aspas, então na próxima abertura essa linha apareceria sem elas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>Mais %n ponto da legenda também não voltaria igual.</numerusform>
+            <numerusform>Mais %n pontos da legenda também não voltariam iguais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Salvar mesmo assim</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>Artes, cultura e entretenimento</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>Crime, lei e justiça</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>Desastres e acidentes</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>Economia, negócios e finanças</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educação</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>Meio ambiente</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Saúde</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>Interesse humano</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>Estilo de vida e lazer</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>Política</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>Religião e crença</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>Ciência e tecnologia</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>Questões sociais</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Esportes</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>Distúrbios, conflitos e guerras</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>A legenda não tem linha de fechamento; os campos mostram o que foi lido antes dela.</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>Os campos continuam como estavam.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>Nome da predefinição:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
+        <translation>Legenda:</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
+        <translation>ID do evento:</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
+        <translation>Nome do objeto:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
+        <translation>Cidade:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
+        <translation>Estado/Província:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>Categorias suplementares:</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>Cargo do autor:</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>Redator da legenda:</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
+        <translation>Crédito:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
+        <translation>Fonte:</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Não foi possível abrir o arquivo “%1”</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>Não foi possível gravar o arquivo “%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>“%1” foi alterado por outro programa durante a gravação; foi deixado como está</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>“%1” foi gravado, mas a pasta não pôde ser gravada em definitivo na mídia</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>Índice da lista (%1) fora dos limites</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>Outro programa está usando este arquivo.</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>Outro item chamado “%1” está no caminho</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>É um pipe nomeado (FIFO), não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>É um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>É um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>“%1” foi substituído por um arquivo novo; os outros nomes dele (links físicos) mantêm o conteúdo antigo</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>Aqui só é possível soltar um arquivo de predefinição (.NMS) ou fotos e arquivos sidecar XMP. Nada foi alterado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>O que fazer com a foto “%1”?</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>Os valores dela podem preencher os campos, ou a predefinição dos campos pode ser gravada nela.</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>Usar os valores dela</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>Gravar a predefinição nela</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>Gravar a predefinição em %n foto?</numerusform>
+            <numerusform>Gravar a predefinição em %n fotos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>“%1” não é um arquivo de predefinição (.NMS), nem uma foto, nem um arquivo sidecar XMP, então não foi aberto. Os campos continuam como estavam.</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>Só é possível abrir vários arquivos de uma vez se forem fotos ou arquivos sidecar XMP. Os campos continuam como estavam.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>“%1”: memória insuficiente; a foto foi deixada como está</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>“%1”: %2; a foto foi deixada como está</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>“%1” não contém nenhum dos valores de uma predefinição</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>Não foi possível transliterar</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>Erro desconhecido na biblioteca de fotos</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>Não foi possível carregar a biblioteca de fotos</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>Não encontrada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>Regravá-la faria perder o índice de várias imagens</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>Regravá-la mudaria os dados de imagem ou o índice de várias imagens</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>O índice de várias imagens não pode ser lido, então as prévias não seriam encontradas depois da regravação</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>O índice de várias imagens aponta para onde não começa nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>Este tipo de arquivo não pode conter XMP; use --sidecar</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>Não é um arquivo sidecar XMP</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1 (no máximo %n byte)</numerusform>
+            <numerusform>%1 (no máximo %n bytes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1: o campo %2 é mais longo do que o IIM permite; encurtado no IIM, mantido inteiro no XMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>“%1” é o mesmo arquivo que “%2”, indicado antes; usado uma só vez</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>“%1” tem dois arquivos sidecar, “%2” e “%3”; os dois foram atualizados</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>Parando. As fotos ainda não gravadas continuam como estavam.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>Gravando a predefinição em %n foto.</numerusform>
+            <numerusform>Gravando a predefinição em %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>A gravação foi cancelada. A predefinição foi gravada em %1 de %n foto; as outras continuam como estavam.</numerusform>
+            <numerusform>A gravação foi cancelada. A predefinição foi gravada em %1 de %n fotos; as outras continuam como estavam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>A predefinição foi gravada em “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>A predefinição foi gravada em %n foto.</numerusform>
+            <numerusform>A predefinição foi gravada em %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>A predefinição foi gravada em %1 de %n foto.</numerusform>
+            <numerusform>A predefinição foi gravada em %1 de %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>“%1” não foi gravada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>e mais %n foto, listada nos detalhes</numerusform>
+            <numerusform>e mais %n fotos, listadas nos detalhes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>Não gravadas:</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>Gravadas, com um aviso:</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>A gravação terminou com um erro:</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>Arquivo de predefinição IPTC da Nikon (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>Salvar arquivo como</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>Abrir arquivo existente</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>Selecionar cartão de memória</translation>
+    </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>Fotos e arquivos sidecar XMP</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Novo arquivo (limpar tudo)</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Salvar arquivo como…</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>Salvamento rápido no cartão de memória (pasta NIKON/IPTC)</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>Remover os caracteres que a câmera não consegue editar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>Sobre o Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>Novo arquivo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>Deseja mesmo limpar todos os campos e criar um novo arquivo?</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>Remover caracteres</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>Clique em OK para remover todos os caracteres que não podem ser editados na câmera. (Detalhes em readme.txt)</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>Digite um nome para a predefinição.</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>Não foi possível criar a pasta: </translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>Arquivo salvo como </translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane versão 1.0 para Mac</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>Um programa livre e portátil para Mac que edita arquivos de predefinição IPTC da Nikon (.NMS).
+
+Versão 1.0
+
+Copyright © 2026 Os desenvolvedores do Quorvane.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>Substituir antes as letras que a câmera não aceita por letras simples (Zürich → Zurich)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>“%1” é um arquivo, então não é possível criar uma pasta ali. Renomeie ou mova o arquivo para salvar neste cartão.</translation>
+    </message>
+</context>
+</TS>

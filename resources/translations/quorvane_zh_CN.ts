@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CameraCheck</name>
+    <message>
+        <source>caption line %1 is empty, so the whole caption would read back empty</source>
+        <translation>说明文字第 %1 行为空，因此重新打开时整个说明文字都会为空</translation>
+    </message>
+    <message>
+        <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
+        <translation>说明文字第 %1 行以引号结尾，读取时该引号会丢失</translation>
+    </message>
+    <message>
+        <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <translation>说明文字第 %1 行以另一个字段的键开头，因此也会被读作该字段</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCue</name>
+    <message numerus="yes">
+        <source>%n characters; the camera keeps %1.</source>
+        <comment>%n character; the camera keeps %1.</comment>
+        <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
+        <translation>
+            <numerusform>共 %n 个字符；相机只保留 %1 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters the camera cannot edit: %1</source>
+        <comment>%n character the camera cannot edit: %1</comment>
+        <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
+        <translation>
+            <numerusform>有 %n 个字符相机无法编辑：%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CaptionQuestion</name>
+    <message>
+        <source>Caption will not read back</source>
+        <translation>说明文字重新打开后将不一样</translation>
+    </message>
+    <message>
+        <source>The caption will not read back from the file as it is now:</source>
+        <translation>重新打开文件时，说明文字将与现在不同：</translation>
+    </message>
+    <message>
+        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>以对象名称的键开头，因此下次打开时说明文字会在该行之前结束。</translation>
+    </message>
+    <message>
+        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>以说明文字的键开头，因此下次打开时说明文字会从该行重新开始。</translation>
+    </message>
+    <message>
+        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <translation>以“#”开头，因此下次打开时该行也会被读作备注。</translation>
+    </message>
+    <message>
+        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
+        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
+        <translation>以%1的键开头，因此下次打开时该行也会被读作%1。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;)</source>
+        <extracomment>A caption line by its number and its text.</extracomment>
+        <translation>第 %1 行（“%2”）</translation>
+    </message>
+    <message>
+        <source>Line 1 is empty, so the next Open would show an empty caption.</source>
+        <translation>第 1 行为空，因此下次打开时说明文字将显示为空。</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
+        <translation>以引号结尾，因此下次打开时只会显示该行，且不带引号。</translation>
+    </message>
+    <message>
+        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
+        <translation>以引号结尾，因此下次打开时该行将不带引号显示。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more places in the caption would not read back either.</source>
+        <comment>%n more place in the caption would not read back either.</comment>
+        <translation>
+            <numerusform>说明文字中另有 %n 处重新打开后也将不一样。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>仍然保存</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryCode</name>
+    <message>
+        <source>Arts, culture and entertainment</source>
+        <translation>艺术、文化和娱乐</translation>
+    </message>
+    <message>
+        <source>Crime, law and justice</source>
+        <translation>犯罪、法律和司法</translation>
+    </message>
+    <message>
+        <source>Disasters and accidents</source>
+        <translation>灾难和事故</translation>
+    </message>
+    <message>
+        <source>Economy, business and finance</source>
+        <translation>经济、商业和金融</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Environmental issues</source>
+        <translation>环境</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Human interest</source>
+        <translation>人情趣味</translation>
+    </message>
+    <message>
+        <source>Labour</source>
+        <translation>劳工</translation>
+    </message>
+    <message>
+        <source>Lifestyle and leisure</source>
+        <translation>生活方式和休闲</translation>
+    </message>
+    <message>
+        <source>Politics</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <source>Religion and belief</source>
+        <translation>宗教和信仰</translation>
+    </message>
+    <message>
+        <source>Science and technology</source>
+        <translation>科学和技术</translation>
+    </message>
+    <message>
+        <source>Social issues</source>
+        <translation>社会问题</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>Unrest, conflicts and war</source>
+        <translation>动乱、冲突和战争</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>The caption has no closing line; the fields show what was read before it.</source>
+        <translation>说明文字没有结束行；各字段显示的是在此之前读取的内容。</translation>
+    </message>
+    <message>
+        <source>Your fields are as they were.</source>
+        <translation>各字段保持原样。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>Button: ends the program.</extracomment>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Profile name:</source>
+        <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
+        <translation>预设名称：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
+        <translation>说明文字：</translation>
+    </message>
+    <message>
+        <source>Event ID:</source>
+        <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
+        <translation>事件 ID：</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>Object name:</source>
+        <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
+        <translation>对象名称：</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
+        <translation>城市：</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
+        <translation>省/州：</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
+        <translation>国家/地区：</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
+        <translation>类别：</translation>
+    </message>
+    <message>
+        <source>Supp. Cat:</source>
+        <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
+        <translation>补充类别：</translation>
+    </message>
+    <message>
+        <source>Byline:</source>
+        <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
+        <translation>作者：</translation>
+    </message>
+    <message>
+        <source>Byline title:</source>
+        <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
+        <translation>作者职位：</translation>
+    </message>
+    <message>
+        <source>Writer/editor:</source>
+        <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
+        <translation>说明文字撰写者：</translation>
+    </message>
+    <message>
+        <source>Credit:</source>
+        <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
+        <translation>提供者：</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
+        <translation>来源：</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error followed by its reason, as one line.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>无法打开文件“%1”</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;</source>
+        <translation>无法写入文件“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
+        <translation>“%1”在写入期间被另一个程序更改，已保持原样</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
+        <translation>“%1”已写入，但其文件夹未能最终写入存储介质</translation>
+    </message>
+    <message>
+        <source>List index (%1) out of bounds</source>
+        <translation>列表索引（%1）超出范围</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>Another program is using this file.</source>
+        <translation>另一个程序正在使用此文件。</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>Something else named &quot;%1&quot; is in the way</source>
+        <translation>已有另一个名为“%1”的项目占用了该位置</translation>
+    </message>
+    <message>
+        <source>Is a FIFO (named pipe), not a regular file</source>
+        <translation>是命名管道（FIFO），不是普通文件</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>是设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>是套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>FileWarning</name>
+    <message>
+        <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
+        <translation>“%1”已被新文件替换；它的其他名称（硬链接）仍保留旧内容</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDrop</name>
+    <message>
+        <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <translation>这里只能放入一个预设文件（.NMS），或照片和 XMP 附属文件。未做任何更改。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>and %n more</comment>
+        <extracomment>After a list of file names: how many more photos are not named.</extracomment>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What should be done with the photo &quot;%1&quot;?</source>
+        <translation>如何处理照片“%1”？</translation>
+    </message>
+    <message>
+        <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <translation>可以用照片的值填写各字段，也可以把字段中的预设写入照片。</translation>
+    </message>
+    <message>
+        <source>Take its values</source>
+        <translation>采用其值</translation>
+    </message>
+    <message>
+        <source>Write the preset into it</source>
+        <translation>写入预设</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n photos?</source>
+        <comment>Write the preset into %n photo?</comment>
+        <translation>
+            <numerusform>要将预设写入 %n 张照片吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Button: writes the preset into the photos.</extracomment>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
+        <translation>“%1”既不是预设文件（.NMS），也不是照片或 XMP 附属文件，因此没有打开。各字段保持原样。</translation>
+    </message>
+    <message>
+        <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
+        <translation>只有照片和 XMP 附属文件可以一次打开多个。各字段保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoError</name>
+    <message>
+        <source>&quot;%1&quot;: Out of memory; left as it is</source>
+        <translation>“%1”：内存不足；照片保持原样</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; left as it is</source>
+        <extracomment>%2 is a message of the photo library, in English.</extracomment>
+        <translation>“%1”：%2；照片保持原样</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds none of the values a preset takes</source>
+        <translation>“%1”不含预设可用的任何值</translation>
+    </message>
+    <message>
+        <source>Unable to transliterate</source>
+        <translation>无法转写</translation>
+    </message>
+    <message>
+        <source>Unknown error in the photo library</source>
+        <translation>照片库中发生未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLibrary</name>
+    <message>
+        <source>Unable to load the photo library</source>
+        <translation>无法加载照片库</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>%1 is the list of files looked for.</extracomment>
+        <translation>未找到：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReason</name>
+    <message>
+        <source>Rewriting it would lose its multi-picture index</source>
+        <translation>重写会丢失其多图像索引</translation>
+    </message>
+    <message>
+        <source>Rewriting it would change its image data or its multi-picture index</source>
+        <translation>重写会改变其图像数据或多图像索引</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index cannot be read, so its previews could not be found after rewriting</source>
+        <translation>无法读取其多图像索引，因此重写后将找不到其预览图</translation>
+    </message>
+    <message>
+        <source>Its multi-picture index points where no image begins</source>
+        <translation>其多图像索引指向的位置并非图像的开头</translation>
+    </message>
+    <message>
+        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>此类文件无法包含 XMP；请使用 --sidecar</translation>
+    </message>
+    <message>
+        <source>Not an XMP sidecar</source>
+        <translation>不是 XMP 附属文件</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWarning</name>
+    <message numerus="yes">
+        <source>%1 (%n bytes at most)</source>
+        <comment>%1 (%n byte at most)</comment>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%1（最多 %n 字节）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
+        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <translation>%1：%2超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
+        <translation>“%1”与之前给出的“%2”是同一文件；只处理一次</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
+        <translation>“%1”有两个附属文件“%2”和“%3”；两者都已更新</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoWriting</name>
+    <message>
+        <source>Stopping. The photos not yet written are left as they were.</source>
+        <translation>正在停止。尚未写入的照片保持原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing the preset into %n photos.</source>
+        <comment>Writing the preset into %n photo.</comment>
+        <translation>
+            <numerusform>正在将预设写入 %n 张照片。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing was cancelled. The preset was written into %1 of %n photos; the others are as they were.</source>
+        <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>写入已取消。%n 张照片中已有 %1 张写入预设；其余保持原样。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The preset was written into &quot;%1&quot;.</source>
+        <translation>已将预设写入“%1”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %n photos.</source>
+        <comment>The preset was written into %n photo.</comment>
+        <translation>
+            <numerusform>已将预设写入 %n 张照片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The preset was written into %1 of %n photos.</source>
+        <comment>The preset was written into %1 of %n photo.</comment>
+        <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
+        <translation>
+            <numerusform>已将预设写入 %n 张照片中的 %1 张。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written.</source>
+        <translation>“%1”未写入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n photos more, listed in the details</source>
+        <comment>and %n photo more, listed in the details</comment>
+        <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
+        <translation>
+            <numerusform>另有 %n 张照片，详见详细信息</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written:</source>
+        <translation>未写入：</translation>
+    </message>
+    <message>
+        <source>Written, with a warning:</source>
+        <translation>已写入，但有警告：</translation>
+    </message>
+    <message>
+        <source>The writing ended with an error:</source>
+        <extracomment>Followed by the error, as the companion reports it.</extracomment>
+        <translation>写入因错误而结束：</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFileDialog</name>
+    <message>
+        <source>Nikon IPTC Preset file (*.NMS)</source>
+        <translation>Nikon IPTC 预设文件 (*.NMS)</translation>
+    </message>
+    <message>
+        <source>Save file as</source>
+        <translation>文件另存为</translation>
+    </message>
+    <message>
+        <source>Open existing file</source>
+        <translation>打开现有文件</translation>
+    </message>
+    <message>
+        <source>Select Memory Card</source>
+        <translation>选择存储卡</translation>
+    </message>
+    <message>
+        <source>Photos and XMP sidecars</source>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <translation>照片和 XMP 附属文件</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence, put after a sentence that comes without one.</extracomment>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New file (clear all)</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>新建文件（全部清空）</translation>
+    </message>
+    <message>
+        <source>Save file as...</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>文件另存为…</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <extracomment>Toolbar hint</extracomment>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Quick save to memory card/NIKON/IPTC directory</source>
+        <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
+        <translation>快速保存到存储卡的 NIKON/IPTC 文件夹</translation>
+    </message>
+    <message>
+        <source>Remove special characters</source>
+        <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
+        <translation>删除相机无法编辑的字符</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Toolbar hint: the About box</extracomment>
+        <translation>关于 Quorvane</translation>
+    </message>
+    <message>
+        <source>New file</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all fields and create new file?</source>
+        <translation>确定要清空所有字段并新建文件吗？</translation>
+    </message>
+    <message>
+        <source>Delete special characters</source>
+        <translation>删除字符</translation>
+    </message>
+    <message>
+        <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
+        <translation>单击“确定”以删除所有无法在相机中编辑的字符。（详见 readme.txt）</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name.</source>
+        <translation>请输入预设名称。</translation>
+    </message>
+    <message>
+        <source>Failed to create directory : </source>
+        <translation>无法创建文件夹：</translation>
+    </message>
+    <message>
+        <source>File saved as </source>
+        <translation>文件已保存为：</translation>
+    </message>
+    <message>
+        <source>Quorvane ver. 1.0 for Mac</source>
+        <translation>Quorvane 1.0 版（Mac）</translation>
+    </message>
+    <message>
+        <source>A free, portable Mac program for editing Nikon IPTC preset files (.NMS).
+
+Version 1.0
+
+Copyright © 2026 The Quorvane developers.</source>
+        <translation>一款自由、可移植的 Mac 程序，用于编辑 Nikon IPTC 预设文件（.NMS）。
+
+版本 1.0
+
+Copyright © 2026 The Quorvane developers.</translation>
+    </message>
+    <message>
+        <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
+        <translation>先把相机无法接受的字母替换为普通字母（Zürich → Zurich）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
+        <translation>“%1”是一个文件，因此无法在那里创建文件夹。请重命名或移走它，再保存到这张卡上。</translation>
+    </message>
+</context>
+</TS>
