@@ -196,10 +196,10 @@ std::vector<IimReplacement> IimReplacementsFor(const PresetRecord& record, const
             }
         }
         if (cut) {
-            //: %1 is a field's name, %2 a number of bytes.
-            tooLong.push_back({Translatable("PhotoWarning", "%1 (%2 bytes at most)"),
-                               {FieldNameText(mapping.field),
-                                UserText::Verbatim(std::to_string(mapping.iimMaxBytes))}});
+            //: %1 is a field's name.
+            tooLong.push_back(UserText::Counted(
+                TranslatableCount("PhotoWarning", "%1 (%n bytes at most)", "%1 (%n byte at most)"),
+                static_cast<long long>(mapping.iimMaxBytes), {FieldNameText(mapping.field)}));
         }
         replacements.push_back(std::move(replacement));
     }
