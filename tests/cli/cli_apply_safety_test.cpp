@@ -143,7 +143,7 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
     const std::string preset = CityPresetFile(scratch);
     const std::string huge = scratch / "huge.jpg";
     WriteBytes(huge, ReadBytes(PhotoFixture("landscape.jpg")));  // a photo by its first bytes
-    fs::resize_file(huge, std::uintmax_t{20} << 30);  // sparse: no blocks on disk
+    fs::resize_file(huge, std::uintmax_t{20} << 30);             // sparse: no blocks on disk
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const std::string refused = ErrorLine("Unable to open file \"" + huge + "\": File too large");
 
@@ -322,7 +322,8 @@ TEST(CliApplySafety, RawFileWhoseSidecarsFolderFlushFailsIsNotSaidUpdated) {
     const std::string plain = CopyPhoto(scratch, "template.xmp", "DSC_5.xmp");
     const std::string named = CopyPhoto(scratch, "template.xmp", "DSC_5.NEF.xmp");
 
-    const CliResult result = RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=3", {"apply", preset, raw});
+    const CliResult result =
+        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=3", {"apply", preset, raw});
     EXPECT_EQ(result.status, 1);
     const std::string flushFailed =
         "\" was written, but its folder could not be flushed to the medium: Input/output error";
