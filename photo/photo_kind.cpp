@@ -246,7 +246,9 @@ PhotoKind KindOfBytes(std::string_view bytes) {
 }
 
 bool GetsSidecar(PhotoKind kind) {
-    return kind == PhotoKind::TiffRaw || kind == PhotoKind::Raw || kind == PhotoKind::Heif;
+    // Only JPEG and TIFF are changed in place, where every other byte is known to stay.
+    return kind == PhotoKind::TiffRaw || kind == PhotoKind::Raw || kind == PhotoKind::Heif ||
+           kind == PhotoKind::OtherPhoto;
 }
 
 NotAPhotoError::NotAPhotoError(const std::string& path, PhotoKind kind)

@@ -30,7 +30,8 @@ inline constexpr std::size_t kKindHeadBytes = std::size_t{64} << 10;
 // The kind of the file whose first bytes (or all of them) are `bytes`.
 PhotoKind KindOfBytes(std::string_view bytes);
 
-// True for the kinds apply never rewrites and writes a sidecar for instead.
+// True for the kinds apply never rewrites and writes a sidecar for instead: raw files, HEIF,
+// and still images other than JPEG and TIFF.
 bool GetsSidecar(PhotoKind kind);
 
 // ""<path>" is a video, not a photo" and ""<path>" is not a photo": a file refused by content.

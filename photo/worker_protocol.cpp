@@ -21,6 +21,8 @@ class Encoder {
     void User(const UserText& text) {
         Text(text.context());
         Text(text.source());
+        Text(text.one());
+        Number(static_cast<std::uint64_t>(text.count()));
         Number(text.args().size());
         for (const UserText& arg : text.args()) {
             User(arg);
@@ -63,18 +65,21 @@ class Decoder {
         }
         std::string context = Text();
         std::string source = Text();
-        const std::uint64_t count = Number();
-        if (count > 9) {
+        std::string one = Text();
+        const auto count = static_cast<long long>(Number());
+        const std::uint64_t argCount = Number();
+        if (argCount > 9) {
             throw std::runtime_error("too many arguments");
         }
         std::vector<UserText> args;
-        for (std::uint64_t i = 0; i < count; ++i) {
+        for (std::uint64_t i = 0; i < argCount; ++i) {
             args.push_back(User(depth + 1));
         }
         if (context.empty()) {
             return UserText::Verbatim(std::move(source));
         }
-        return UserText::Looked(std::move(context), std::move(source), std::move(args));
+        return UserText::Looked(std::move(context), std::move(source), std::move(args),
+                                std::move(one), count);
     }
     PresetRecord Record() {
         PresetRecord record;

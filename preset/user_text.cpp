@@ -31,11 +31,14 @@ UserText UserText::Verbatim(std::string text) {
     return verbatim;
 }
 
-UserText UserText::Looked(std::string context, std::string source, std::vector<UserText> args) {
+UserText UserText::Looked(std::string context, std::string source, std::vector<UserText> args,
+                          std::string one, long long count) {
     UserText looked;
     looked.context_ = std::move(context);
     looked.source_ = std::move(source);
     looked.args_ = std::move(args);
+    looked.one_ = std::move(one);
+    looked.count_ = count;
     return looked;
 }
 

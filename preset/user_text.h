@@ -40,9 +40,10 @@ class UserText {
     // A text from elsewhere (a path, a number, a library's message), shown as it is.
     static UserText Verbatim(std::string text);
     // A source known only when the program runs, such as the system's words for an errno
-    // value or a text that came from another process, looked up in `context` all the same.
-    static UserText Looked(std::string context, std::string source,
-                           std::vector<UserText> args = {});
+    // value or a text that came from another process, looked up in `context` all the same; with
+    // `one`, a counted text whose %n stands for `count`.
+    static UserText Looked(std::string context, std::string source, std::vector<UserText> args = {},
+                           std::string one = {}, long long count = 0);
     // A text made with TranslatableCount: its %n stands for `count`.
     static UserText Counted(TextSource source, long long count, std::vector<UserText> args = {});
 

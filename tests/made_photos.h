@@ -129,6 +129,11 @@ inline std::string MadeMov() {
 inline std::string MadeHeif() {
     return MadeMediaHeader("heix", "mif1heix", "meta");
 }
+// A PNG's signature and header chunk: a 1x1 grey image with no pixels.
+inline std::string MadePng() {
+    return std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x01\0\0\0\x01\x08\0\0\0\0", 29) +
+           std::string(4, '\0');
+}
 inline std::string MadePdf() {
     return "%PDF-1.4\n1 0 obj\n<< >>\nendobj\ntrailer\n<< >>\n%%EOF\n";
 }

@@ -19,8 +19,9 @@ using quorvane::test::MadeMov;
 using quorvane::test::MadeMp4;
 using quorvane::test::MadeNefLike;
 using quorvane::test::MadePdf;
+using quorvane::test::MadePng;
 
-TEST(CliPhotoContent, VideoAndPdfRefusedRawAndHeifGetSidecarsAmongPhotos) {
+TEST(CliPhotoContent, VideoAndPdfRefusedRawHeifAndPngGetSidecarsAmongPhotos) {
     const ScratchDir scratch;
     const PresetRecord preset = PresetWithEveryField("Harbour");
     const std::string first = CopyPhoto(scratch, "landscape.jpg", "a.jpg");
@@ -33,6 +34,7 @@ TEST(CliPhotoContent, VideoAndPdfRefusedRawAndHeifGetSidecarsAmongPhotos) {
         {scratch / "notes.pdf", MadePdf()},
         {scratch / "DSC_0001", MadeNefLike()},
         {scratch / "DSC_0002.HIF", MadeHeif()},
+        {scratch / "scan.png", MadePng()},
     };
     for (const auto& [path, bytes] : others) {
         WriteBytes(path, bytes);
@@ -41,7 +43,7 @@ TEST(CliPhotoContent, VideoAndPdfRefusedRawAndHeifGetSidecarsAmongPhotos) {
     const CliResult result =
         RunCli({"apply", PresetFile(scratch, preset), first, scratch / "clip.mp4",
                 scratch / "clip.MOV", scratch / "DSC_0001", scratch / "DSC_0003.NEF",
-                scratch / "notes.pdf", scratch / "DSC_0002.HIF", last});
+                scratch / "notes.pdf", scratch / "DSC_0002.HIF", scratch / "scan.png", last});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "quorvane-cli: \"" + scratch / "clip.mp4" +
                               "\" is a video, not a photo\n"
@@ -60,28 +62,31 @@ TEST(CliPhotoContent, VideoAndPdfRefusedRawAndHeifGetSidecarsAmongPhotos) {
                              "DSC_0003.NEF.xmp", "notes.pdf.xmp", "notes.xmp"}) {
         EXPECT_FALSE(fs::exists(scratch / none)) << none;
     }
-    for (const std::string& written :
-         {first, last, scratch / "DSC_0001.xmp", scratch / "DSC_0002.HIF.xmp"}) {
+    for (const std::string& written : {first, last, scratch / "DSC_0001.xmp",
+                                       scratch / "DSC_0002.HIF.xmp", scratch / "scan.png.xmp"}) {
         const nlohmann::json tags = ReadTagsWithExifTool(written);
         EXPECT_EQ(TagText(tags, "XMP-photoshop:Headline"), "Harbour at night") << written;
         EXPECT_EQ(TagText(tags, "XMP-dc:Creator"), "Anna Nowak; Jan Kowalski") << written;
     }
 }
 
-// Bytes that begin as a still image does but that the photo library cannot place (a BigTIFF) are
-// that photo's error, as any unreadable photo is.
+// Bytes that begin as a still image does but that the photo library cannot place (a BigTIFF):
+// apply gives them a sidecar and leaves them byte for byte, import names the library's reason.
 TEST(CliPhotoContent, PhotoTheLibraryCannotReadIsLeftAsItIs) {
     const ScratchDir scratch;
     const std::string odd = scratch / "big.tif";
     const std::string bytes = std::string("II+\0\x08\0\0\0", 8) + " a BigTIFF header and no more";
     WriteBytes(odd, bytes);
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "b.jpg");
-    const CliResult result = RunCli({"apply", CityPresetFile(scratch), odd, photo});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: Unable to open file \"" + odd +
-                              "\": The memory contains data of an unknown image type\n");
+    const CliResult applied = RunCli({"apply", CityPresetFile(scratch), odd, photo});
+    EXPECT_EQ(applied.status, 0) << applied.err;
     EXPECT_EQ(ReadBytes(odd), bytes);
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(scratch / "big.tif.xmp"), "XMP-photoshop:City"), "Lyon");
     EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City"), "Lyon");
+    const CliResult imported = RunCli({"import", odd});
+    EXPECT_EQ(imported.status, 2);
+    EXPECT_EQ(imported.err, "quorvane-cli: Unable to open file \"" + odd +
+                                "\": The memory contains data of an unknown image type\n");
 }
 
 TEST(CliPhotoContent, SidecarOverTheLimitIsRefusedAndKeepsItsBytes) {

@@ -67,12 +67,12 @@ TEST(PhotoKind, EachKindIsToldByItsBytes) {
     }
 }
 
-TEST(PhotoKind, RawAndHeifGetSidecarsOtherPhotosDoNot) {
-    for (const PhotoKind kind : {PhotoKind::TiffRaw, PhotoKind::Raw, PhotoKind::Heif}) {
+TEST(PhotoKind, OnlyJpegAndTiffAreRewrittenInPlace) {
+    for (const PhotoKind kind :
+         {PhotoKind::TiffRaw, PhotoKind::Raw, PhotoKind::Heif, PhotoKind::OtherPhoto}) {
         EXPECT_TRUE(GetsSidecar(kind));
     }
-    for (const PhotoKind kind :
-         {PhotoKind::Jpeg, PhotoKind::Tiff, PhotoKind::XmpPacket, PhotoKind::OtherPhoto}) {
+    for (const PhotoKind kind : {PhotoKind::Jpeg, PhotoKind::Tiff, PhotoKind::XmpPacket}) {
         EXPECT_FALSE(GetsSidecar(kind));
     }
 }

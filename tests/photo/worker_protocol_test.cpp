@@ -16,7 +16,9 @@ WorkerResult FullResult() {
                    {UserText::Verbatim("a.jpg")}};
     result.reason = UserText::Verbatim("Failed to read image data");
     result.bytes = std::string("\xFF\xD8\0\x01 bytes", 10);
-    result.cutInIim.push_back(UserText::Verbatim("Caption (2000 bytes at most)"));
+    result.cutInIim.push_back(UserText::Counted(
+        TranslatableCount("PhotoWarning", "%1 (%n bytes at most)", "%1 (%n byte at most)"), 2000,
+        {UserText::Verbatim("Caption")}));
     result.before.Set(PresetField::City, "Kraków");
     result.after.Set(PresetField::Caption, "two\nlines");
     return result;
@@ -48,6 +50,7 @@ TEST(WorkerProtocol, JobsAndResultsComeBackAsSent) {
     EXPECT_EQ(got.bytes, sent.bytes);
     ASSERT_EQ(got.cutInIim.size(), 1u);
     EXPECT_EQ(got.cutInIim[0].English(), "Caption (2000 bytes at most)");
+    EXPECT_TRUE(got.cutInIim[0].counted());  // so the window finds its plural forms
     EXPECT_TRUE(got.before == sent.before);
     EXPECT_TRUE(got.after == sent.after);
 
