@@ -453,7 +453,7 @@
     <name>PhotoReason</name>
     <message>
         <source>Photos of this kind are read from their XMP sidecars only</source>
-        <translation>Fotos dieser Art werden nur aus ihren XMP-Filialdateien gelesen</translation>
+        <translation>Fotos dieser Art werden nur aus ihren XMP-Sidecar-Dateien gelesen</translation>
     </message>
     <message>
         <source>Its XMP is larger than %1 MiB</source>
@@ -465,27 +465,27 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>die Foto-Bibliothek brauchte mehr Arbeitsspeicher, als ihr für ein Foto zusteht</translation>
+        <translation>die Fotobibliothek brauchte mehr Arbeitsspeicher, als ihr für ein Foto zusteht</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>die Foto-Bibliothek brauchte dafür länger als %1 Sekunden</translation>
+        <translation>die Fotobibliothek brauchte dafür länger als %1 Sekunden</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
         <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>die Foto-Bibliothek ist daran gescheitert (Exit-Status %1)</translation>
+        <translation>die Fotobibliothek ist daran gescheitert (Exit-Status %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
         <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>die Foto-Bibliothek ist daran gescheitert (Signal %1)</translation>
+        <translation>die Fotobibliothek ist daran gescheitert (Signal %1)</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
         <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (die Foto-Bibliothek meldete: %2)</translation>
+        <translation>%1 (die Fotobibliothek meldete: %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>

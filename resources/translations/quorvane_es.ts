@@ -453,7 +453,7 @@
     <name>PhotoReason</name>
     <message>
         <source>Photos of this kind are read from their XMP sidecars only</source>
-        <translation>Las fotos de este tipo solo se leen de sus archivos XMP complementarios</translation>
+        <translation>Las fotos de este tipo solo se leen de sus archivos sidecar XMP</translation>
     </message>
     <message>
         <source>Its XMP is larger than %1 MiB</source>

@@ -23,8 +23,8 @@
         <comment>%n character; the camera keeps %1.</comment>
         <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
         <translation>
-            <numerusform>%n caractère ; l’appareil en garde %1.</numerusform>
-            <numerusform>%n caractères ; l’appareil en garde %1.</numerusform>
+            <numerusform>%n caractère&#x202f;; l’appareil en garde %1.</numerusform>
+            <numerusform>%n caractères&#x202f;; l’appareil en garde %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -32,8 +32,8 @@
         <comment>%n character the camera cannot edit: %1</comment>
         <extracomment>%1 is the characters themselves, each once, or U+00A0 for one that does not show.</extracomment>
         <translation>
-            <numerusform>%n caractère que l’appareil ne peut pas modifier : %1</numerusform>
-            <numerusform>%n caractères que l’appareil ne peut pas modifier : %1</numerusform>
+            <numerusform>%n caractère que l’appareil ne peut pas modifier&#xa0;: %1</numerusform>
+            <numerusform>%n caractères que l’appareil ne peut pas modifier&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -45,43 +45,43 @@
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
-        <translation>À la réouverture du fichier, la légende ne sera plus telle qu’elle est maintenant :</translation>
+        <translation>À la réouverture du fichier, la légende ne sera plus telle qu’elle est maintenant&#xa0;:</translation>
     </message>
     <message>
         <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>commence par la clé de Nom de l’objet ; à la prochaine ouverture, la légende s’arrêterait avant cette ligne.</translation>
+        <translation>commence par la clé de Nom de l’objet&#x202f;; à la prochaine ouverture, la légende s’arrêterait avant cette ligne.</translation>
     </message>
     <message>
         <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>commence par la clé de Légende ; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
+        <translation>commence par la clé de Légende&#x202f;; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
     </message>
     <message>
         <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>commence par « # » ; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
+        <translation>commence par «&#xa0;#&#xa0;»&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
     </message>
     <message>
         <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
         <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>commence par la clé de %1 ; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
+        <translation>commence par la clé de %1&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
     </message>
     <message>
         <source>Line %1 (&quot;%2&quot;)</source>
         <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>La ligne %1 (« %2 »)</translation>
+        <translation>La ligne %1 («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
-        <translation>La ligne 1 est vide ; à la prochaine ouverture, la légende serait vide.</translation>
+        <translation>La ligne 1 est vide&#x202f;; à la prochaine ouverture, la légende serait vide.</translation>
     </message>
     <message>
         <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
         <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet ; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
+        <translation> se termine par un guillemet&#x202f;; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
     </message>
     <message>
         <source> ends with a quotation mark, so the next Open would show that line without it.</source>
         <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet ; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
+        <translation> se termine par un guillemet&#x202f;; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
     </message>
     <message>
         <source>Save anyway</source>
@@ -171,7 +171,7 @@
     <name>ErrorReport</name>
     <message>
         <source>The caption has no closing line; the fields show what was read before it.</source>
-        <translation>La légende n’a pas de ligne de fin ; les champs montrent ce qui a été lu avant.</translation>
+        <translation>La légende n’a pas de ligne de fin&#x202f;; les champs montrent ce qui a été lu avant.</translation>
     </message>
     <message>
         <source>Your fields are as they were.</source>
@@ -188,82 +188,82 @@
     <message>
         <source>Profile name:</source>
         <extracomment>Not an IPTC field: the preset&apos;s own name, under which the camera lists it.</extracomment>
-        <translation>Nom du préréglage :</translation>
+        <translation>Nom du préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
         <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Caption:</source>
         <extracomment>IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.</extracomment>
-        <translation>Légende :</translation>
+        <translation>Légende&#xa0;:</translation>
     </message>
     <message>
         <source>Event ID:</source>
         <extracomment>IPTC Event (IPTC Extension): an identifier of the event the photo shows.</extracomment>
-        <translation>Identifiant de l’événement :</translation>
+        <translation>Identifiant de l’événement&#xa0;:</translation>
     </message>
     <message>
         <source>Headline:</source>
         <extracomment>IPTC Headline (IIM 2:105): a short synopsis of the photo.</extracomment>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Object name:</source>
         <extracomment>IPTC Object Name (IPTC Core: Title, IIM 2:05): a short name of the photo.</extracomment>
-        <translation>Nom de l’objet :</translation>
+        <translation>Nom de l’objet&#xa0;:</translation>
     </message>
     <message>
         <source>City:</source>
         <extracomment>IPTC City (IIM 2:90) where the photo was taken.</extracomment>
-        <translation>Ville :</translation>
+        <translation>Ville&#xa0;:</translation>
     </message>
     <message>
         <source>State:</source>
         <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
-        <translation>État/Province :</translation>
+        <translation>État/Province&#xa0;:</translation>
     </message>
     <message>
         <source>Country:</source>
         <extracomment>IPTC Country (Country/Primary Location Name, IIM 2:101) where the photo was taken.</extracomment>
-        <translation>Pays :</translation>
+        <translation>Pays&#xa0;:</translation>
     </message>
     <message>
         <source>Category:</source>
         <extracomment>IPTC Category (IIM 2:15): a three-letter subject code.</extracomment>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Supp. Cat:</source>
         <extracomment>IPTC Supplemental Categories (Supplemental Category, IIM 2:20): further subject words. In full words: the label column widens to the longest label.</extracomment>
-        <translation>Catégories supplémentaires :</translation>
+        <translation>Catégories supplémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Byline:</source>
         <extracomment>IPTC By-line (IPTC Core: Creator, IIM 2:80): the photographer&apos;s name.</extracomment>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Byline title:</source>
         <extracomment>IPTC By-line Title (IPTC Core: Creator&apos;s Jobtitle, IIM 2:85): the photographer&apos;s position, not an academic title.</extracomment>
-        <translation>Fonction de l’auteur :</translation>
+        <translation>Fonction de l’auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Writer/editor:</source>
         <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
-        <translation>Rédacteur de la légende :</translation>
+        <translation>Rédacteur de la légende&#xa0;:</translation>
     </message>
     <message>
         <source>Credit:</source>
         <extracomment>IPTC Credit (IPTC Core: Credit Line, IIM 2:110): the provider to be credited.</extracomment>
-        <translation>Crédit :</translation>
+        <translation>Crédit&#xa0;:</translation>
     </message>
     <message>
         <source>Source:</source>
         <extracomment>IPTC Source (IIM 2:115): the original owner of the photo&apos;s rights.</extracomment>
-        <translation>Source :</translation>
+        <translation>Source&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -271,23 +271,23 @@
     <message>
         <source>%1: %2</source>
         <extracomment>An error followed by its reason, as one line.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d’ouvrir le fichier « %1 »</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unable to write file &quot;%1&quot;</source>
-        <translation>Impossible d’écrire le fichier « %1 »</translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
-        <translation>« %1 » a été modifié par un autre programme pendant l’écriture ; il est laissé tel quel</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant l’écriture&#x202f;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
-        <translation>« %1 » a été écrit, mais son dossier n’a pas pu être enregistré définitivement sur le support</translation>
+        <translation>«&#xa0;%1&#xa0;» a été écrit, mais son dossier n’a pas pu être enregistré définitivement sur le support</translation>
     </message>
     <message>
         <source>List index (%1) out of bounds</source>
@@ -298,7 +298,7 @@
     <name>FileReason</name>
     <message>
         <source>Its folder &quot;%1&quot; is read-only</source>
-        <translation>Son dossier « %1 » est en lecture seule</translation>
+        <translation>Son dossier «&#xa0;%1&#xa0;» est en lecture seule</translation>
     </message>
     <message>
         <source>Another program is using this file.</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Something else named &quot;%1&quot; is in the way</source>
-        <translation>Un autre élément nommé « %1 » occupe la place</translation>
+        <translation>Un autre élément nommé «&#xa0;%1&#xa0;» occupe la place</translation>
     </message>
     <message>
         <source>Is a FIFO (named pipe), not a regular file</source>
@@ -333,15 +333,15 @@
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
-        <translation>« %1 » n&apos;a pas pu garder son propriétaire ou son groupe ; le nouveau fichier appartient à l&apos;utilisateur qui l&apos;a écrit</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu garder son propriétaire ou son groupe&#x202f;; le nouveau fichier appartient à l’utilisateur qui l’a écrit</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not keep its access control list or security label</source>
-        <translation>« %1 » n&apos;a pas pu garder sa liste de contrôle d&apos;accès ou son étiquette de sécurité</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu garder sa liste de contrôle d’accès ou son étiquette de sécurité</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
-        <translation>« %1 » a été remplacé par un nouveau fichier ; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
+        <translation>«&#xa0;%1&#xa0;» a été remplacé par un nouveau fichier&#x202f;; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
     </message>
 </context>
 <context>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
-        <translation>Que faire de la photo « %1 » ?</translation>
+        <translation>Que faire de la photo «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
@@ -388,13 +388,13 @@
         <source>Write the preset into %n photos?</source>
         <comment>Write the preset into %n photo?</comment>
         <translation>
-            <numerusform>Écrire le préréglage dans %n photo ?</numerusform>
-            <numerusform>Écrire le préréglage dans %n photos ?</numerusform>
+            <numerusform>Écrire le préréglage dans %n photo&#x202f;?</numerusform>
+            <numerusform>Écrire le préréglage dans %n photos&#x202f;?</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a preset file (.NMS) nor a photo or XMP sidecar, so it was not opened. Your fields are as they were.</source>
-        <translation>« %1 » n’est ni un fichier de préréglage (.NMS), ni une photo, ni un fichier annexe XMP ; il n’a donc pas été ouvert. Vos champs sont restés tels quels.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un fichier de préréglage (.NMS), ni une photo, ni un fichier annexe XMP&#x202f;; il n’a donc pas été ouvert. Vos champs sont restés tels quels.</translation>
     </message>
     <message>
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
@@ -405,11 +405,11 @@
     <name>PhotoError</name>
     <message>
         <source>&quot;%1&quot; is a video, not a photo</source>
-        <translation>« %1 » est une vidéo, pas une photo</translation>
+        <translation>«&#xa0;%1&#xa0;» est une vidéo, pas une photo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a photo</source>
-        <translation>« %1 » n’est pas une photo</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une photo</translation>
     </message>
     <message>
         <source>Unable to start the photo worker</source>
@@ -417,16 +417,16 @@
     </message>
     <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
-        <translation>« %1 » : mémoire insuffisante ; la photo est laissée telle quelle</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: mémoire insuffisante&#x202f;; la photo est laissée telle quelle</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2; left as it is</source>
         <extracomment>%2 is a message of the photo library, in English.</extracomment>
-        <translation>« %1 » : %2 ; la photo est laissée telle quelle</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2&#x202f;; la photo est laissée telle quelle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds none of the values a preset takes</source>
-        <translation>« %1 » ne contient aucune des valeurs d’un préréglage</translation>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune des valeurs d’un préréglage</translation>
     </message>
     <message>
         <source>Unable to transliterate</source>
@@ -446,7 +446,7 @@
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
-        <translation>Introuvable : %1</translation>
+        <translation>Introuvable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@
     <message>
         <source>%1 (the photo library said: %2)</source>
         <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (la bibliothèque photo a signalé : %2)</translation>
+        <translation>%1 (la bibliothèque photo a signalé&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
@@ -506,17 +506,17 @@
     <message>
         <source>This kind of file cannot hold XMP; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Ce type de fichier ne peut pas contenir de XMP ; utilisez --sidecar</translation>
+        <translation>Ce type de fichier ne peut pas contenir de XMP&#x202f;; utilisez --sidecar</translation>
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
         <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
-        <translation>son XMP est illisible : %1</translation>
+        <translation>son XMP est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
         <extracomment>%1 says what, in English.</extracomment>
-        <translation>ses nouveaux octets n’ont pas passé la vérification avant l’écriture : %1</translation>
+        <translation>ses nouveaux octets n’ont pas passé la vérification avant l’écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>its Photoshop image resources or IIM cannot be read</source>
@@ -529,12 +529,12 @@
     <message>
         <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>son nouveau XMP ou EXIF ne tiendrait pas dans un segment JPEG ; utilisez --sidecar</translation>
+        <translation>son nouveau XMP ou EXIF ne tiendrait pas dans un segment JPEG&#x202f;; utilisez --sidecar</translation>
     </message>
     <message>
         <source>its first TIFF directory cannot be read; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>son premier répertoire TIFF est illisible ; utilisez --sidecar</translation>
+        <translation>son premier répertoire TIFF est illisible&#x202f;; utilisez --sidecar</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>
@@ -546,15 +546,15 @@
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1 : %2 dépasse ce que permet l’IIM ; raccourci dans l’IIM, conservé entier dans le XMP</translation>
+        <translation>%1&#xa0;: %2 dépasse ce que permet l’IIM&#x202f;; raccourci dans l’IIM, conservé entier dans le XMP</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
-        <translation>« %1 » est le même fichier que « %2 », donné avant lui ; il n’est pris qu’une fois</translation>
+        <translation>«&#xa0;%1&#xa0;» est le même fichier que «&#xa0;%2&#xa0;», donné avant lui&#x202f;; il n’est pris qu’une fois</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
-        <translation>« %1 » a deux fichiers annexes, « %2 » et « %3 » ; les deux ont été mis à jour</translation>
+        <translation>«&#xa0;%1&#xa0;» a deux fichiers annexes, «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;»&#x202f;; les deux ont été mis à jour</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n bytes at most)</source>
@@ -578,24 +578,24 @@
     </message>
     <message>
         <source>The preset was written into &quot;%1&quot;.</source>
-        <translation>Le préréglage a été écrit dans « %1 ».</translation>
+        <translation>Le préréglage a été écrit dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written.</source>
-        <translation>« %1 » n’a pas été écrit.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été écrit.</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>Non écrites :</translation>
+        <translation>Non écrites&#xa0;:</translation>
     </message>
     <message>
         <source>Written, with a warning:</source>
-        <translation>Écrites, avec un avertissement :</translation>
+        <translation>Écrites, avec un avertissement&#xa0;:</translation>
     </message>
     <message>
         <source>The writing ended with an error:</source>
         <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>L’écriture s’est terminée par une erreur :</translation>
+        <translation>L’écriture s’est terminée par une erreur&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>Writing the preset into %n photos.</source>
@@ -610,8 +610,8 @@
         <comment>Writing was cancelled. The preset was written into %1 of %n photo; the others are as they were.</comment>
         <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
         <translation>
-            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photo sur %n ; les autres sont restées telles quelles.</numerusform>
-            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photos sur %n ; les autres sont restées telles quelles.</numerusform>
+            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photo sur %n&#x202f;; les autres sont restées telles quelles.</numerusform>
+            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photos sur %n&#x202f;; les autres sont restées telles quelles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -671,7 +671,7 @@
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -720,7 +720,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all fields and create new file?</source>
-        <translation>Voulez-vous vraiment effacer tous les champs et créer un nouveau fichier ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les champs et créer un nouveau fichier&#x202f;?</translation>
     </message>
     <message>
         <source>Delete special characters</source>
@@ -736,7 +736,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Failed to create directory : </source>
-        <translation>Impossible de créer le dossier : </translation>
+        <translation>Impossible de créer le dossier&#xa0;: </translation>
     </message>
     <message>
         <source>File saved as </source>
@@ -764,7 +764,7 @@ Copyright © 2026 Les développeurs de Quorvane.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
-        <translation>« %1 » est un fichier, aucun dossier ne peut donc y être créé. Renommez-le ou déplacez-le pour enregistrer sur cette carte.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier, aucun dossier ne peut donc y être créé. Renommez-le ou déplacez-le pour enregistrer sur cette carte.</translation>
     </message>
 </context>
 </TS>

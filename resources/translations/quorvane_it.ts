@@ -324,12 +324,24 @@
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>La sua cartella «%1» è di sola lettura</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>«%1» è stato sostituito da un nuovo file; gli altri suoi nomi (collegamenti fisici) conservano il vecchio contenuto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>«%1» non ha potuto conservare il proprietario o il gruppo; il nuovo file appartiene all’utente che lo ha scritto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>«%1» non ha potuto conservare la lista di controllo degli accessi o l’etichetta di sicurezza</translation>
     </message>
 </context>
 <context>
@@ -384,6 +396,10 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>Si possono aprire più file insieme solo se sono foto o file sidecar XMP. I campi sono rimasti com’erano.</translation>
     </message>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>Conserva l’ora di modifica di ogni foto</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -407,6 +423,18 @@
     <message>
         <source>Unknown error in the photo library</source>
         <translation>Errore sconosciuto nella libreria delle foto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>«%1» è un video, non una foto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>«%1» non è una foto</translation>
+    </message>
+    <message>
+        <source>Unable to start the photo worker</source>
+        <translation>Impossibile avviare il processo ausiliario delle foto</translation>
     </message>
 </context>
 <context>
@@ -447,6 +475,70 @@
     <message>
         <source>Not an XMP sidecar</source>
         <translation>Non è un file sidecar XMP</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>Il suo XMP supera %1 MiB</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>I suoi dati IIM superano %1 MiB</translation>
+    </message>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Le foto di questo tipo vengono lette solo dai loro file sidecar XMP</translation>
+    </message>
+    <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>il suo XMP non è leggibile: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>i suoi nuovi byte non hanno superato il controllo prima della scrittura: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>le sue risorse d’immagine Photoshop o il suo IIM non sono leggibili</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>i suoi segmenti JPEG non portano fino ai suoi dati d’immagine</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>il suo nuovo XMP o EXIF non entrerebbe in un solo segmento JPEG; usare --sidecar</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>la sua prima directory TIFF non è leggibile; usare --sidecar</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>la libreria delle foto ha avuto bisogno di più memoria di quanta ne possa avere per una foto</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1 (la libreria delle foto ha segnalato: %2)</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>la libreria delle foto ci ha messo più di %1 secondi</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>la libreria delle foto non è riuscita a elaborarla (segnale %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>la libreria delle foto non è riuscita a elaborarla (codice di uscita %1)</translation>
     </message>
 </context>
 <context>

@@ -470,17 +470,17 @@
     <message>
         <source>the photo library failed on it (exit status %1)</source>
         <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>写真ライブラリがこのファイルで異常終了しました(終了ステータス %1)</translation>
+        <translation>写真ライブラリがこのファイルで異常終了しました（終了ステータス %1）</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
         <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>写真ライブラリがこのファイルで異常終了しました(シグナル %1)</translation>
+        <translation>写真ライブラリがこのファイルで異常終了しました（シグナル %1）</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
         <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1(写真ライブラリのメッセージ: %2)</translation>
+        <translation>%1（写真ライブラリのメッセージ：%2）</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
@@ -506,12 +506,12 @@
     <message>
         <source>its XMP cannot be read: %1</source>
         <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
-        <translation>XMP を読み取れません: %1</translation>
+        <translation>XMP を読み取れません：%1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
         <extracomment>%1 says what, in English.</extracomment>
-        <translation>新しいバイト列が書き込み前の確認を通りませんでした: %1</translation>
+        <translation>新しいバイト列が書き込み前の確認を通りませんでした：%1</translation>
     </message>
     <message>
         <source>its Photoshop image resources or IIM cannot be read</source>

@@ -321,12 +321,24 @@
         <source>Not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>폴더 “%1”은(는) 읽기 전용입니다</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>“%1”을(를) 새 파일로 바꿨습니다. 다른 이름(하드 링크)에는 이전 내용이 남아 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>“%1”의 소유자나 그룹을 유지하지 못했습니다. 새 파일은 파일을 쓴 사용자의 소유가 됩니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>“%1”의 액세스 제어 목록이나 보안 레이블을 유지하지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -379,6 +391,10 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>여러 파일을 한꺼번에 열 수 있는 것은 사진과 XMP 사이드카 파일뿐입니다. 필드는 그대로입니다.</translation>
     </message>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>각 사진의 수정 시각 유지</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -402,6 +418,18 @@
     <message>
         <source>Unknown error in the photo library</source>
         <translation>사진 라이브러리에서 알 수 없는 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>“%1”은(는) 사진이 아니라 동영상입니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>“%1”은(는) 사진이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Unable to start the photo worker</source>
+        <translation>사진 작업 프로세스를 시작할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -442,6 +470,70 @@
     <message>
         <source>Not an XMP sidecar</source>
         <translation>XMP 사이드카 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>XMP가 %1MiB를 넘습니다</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>IIM 데이터가 %1MiB를 넘습니다</translation>
+    </message>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>이 종류의 사진은 XMP 사이드카 파일에서만 읽습니다</translation>
+    </message>
+    <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>XMP를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>새 바이트가 쓰기 전 검사를 통과하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>Photoshop 이미지 리소스나 IIM을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>JPEG 세그먼트를 이미지 데이터까지 따라갈 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>새 XMP나 EXIF가 JPEG 세그먼트 하나에 들어가지 않습니다. --sidecar를 사용하십시오</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>첫 번째 TIFF 디렉터리를 읽을 수 없습니다. --sidecar를 사용하십시오</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>사진 라이브러리가 사진 한 장에 허용된 것보다 많은 메모리를 필요로 했습니다</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1(사진 라이브러리 메시지: %2)</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>사진 라이브러리의 처리가 %1초를 넘었습니다</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>사진 라이브러리가 이 파일에서 비정상 종료되었습니다(시그널 %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>사진 라이브러리가 이 파일에서 비정상 종료되었습니다(종료 상태 %1)</translation>
     </message>
 </context>
 <context>

@@ -324,12 +324,24 @@
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>De map ‘%1’ is alleen-lezen</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>‘%1’ is vervangen door een nieuw bestand; de andere namen ervan (harde koppelingen) houden de oude inhoud</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>‘%1’ kon de eigenaar of groep niet behouden; het nieuwe bestand is van de gebruiker die het heeft geschreven</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>‘%1’ kon de toegangsbeheerlijst of het beveiligingslabel niet behouden</translation>
     </message>
 </context>
 <context>
@@ -384,6 +396,10 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>Alleen foto’s en XMP-sidecarbestanden kunnen met meer tegelijk worden geopend. Uw velden zijn ongewijzigd.</translation>
     </message>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>Wijzigingstijd van elke foto behouden</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -407,6 +423,18 @@
     <message>
         <source>Unknown error in the photo library</source>
         <translation>Onbekende fout in de fotobibliotheek</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>‘%1’ is een video, geen foto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>‘%1’ is geen foto</translation>
+    </message>
+    <message>
+        <source>Unable to start the photo worker</source>
+        <translation>Kan het hulpproces voor foto’s niet starten</translation>
     </message>
 </context>
 <context>
@@ -447,6 +475,70 @@
     <message>
         <source>Not an XMP sidecar</source>
         <translation>Geen XMP-sidecarbestand</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>De XMP ervan is groter dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>De IIM-gegevens ervan zijn groter dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Foto’s van dit soort worden alleen uit hun XMP-sidecarbestanden gelezen</translation>
+    </message>
+    <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>de XMP ervan is onleesbaar: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>de nieuwe bytes ervan doorstonden de controle vóór het schrijven niet: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>de Photoshop-beeldbronnen of de IIM ervan zijn onleesbaar</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>de JPEG-segmenten ervan zijn niet tot de beeldgegevens te volgen</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>de nieuwe XMP of EXIF ervan past niet in één JPEG-segment; gebruik --sidecar</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>de eerste TIFF-directory ervan is onleesbaar; gebruik --sidecar</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>de fotobibliotheek had meer geheugen nodig dan ze voor één foto mag hebben</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1 (de fotobibliotheek meldde: %2)</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>de fotobibliotheek deed er langer dan %1 seconden over</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>de fotobibliotheek faalde bij dit bestand (signaal %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>de fotobibliotheek faalde bij dit bestand (afsluitstatus %1)</translation>
     </message>
 </context>
 <context>

@@ -327,12 +327,24 @@
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>Folder „%1” jest tylko do odczytu</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>Plik „%1” zastąpiono nowym plikiem; jego inne nazwy (twarde dowiązania) zachowują starą zawartość</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>Plik „%1” nie zachował właściciela ani grupy; nowy plik należy do użytkownika, który go zapisał</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>Plik „%1” nie zachował listy kontroli dostępu ani etykiety bezpieczeństwa</translation>
     </message>
 </context>
 <context>
@@ -389,6 +401,10 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>Kilka plików naraz można otworzyć tylko wtedy, gdy są to zdjęcia lub pliki sidecar XMP. Pola pozostały bez zmian.</translation>
     </message>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>Zachowaj czas modyfikacji każdego zdjęcia</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -412,6 +428,18 @@
     <message>
         <source>Unknown error in the photo library</source>
         <translation>Nieznany błąd w bibliotece zdjęć</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>„%1” to film, a nie zdjęcie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>„%1” nie jest zdjęciem</translation>
+    </message>
+    <message>
+        <source>Unable to start the photo worker</source>
+        <translation>Nie można uruchomić procesu pomocniczego zdjęć</translation>
     </message>
 </context>
 <context>
@@ -452,6 +480,70 @@
     <message>
         <source>Not an XMP sidecar</source>
         <translation>To nie jest plik sidecar XMP</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>Jego XMP przekracza %1 MiB</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>Jego dane IIM przekraczają %1 MiB</translation>
+    </message>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Zdjęcia tego rodzaju są odczytywane tylko z ich plików sidecar XMP</translation>
+    </message>
+    <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>jego XMP nie da się odczytać: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>jego nowe bajty nie przeszły kontroli przed zapisem: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>jego zasobów obrazu Photoshop ani IIM nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>jego segmentów JPEG nie da się prześledzić do danych obrazu</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>jego nowe XMP lub EXIF nie zmieściłyby się w jednym segmencie JPEG; użyj --sidecar</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>jego pierwszego katalogu TIFF nie da się odczytać; użyj --sidecar</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>biblioteka zdjęć potrzebowała więcej pamięci, niż może mieć na jedno zdjęcie</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1 (biblioteka zdjęć zgłosiła: %2)</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>biblioteka zdjęć przetwarzała go dłużej niż %1 s</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>biblioteka zdjęć zawiodła na tym pliku (sygnał %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>biblioteka zdjęć zawiodła na tym pliku (kod wyjścia %1)</translation>
     </message>
 </context>
 <context>

@@ -324,12 +324,24 @@
         <source>Not a regular file</source>
         <translation>Não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>A pasta “%1” é somente leitura</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>“%1” foi substituído por um arquivo novo; os outros nomes dele (links físicos) mantêm o conteúdo antigo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>“%1” não pôde manter o proprietário ou o grupo; o arquivo novo pertence ao usuário que o gravou</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>“%1” não pôde manter a lista de controle de acesso ou o rótulo de segurança</translation>
     </message>
 </context>
 <context>
@@ -384,6 +396,10 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>Só é possível abrir vários arquivos de uma vez se forem fotos ou arquivos sidecar XMP. Os campos continuam como estavam.</translation>
     </message>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>Manter a data de modificação de cada foto</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -407,6 +423,18 @@
     <message>
         <source>Unknown error in the photo library</source>
         <translation>Erro desconhecido na biblioteca de fotos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>“%1” é um vídeo, não uma foto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>“%1” não é uma foto</translation>
+    </message>
+    <message>
+        <source>Unable to start the photo worker</source>
+        <translation>Não foi possível iniciar o processo auxiliar de fotos</translation>
     </message>
 </context>
 <context>
@@ -447,6 +475,70 @@
     <message>
         <source>Not an XMP sidecar</source>
         <translation>Não é um arquivo sidecar XMP</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>O XMP dela tem mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>Os dados IIM dela têm mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>Fotos deste tipo são lidas apenas dos arquivos sidecar XMP delas</translation>
+    </message>
+    <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>o XMP dela não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>os novos bytes dela não passaram na verificação antes da gravação: %1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>os recursos de imagem do Photoshop ou o IIM dela não podem ser lidos</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>os segmentos JPEG dela não levam até os dados de imagem</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>o novo XMP ou EXIF dela não caberia em um só segmento JPEG; use --sidecar</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>o primeiro diretório TIFF dela não pode ser lido; use --sidecar</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>a biblioteca de fotos precisou de mais memória do que pode ter para uma foto</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1 (a biblioteca de fotos disse: %2)</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>a biblioteca de fotos levou mais de %1 segundos neste arquivo</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>a biblioteca de fotos falhou neste arquivo (sinal %1)</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>a biblioteca de fotos falhou neste arquivo (status de saída %1)</translation>
     </message>
 </context>
 <context>

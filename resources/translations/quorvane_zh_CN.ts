@@ -321,12 +321,24 @@
         <source>Not a regular file</source>
         <translation>不是普通文件</translation>
     </message>
+    <message>
+        <source>Its folder &quot;%1&quot; is read-only</source>
+        <translation>其文件夹“%1”为只读</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>“%1”已被新文件替换；它的其他名称（硬链接）仍保留旧内容</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its owner or group; the new file belongs to the user who wrote it</source>
+        <translation>“%1”未能保留其所有者或组；新文件归写入它的用户所有</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not keep its access control list or security label</source>
+        <translation>“%1”未能保留其访问控制列表或安全标签</translation>
     </message>
 </context>
 <context>
@@ -379,6 +391,10 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>只有照片和 XMP 附属文件可以一次打开多个。各字段保持原样。</translation>
     </message>
+    <message>
+        <source>Keep each photo&apos;s modification time</source>
+        <translation>保留每张照片的修改时间</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -402,6 +418,18 @@
     <message>
         <source>Unknown error in the photo library</source>
         <translation>照片库中发生未知错误</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a video, not a photo</source>
+        <translation>“%1”是视频，不是照片</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a photo</source>
+        <translation>“%1”不是照片</translation>
+    </message>
+    <message>
+        <source>Unable to start the photo worker</source>
+        <translation>无法启动照片处理进程</translation>
     </message>
 </context>
 <context>
@@ -442,6 +470,70 @@
     <message>
         <source>Not an XMP sidecar</source>
         <translation>不是 XMP 附属文件</translation>
+    </message>
+    <message>
+        <source>Its XMP is larger than %1 MiB</source>
+        <translation>其 XMP 超过 %1 MiB</translation>
+    </message>
+    <message>
+        <source>Its IIM data is larger than %1 MiB</source>
+        <translation>其 IIM 数据超过 %1 MiB</translation>
+    </message>
+    <message>
+        <source>Photos of this kind are read from their XMP sidecars only</source>
+        <translation>此类照片只从其 XMP 附属文件读取</translation>
+    </message>
+    <message>
+        <source>its XMP cannot be read: %1</source>
+        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <translation>无法读取其 XMP：%1</translation>
+    </message>
+    <message>
+        <source>its new bytes did not pass the check before writing: %1</source>
+        <extracomment>%1 says what, in English.</extracomment>
+        <translation>其新字节未通过写入前的检查：%1</translation>
+    </message>
+    <message>
+        <source>its Photoshop image resources or IIM cannot be read</source>
+        <translation>无法读取其 Photoshop 图像资源或 IIM</translation>
+    </message>
+    <message>
+        <source>its JPEG segments cannot be followed to its image data</source>
+        <translation>无法沿其 JPEG 段找到图像数据</translation>
+    </message>
+    <message>
+        <source>its new XMP or EXIF would not fit in one JPEG segment; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>其新的 XMP 或 EXIF 无法放入一个 JPEG 段；请使用 --sidecar</translation>
+    </message>
+    <message>
+        <source>its first TIFF directory cannot be read; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>无法读取其第一个 TIFF 目录；请使用 --sidecar</translation>
+    </message>
+    <message>
+        <source>the photo library needed more memory than it may have for one photo</source>
+        <translation>照片库所需的内存超过了单张照片允许的上限</translation>
+    </message>
+    <message>
+        <source>%1 (the photo library said: %2)</source>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
+        <translation>%1（照片库的消息：%2）</translation>
+    </message>
+    <message>
+        <source>the photo library took more than %1 seconds on it</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>照片库处理它超过了 %1 秒</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (signal %1)</source>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
+        <translation>照片库处理此文件时失败（信号 %1）</translation>
+    </message>
+    <message>
+        <source>the photo library failed on it (exit status %1)</source>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
+        <translation>照片库处理此文件时失败（退出状态 %1）</translation>
     </message>
 </context>
 <context>
