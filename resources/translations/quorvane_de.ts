@@ -707,7 +707,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <source>Remove special characters</source>
         <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
-        <translation>Sonderzeichen entfernen</translation>
+        <translation>Zeichen entfernen, die die Kamera nicht bearbeiten kann</translation>
     </message>
     <message>
         <source>About</source>
@@ -724,7 +724,7 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>Sonderzeichen löschen</translation>
+        <translation>Zeichen löschen, die die Kamera nicht kennt</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>

@@ -707,7 +707,7 @@ Do you want to replace it?</source>
     <message>
         <source>Remove special characters</source>
         <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
-        <translation>Quitar caracteres especiales</translation>
+        <translation>Quitar los caracteres que la cámara no puede editar</translation>
     </message>
     <message>
         <source>About</source>
@@ -724,7 +724,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>Eliminar caracteres especiales</translation>
+        <translation>Eliminar los caracteres que la cámara no admite</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>

@@ -611,7 +611,7 @@
         <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
         <translation>
             <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photo sur %n&#x202f;; les autres sont restées telles quelles.</numerusform>
-            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 photos sur %n&#x202f;; les autres sont restées telles quelles.</numerusform>
+            <numerusform>L’écriture a été annulée. Le préréglage a été écrit dans %1 des %n photos&#x202f;; les autres sont restées telles quelles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -628,7 +628,7 @@
         <extracomment>%n is how many photos were to be written, %1 how many of them were.</extracomment>
         <translation>
             <numerusform>Le préréglage a été écrit dans %1 photo sur %n.</numerusform>
-            <numerusform>Le préréglage a été écrit dans %1 photos sur %n.</numerusform>
+            <numerusform>Le préréglage a été écrit dans %1 des %n photos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -707,7 +707,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Remove special characters</source>
         <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
-        <translation>Supprimer les caractères spéciaux</translation>
+        <translation>Supprimer les caractères que l’appareil ne peut pas modifier</translation>
     </message>
     <message>
         <source>About</source>
@@ -724,7 +724,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>Supprimer les caractères spéciaux</translation>
+        <translation>Supprimer les caractères que l’appareil ne connaît pas</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>

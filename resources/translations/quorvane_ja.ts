@@ -696,7 +696,7 @@ Do you want to replace it?</source>
     <message>
         <source>Remove special characters</source>
         <extracomment>Toolbar hint: removes characters the camera cannot edit</extracomment>
-        <translation>特殊文字を削除</translation>
+        <translation>カメラで編集できない文字を削除</translation>
     </message>
     <message>
         <source>About</source>
@@ -713,7 +713,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>特殊文字の削除</translation>
+        <translation>カメラで使えない文字の削除</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
