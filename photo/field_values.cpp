@@ -88,11 +88,39 @@ std::string XmpValueOf(const XmpPacket* xmp, const FieldMapping& mapping,
     return IsList(mapping.form) ? JoinListValue(value.items) : value.text;
 }
 
+// Blank as MWG readers see it: nothing but spaces.
+bool IsBlankExifText(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string ExifValueOf(const PhotoTexts& texts, PresetField field) {
+    const std::string& stored = field == PresetField::Caption  ? texts.imageDescription
+                                : field == PresetField::Byline ? texts.artist
+                                                               : std::string();
+    return IsBlankExifText(stored) ? std::string() : IimTextToUtf8(stored, "");
+}
+
+bool IsBinaryDataset(const IimDataset& dataset) {
+    return dataset.record != kApplicationRecord ||
+           std::find(kBinaryDatasets.begin(), kBinaryDatasets.end(), dataset.number) !=
+               kBinaryDatasets.end();
+}
+
 // True when `cut` is `whole` cut at the dataset's limit (to within a UTF-8 character).
 bool IsCutOf(const std::string& cut, const std::string& whole, std::size_t limit) {
     constexpr std::size_t kLongestCharacter = 4;
     return !cut.empty() && whole.size() > limit && cut.size() <= limit &&
            cut.size() + kLongestCharacter > limit && whole.compare(0, cut.size(), cut) == 0;
+}
+
+}  // namespace
+
+void SetFieldValue(PresetRecord& record, PresetField field, const std::string& value) {
+    if (field == PresetField::Caption) {
+        record.SetCaptionLines(SplitCaptionText(value));
+    } else {
+        record.Set(field, value);
+    }
 }
 
 std::string NewerOf(const std::string& iimValue, const std::string& xmpValue,
@@ -112,34 +140,6 @@ std::string NewerOf(const std::string& iimValue, const std::string& xmpValue,
     }
     return JoinListValue(items);
 }
-
-// Blank as MWG readers see it: nothing but spaces.
-bool IsBlankExifText(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-std::string ExifValueOf(const PhotoTexts& texts, PresetField field) {
-    const std::string& stored = field == PresetField::Caption  ? texts.imageDescription
-                                : field == PresetField::Byline ? texts.artist
-                                                               : std::string();
-    return IsBlankExifText(stored) ? std::string() : IimTextToUtf8(stored, "");
-}
-
-void SetFieldValue(PresetRecord& record, PresetField field, const std::string& value) {
-    if (field == PresetField::Caption) {
-        record.SetCaptionLines(SplitCaptionText(value));
-    } else {
-        record.Set(field, value);
-    }
-}
-
-bool IsBinaryDataset(const IimDataset& dataset) {
-    return dataset.record != kApplicationRecord ||
-           std::find(kBinaryDatasets.begin(), kBinaryDatasets.end(), dataset.number) !=
-               kBinaryDatasets.end();
-}
-
-}  // namespace
 
 std::vector<std::string> PhotoItems(const PresetRecord& record, const FieldMapping& mapping) {
     if (record.Get(mapping.field).empty()) {

@@ -37,6 +37,15 @@ struct PhotoTexts {
 // IimTextToUtf8 says. Lists have no empty items; captions hold CR LF between lines.
 PresetRecord ReadFieldValues(const PhotoTexts& texts);
 
+// The value of a field whose IIM was changed after its XMP: IIM's where it holds one, unless it
+// is only `xmpValue` (a list: item by item) cut to its dataset's limit.
+std::string NewerOf(const std::string& iimValue, const std::string& xmpValue,
+                    const FieldMapping& mapping);
+
+// Sets a value as photos hold it (a caption's lines joined by LF) into `record`, whose caption
+// keeps CR LF between lines.
+void SetFieldValue(PresetRecord& record, PresetField field, const std::string& value);
+
 // True when the record puts a value into IIM.
 bool HasIimValues(const PresetRecord& record);
 

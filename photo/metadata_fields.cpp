@@ -5,6 +5,7 @@
 #include "camera_check.h"
 #include "display_text.h"
 #include "field_mapping.h"
+#include "field_values.h"
 #include "iim_text.h"
 
 namespace quorvane::photo {
@@ -55,33 +56,6 @@ std::string XmpValueOf(const Exiv2::XmpData& xmp, const FieldMapping& mapping,
     return JoinListValue(items);
 }
 
-// True when `cut` is `whole` cut at the dataset's limit (to within a UTF-8 character).
-bool IsCutOf(const std::string& cut, const std::string& whole, std::size_t limit) {
-    constexpr std::size_t kLongestCharacter = 4;
-    return !cut.empty() && whole.size() > limit && cut.size() <= limit &&
-           cut.size() + kLongestCharacter > limit && whole.compare(0, cut.size(), cut) == 0;
-}
-
-// IIM changed after XMP wins where it holds a value, but an IIM value that is only the XMP
-// value cut to fit its dataset is no change: there XMP keeps its whole value.
-std::string NewerOf(const std::string& iimValue, const std::string& xmpValue,
-                    const FieldMapping& mapping) {
-    if (iimValue.empty()) {
-        return xmpValue;
-    }
-    if (!IsList(mapping.form)) {
-        return IsCutOf(iimValue, xmpValue, mapping.iimMaxBytes) ? xmpValue : iimValue;
-    }
-    std::vector<std::string> items = SplitListValue(iimValue);
-    const std::vector<std::string> xmpItems = SplitListValue(xmpValue);
-    for (std::size_t i = 0; i < items.size() && i < xmpItems.size(); ++i) {
-        if (IsCutOf(items[i], xmpItems[i], mapping.iimMaxBytes)) {
-            items[i] = xmpItems[i];
-        }
-    }
-    return JoinListValue(items);
-}
-
 // A list field takes every non-empty dataset of its key; any other field its first. `utf8`
 // says the envelope declares UTF-8, which spares looking the set up again.
 std::string IimValueOf(const Exiv2::IptcData& iim, const FieldMapping& mapping, bool utf8) {
@@ -100,32 +74,6 @@ std::string IimValueOf(const Exiv2::IptcData& iim, const FieldMapping& mapping, 
         }
     }
     return JoinListValue(items);
-}
-
-// What photos hold as one text with LF, the preset holds with CR LF between caption lines.
-void SetFieldValue(PresetRecord& record, PresetField field, const std::string& value) {
-    if (field == PresetField::Caption) {
-        record.SetCaptionLines(SplitCaptionText(value));
-    } else {
-        record.Set(field, value);
-    }
-}
-
-// XMP must be valid UTF-8: stray bytes go in as the Latin-1 characters they show as. The
-// caption's lines are joined with LF, as photo tools write them.
-std::string PhotoValue(const PresetRecord& record, PresetField field) {
-    return ToDisplayUtf8(CameraValueOf(record, field));
-}
-
-// What a field puts into a photo: a list's non-empty items, any other value as one item. No
-// items: the field leaves the photo as it was.
-std::vector<std::string> PhotoItems(const PresetRecord& record, const FieldMapping& mapping) {
-    if (record.Get(mapping.field).empty()) {
-        return {};
-    }
-    std::string value = PhotoValue(record, mapping.field);
-    return IsList(mapping.form) ? SplitListValue(value)
-                                : std::vector<std::string>{std::move(value)};
 }
 
 void EraseIimKey(Exiv2::IptcData& iim, std::string_view key) {
@@ -156,12 +104,6 @@ void MarkIimUtf8(Exiv2::IptcData& iim) {
     }
     EraseIimKey(iim, kCharacterSetKey);
     AddIimText(iim, kCharacterSetKey, std::string(kIimUtf8CharacterSet));
-}
-
-bool HasIimValues(const PresetRecord& record) {
-    return std::any_of(kFieldMappings.begin(), kFieldMappings.end(), [&record](const auto& m) {
-        return !m.iimKey.empty() && !PhotoItems(record, m).empty();
-    });
 }
 
 // Each item as its dataset holds it, cut where it is too long; true when any was cut. An item
