@@ -25,9 +25,11 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "accessibility.h"
+#include "busy_window.h"
 #include "byte_text.h"
 #include "camera_cue.h"
 #include "camera_filter.h"
@@ -610,12 +612,30 @@ void TForm1::OpenGivenFile(const QString& path) {
     }
 }
 
+// The photo's values are to replace the fields: whatever the user typed or ran while it is read
+// would be overwritten unseen, so the window takes no input until they are there.
 void TForm1::TakePhotoValues(const QString& path) {
-    FillAllFields(photos_.ImportPhoto(path));
+    std::optional<quorvane::PresetRecord> record;
+    {
+        const BusyWindow busy(*this, ImportRacers());
+        record = photos_.ImportPhoto(path, [this] { return isVisible(); });
+    }
+    if (record) {
+        FillAllFields(*record);
+    }
 }
 
+QList<QWidget*> TForm1::ImportRacers() const {
+    QList<QWidget*> racers{ui_->ToolBar1};
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        racers << FieldWidget(info.field);
+    }
+    return racers;
+}
+
+// A window that takes no drops while it is busy refuses one sent to it directly as well.
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) {
+    if (acceptDrops() && event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
     }
 }
@@ -623,7 +643,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 // The drop is answered at once and handled from the event loop: its boxes must not hold up the
 // program the files were dragged from.
 void TForm1::dropEvent(QDropEvent* event) {
-    if (!event->mimeData()->hasUrls()) {
+    if (!acceptDrops() || !event->mimeData()->hasUrls()) {
         return;
     }
     event->acceptProposedAction();

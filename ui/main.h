@@ -59,7 +59,10 @@ class TForm1 : public QWidget {
     // as TakePhotoValues does, any other file opens as OpenPresetFile. Errors propagate.
     void OpenGivenFile(const QString& path);
     // Take its values: the fields get the record `quorvane-cli import PATH` gives, read through
-    // the photo layer, which this loads. An error propagates with the fields as they were.
+    // the photo layer, which this loads. The photo is read on a thread of its own; meanwhile the
+    // window handles its events (it repaints and can be closed) but is busy (BusyWindow): no
+    // field, toolbar command or drop takes input. An error propagates with the fields as they
+    // were. A window closed meanwhile gets neither the values nor the error.
     void TakePhotoValues(const QString& path);
     // Files dropped onto the window: one preset opens as Open opens it, one photo or several
     // are asked about, anything else is refused with the fields unchanged. Errors propagate.
@@ -106,6 +109,7 @@ class TForm1 : public QWidget {
     void RunCommand(void (TForm1::*command)());
     void RunOrQuit(const std::function<void()>& command);
     void TakePhotos(const QStringList& paths);
+    QList<QWidget*> ImportRacers() const;
     void WritePresetIntoPhotos(const QStringList& paths, bool keepTime);
     void CreateCameraCue();
     void CreateDialogs();

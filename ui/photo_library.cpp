@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "background_work.h"
 #include "byte_text.h"
 #include "preset_error.h"
 #include "window_bridge.h"
@@ -25,6 +26,13 @@ quorvane::PresetError LoadError(quorvane::UserText reason) {
     return quorvane::PresetError(
         quorvane::Translatable("PhotoLibrary", "Unable to load the photo library"),
         std::move(reason));
+}
+
+// The error a bridge call ended with, raised again as it was raised in the library.
+void ThrowIfFailed(const std::optional<quorvane::photo::BridgeError>& error) {
+    if (error) {
+        throw quorvane::PresetError(error->text, error->reason);
+    }
 }
 
 }  // namespace
@@ -62,16 +70,20 @@ bool PhotoLibrary::IsRawPhotoName(const QString& path) {
 
 quorvane::PresetRecord PhotoLibrary::CleanToAscii(const quorvane::PresetRecord& record) {
     quorvane::photo::CleanOutcome outcome = Bridge().CleanToAscii(record);
-    if (outcome.error) {
-        throw quorvane::PresetError(outcome.error->text, outcome.error->reason);
-    }
+    ThrowIfFailed(outcome.error);
     return std::move(outcome.record);
 }
 
-quorvane::PresetRecord PhotoLibrary::ImportPhoto(const QString& path) {
-    quorvane::photo::ImportOutcome outcome = Bridge().ImportPhoto(ToBytes(path), {});
-    if (outcome.error) {
-        throw quorvane::PresetError(outcome.error->text, outcome.error->reason);
+std::optional<quorvane::PresetRecord> PhotoLibrary::ImportPhoto(
+    const QString& path, const std::function<bool()>& wanted) {
+    const quorvane::photo::WindowBridge& bridge = Bridge();
+    const std::string photo = ToBytes(path);
+    // The bridge gives every error as data, so nothing is thrown on the import's thread.
+    quorvane::photo::ImportOutcome outcome;
+    RunWhileHandlingEvents([&] { outcome = bridge.ImportPhoto(photo, {}); });
+    if (!wanted()) {
+        return std::nullopt;
     }
+    ThrowIfFailed(outcome.error);
     return std::move(outcome.record);
 }

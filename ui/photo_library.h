@@ -6,6 +6,8 @@
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "preset_record.h"
 
@@ -24,10 +26,14 @@ class PhotoLibrary {
     // IsRawPhotoName of the photo layer; loads the library.
     bool IsRawPhotoName(const QString& path);
 
-    // The record `quorvane-cli import PATH` gives, the profile name being the file's stem.
-    // Throws the PresetError the import raised, with its text and reason, and a PresetError
-    // when the library cannot be loaded.
-    quorvane::PresetRecord ImportPhoto(const QString& path);
+    // The record `quorvane-cli import PATH` gives, the profile name being the file's stem. The
+    // library is loaded on the calling thread, then the import runs on a thread of its own while
+    // the calling one handles its events (RunWhileHandlingEvents). Once the import has ended,
+    // `wanted` is asked: when false (say the window was closed meanwhile), nothing is returned
+    // and nothing thrown. Otherwise throws the PresetError the import raised, with its text and
+    // reason; and a PresetError, before any import, when the library cannot be loaded.
+    std::optional<quorvane::PresetRecord> ImportPhoto(const QString& path,
+                                                      const std::function<bool()>& wanted);
 
     // `record` cleaned as `quorvane-cli clean --ascii` cleans it: each character turned into its
     // plain Latin form, then what a camera cannot edit removed. Loads the library; throws as

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "application_icon.h"
 #include "command_line.h"
@@ -31,9 +32,14 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ApplicationIcon());
     TForm1 window;
     window.show();
-    // After the show, which names a new preset: the file's own name must win.
-    if (arguments.file && !OpenStartFile(window, *arguments.file)) {
-        return EXIT_FAILURE;
+    // After the show, which names a new preset: the file's own name must win. From the loop, so
+    // that closing the window while a photo is read ends the program as any close does.
+    if (arguments.file) {
+        QTimer::singleShot(0, &window, [&window, file = *arguments.file] {
+            if (!OpenStartFile(window, file)) {
+                QCoreApplication::exit(EXIT_FAILURE);
+            }
+        });
     }
     return QApplication::exec();
 }
