@@ -618,7 +618,9 @@ void TForm1::TakePhotoValues(const QString& path) {
     std::optional<quorvane::PresetRecord> record;
     {
         const BusyWindow busy(*this, ImportRacers());
-        record = photos_.ImportPhoto(path, [this] { return isVisible(); });
+        // Closed meanwhile, the window has nobody to show the values or the error to.
+        record = photos_.ImportPhoto(path,
+                                     [this, shown = isVisible()] { return isVisible() || !shown; });
     }
     if (record) {
         FillAllFields(*record);
