@@ -13,7 +13,6 @@
 #include "start_file.h"
 
 using namespace quorvane::uitest;
-using quorvane::PresetField;
 using quorvane::PresetRecord;
 
 namespace {
@@ -27,7 +26,8 @@ QList<QWidget*> Inputs(TForm1& form) {
     return inputs;
 }
 
-bool AllEnabled(const QList<QWidget*>& widgets, bool enabled) {
+// True when every one of `widgets` is enabled (`enabled`) or every one disabled.
+bool EachEnabledIs(const QList<QWidget*>& widgets, bool enabled) {
     return std::all_of(widgets.begin(), widgets.end(),
                        [enabled](const QWidget* widget) { return widget->isEnabled() == enabled; });
 }
@@ -109,7 +109,7 @@ void PhotoImportTest::hangingPhotoLeavesTheWindowAliveAndItsFieldsAsTheyWere() {
             return;
         }
         if (ticks++ == 0) {
-            busy = AllEnabled(inputs, false) && BusyCursorShown();
+            busy = EachEnabledIs(inputs, false) && BusyCursorShown();
             TypeText(city, "typed");
             ClickButton(form.get(), "btnClear");
             dropTaken = DropFiles(*form, {DataFile("trip.nms")});
@@ -137,7 +137,7 @@ void PhotoImportTest::hangingPhotoLeavesTheWindowAliveAndItsFieldsAsTheyWere() {
     QVERIFY(busy);
     QVERIFY(!dropTaken);
     QVERIFY(form->ReadAllFields() == before);
-    QVERIFY(AllEnabled(inputs, true));
+    QVERIFY(EachEnabledIs(inputs, true));
     QVERIFY(!BusyCursorShown());
     QCOMPARE(form->focusWidget(), city);
     QCOMPARE(ReadFile(photo), bytes);
@@ -168,7 +168,7 @@ void PhotoImportTest::photoFillsTheFieldsAndTheWindowIsItselfAgain() {
     QCOMPARE(ShownText(form.get(), "editProfile"), QString("DSC_0001"));
     QCOMPARE(ShownText(form.get(), "editHeadline"), QString("Lake at dawn"));
     QCOMPARE(ShownText(form.get(), "editCity"), QString("Genève"));
-    QVERIFY(AllEnabled(Inputs(*form), true));
+    QVERIFY(EachEnabledIs(Inputs(*form), true));
     QVERIFY(!BusyCursorShown());
     QVERIFY(form->acceptDrops());
     QCOMPARE(form->focusWidget(), headline);
