@@ -486,6 +486,9 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
     if (ReadTiffHeader(bytes)) {
         return WriteFieldsIntoTiff(bytes, record, path, cutInIim);
     }
+    if (LooksLikeXml(bytes)) {  // an XMP packet given as the photo is its own sidecar
+        return WriteFieldsIntoSidecar(bytes, record, path);
+    }
     ImagePointer image = OpenCopyInMemory(bytes, path);
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     if (!CanWrite(*image, Exiv2::mdXmp)) {

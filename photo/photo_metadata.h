@@ -56,9 +56,10 @@ bool HasPhotoValues(const PresetRecord& record);
 // text (repointed at new text appended to the EXIF block), and nowhere else; its new bytes are
 // read back and checked so before they are returned. An XMP that cannot be read whole is
 // never rewritten (FileWriteError "its XMP cannot be read: ..."). Values IIM cannot hold whole are
-// cut there, kept whole in XMP, and named in `cutInIim` ("Caption (2000 bytes at most)"). Throws
-// FileOpenError when exiv2 cannot read the photo, FileWriteError when it cannot write it or its
-// multi-picture index cannot be mended.
+// cut there, kept whole in XMP, and named in `cutInIim` ("Caption (2000 bytes at most)"). An XMP
+// packet is rewritten as WriteFieldsIntoSidecar rewrites it. Throws FileOpenError when exiv2
+// cannot read the photo, FileWriteError when it cannot write it or its multi-picture index
+// cannot be mended.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<UserText>& cutInIim);
 
