@@ -21,9 +21,6 @@ class PhotoLibrary {
     // True once the library is mapped; nothing here loads it.
     bool Loaded() const { return bridge_ != nullptr; }
 
-    // IsRawPhotoName of the photo layer; loads the library.
-    bool IsRawPhotoName(const QString& path);
-
     // The record `quorvane-cli import PATH` gives, the profile name being the file's stem.
     // Throws the PresetError the import raised, with its text and reason, and a PresetError
     // when the library cannot be loaded.
