@@ -9,10 +9,12 @@
 namespace quorvane::cli {
 
 // Exit statuses besides 0: check found something; a request was refused or a read stopped
-// early; an error of a file, of the input or of the usage, and anything unforeseen.
+// early; an error of a file, of the input or of the usage, and anything unforeseen; a run that
+// stopped because a signal asked it to.
 inline constexpr int kExitFindings = 1;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitError = 2;
+inline constexpr int kExitInterrupted = 130;
 
 struct Invocation;
 

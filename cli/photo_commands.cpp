@@ -6,7 +6,6 @@
 
 #include "check.h"
 #include "cli_error.h"
-#include "interruption.h"
 #include "json_record.h"
 #include "messages.h"
 #include "nms_writer.h"
@@ -14,6 +13,7 @@
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "preset_io.h"
+#include "signal_watch.h"
 #include "transliteration.h"
 
 namespace quorvane::cli {
@@ -86,7 +86,7 @@ class Progress {
 // description on standard output.
 class TerminalReport : public photo::ApplyReport {
   public:
-    TerminalReport(const Progress& progress, const InterruptionWatch& interruption)
+    TerminalReport(const Progress& progress, const SignalWatch& interruption)
         : progress_(progress), interruption_(interruption) {}
 
     void Message(std::size_t, const UserText& line) override { progress_.Report(line.English()); }
@@ -109,20 +109,21 @@ class TerminalReport : public photo::ApplyReport {
 
     void Done(std::size_t, bool) override { progress_.Step(++done_); }
 
-    bool Stopping() override { return interruption_.Requested(); }
+    bool Stopping() override { return interruption_.Caught() != 0; }
 
   private:
     const Progress& progress_;
-    const InterruptionWatch& interruption_;
+    const SignalWatch& interruption_;
     std::size_t done_ = 0;
 };
 
 // Each photo is done or left as it was; a failure is reported and the next photo taken. An
-// interruption stops the run where every photo is whole.
+// interruption stops the run where every photo is whole; a second one ends the program at once,
+// as the signal would.
 int RunApply(const Invocation& invocation) {
     const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
     const photo::MetadataSession session;
-    const InterruptionWatch interruption;
+    const SignalWatch interruption(SignalWatch::Again::EndsProgram);
     const Progress progress(invocation.files.size());
     TerminalReport report(progress, interruption);
     photo::ApplyOptions options;

@@ -8,7 +8,6 @@
 #include "messages.h"
 #include "nms_writer.h"
 #include "photo_head.h"
-#include "raw_sidecar.h"
 #include "safe_file.h"
 
 namespace quorvane::cli {
@@ -45,7 +44,7 @@ namespace {
 
 void RefusePhoto(const std::string& path, const LineList& lines) {
     const bool stream = IsStdStream(path);
-    if (!LinesLookLikePhoto(lines) && (stream || !photo::IsRawPhotoName(path))) {
+    if (!LinesLookLikePhoto(lines) && (stream || !IsRawPhotoName(path))) {
         return;
     }
     const std::string subject = stream ? "Standard input" : "\"" + path + "\"";

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "every_field_preset.h"
 #include "input_limits.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
@@ -20,27 +21,6 @@ namespace {
 const photo::MetadataSession& Session() {
     static const photo::MetadataSession session;
     return session;
-}
-
-// Every field a photo holds, with a caption longer than IIM takes and two-item lists, so that
-// each way of writing is taken.
-PresetRecord EveryField() {
-    PresetRecord record;
-    record.SetCaptionLines({"Boats in the harbour", std::string(2100, 'x')});
-    record.Set(PresetField::EventID, "Festival of the Sea");
-    record.Set(PresetField::Headline, "Harbour at night");
-    record.Set(PresetField::ObjectName, "Harbour 12");
-    record.Set(PresetField::City, "Krak\xc3\xb3w");
-    record.Set(PresetField::State, "Ma\xc5\x82opolska");
-    record.Set(PresetField::Country, "Poland");
-    record.Set(PresetField::Category, "TRV");
-    record.Set(PresetField::SuppCat, "harbour; night");
-    record.Set(PresetField::Byline, "Anna Nowak; Jan Kowalski");
-    record.Set(PresetField::BylineTitle, "Staff photographer");
-    record.Set(PresetField::WriterEditor, "J. Dupr\xc3\xa9");
-    record.Set(PresetField::Credit, "Agence Dupr\xc3\xa9");
-    record.Set(PresetField::Source, "Own work");
-    return record;
 }
 
 std::string Rewritten(std::string_view bytes, const PresetRecord& record) {
@@ -61,7 +41,9 @@ std::string Rewritten(std::string_view bytes, const PresetRecord& record) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quorvane;
     (void)fuzz::Session();
-    static const PresetRecord record = fuzz::EveryField();
+    // A caption longer than IIM takes, so that each way of writing is taken.
+    static const PresetRecord record =
+        test::PresetWithEveryField("", {"Boats in the harbour", std::string(2100, 'x')});
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const std::string written = fuzz::Rewritten(bytes, record);

@@ -30,9 +30,7 @@ inline constexpr XmpSchema kIptcExtension{"http://iptc.org/std/Iptc4xmpExt/2008-
 
 struct FieldMapping {
     PresetField field;
-    std::string_view xmpKey;  // exiv2's name, for the files exiv2 writes
     XmpForm form;
-    std::string_view iimKey;  // empty where IIM has no dataset for the field
     std::size_t iimMaxBytes;  // the dataset's limit, per item for repeatable datasets
     XmpSchema schema;
     std::string_view xmpName;  // the property's name within its schema
@@ -40,34 +38,20 @@ struct FieldMapping {
 };
 
 inline constexpr std::array<FieldMapping, 14> kFieldMappings{{
-    {PresetField::Caption, "Xmp.dc.description", XmpForm::LangAlt, "Iptc.Application2.Caption",
-     2000, kDublinCore, "description", 120},
-    {PresetField::EventID, "Xmp.iptcExt.Event", XmpForm::LangAlt, "", 0, kIptcExtension, "Event",
-     0},
-    {PresetField::Headline, "Xmp.photoshop.Headline", XmpForm::Text, "Iptc.Application2.Headline",
-     256, kPhotoshop, "Headline", 105},
-    {PresetField::ObjectName, "Xmp.dc.title", XmpForm::LangAlt, "Iptc.Application2.ObjectName", 64,
-     kDublinCore, "title", 5},
-    {PresetField::City, "Xmp.photoshop.City", XmpForm::Text, "Iptc.Application2.City", 32,
-     kPhotoshop, "City", 90},
-    {PresetField::State, "Xmp.photoshop.State", XmpForm::Text, "Iptc.Application2.ProvinceState",
-     32, kPhotoshop, "State", 95},
-    {PresetField::Country, "Xmp.photoshop.Country", XmpForm::Text, "Iptc.Application2.CountryName",
-     64, kPhotoshop, "Country", 101},
-    {PresetField::Category, "Xmp.photoshop.Category", XmpForm::Text, "Iptc.Application2.Category",
-     3, kPhotoshop, "Category", 15},
-    {PresetField::SuppCat, "Xmp.photoshop.SupplementalCategories", XmpForm::Bag,
-     "Iptc.Application2.SuppCategory", 32, kPhotoshop, "SupplementalCategories", 20},
-    {PresetField::Byline, "Xmp.dc.creator", XmpForm::Seq, "Iptc.Application2.Byline", 32,
-     kDublinCore, "creator", 80},
-    {PresetField::BylineTitle, "Xmp.photoshop.AuthorsPosition", XmpForm::Text,
-     "Iptc.Application2.BylineTitle", 32, kPhotoshop, "AuthorsPosition", 85},
-    {PresetField::WriterEditor, "Xmp.photoshop.CaptionWriter", XmpForm::Text,
-     "Iptc.Application2.Writer", 32, kPhotoshop, "CaptionWriter", 122},
-    {PresetField::Credit, "Xmp.photoshop.Credit", XmpForm::Text, "Iptc.Application2.Credit", 32,
-     kPhotoshop, "Credit", 110},
-    {PresetField::Source, "Xmp.photoshop.Source", XmpForm::Text, "Iptc.Application2.Source", 32,
-     kPhotoshop, "Source", 115},
+    {PresetField::Caption, XmpForm::LangAlt, 2000, kDublinCore, "description", 120},
+    {PresetField::EventID, XmpForm::LangAlt, 0, kIptcExtension, "Event", 0},
+    {PresetField::Headline, XmpForm::Text, 256, kPhotoshop, "Headline", 105},
+    {PresetField::ObjectName, XmpForm::LangAlt, 64, kDublinCore, "title", 5},
+    {PresetField::City, XmpForm::Text, 32, kPhotoshop, "City", 90},
+    {PresetField::State, XmpForm::Text, 32, kPhotoshop, "State", 95},
+    {PresetField::Country, XmpForm::Text, 64, kPhotoshop, "Country", 101},
+    {PresetField::Category, XmpForm::Text, 3, kPhotoshop, "Category", 15},
+    {PresetField::SuppCat, XmpForm::Bag, 32, kPhotoshop, "SupplementalCategories", 20},
+    {PresetField::Byline, XmpForm::Seq, 32, kDublinCore, "creator", 80},
+    {PresetField::BylineTitle, XmpForm::Text, 32, kPhotoshop, "AuthorsPosition", 85},
+    {PresetField::WriterEditor, XmpForm::Text, 32, kPhotoshop, "CaptionWriter", 122},
+    {PresetField::Credit, XmpForm::Text, 32, kPhotoshop, "Credit", 110},
+    {PresetField::Source, XmpForm::Text, 32, kPhotoshop, "Source", 115},
 }};
 
 // Between the items of a list field in its one preset value.

@@ -16,7 +16,6 @@
 #include "iptc_digest.h"
 #include "jpeg_rewrite.h"
 #include "jpeg_segments.h"
-#include "metadata_fields.h"
 #include "mpf_index.h"
 #include "photoshop_resources.h"
 #include "preset_error.h"
@@ -45,38 +44,6 @@ ImagePointer OpenInMemory(std::string_view bytes, const std::string& path) {
     }
 }
 
-// For a rewrite: exiv2 patches some files in place through the buffer of its memory io, so it
-// is given a copy of its own, never the caller's bytes.
-ImagePointer OpenCopyInMemory(std::string_view bytes, const std::string& path) {
-    try {
-        Exiv2::BasicIo::AutoPtr io(new Exiv2::MemIo);
-        io->write(reinterpret_cast<const Exiv2::byte*>(bytes.data()),
-                  static_cast<long>(bytes.size()));
-        ImagePointer image(Exiv2::ImageFactory::open(io).release());
-        if (!image) {  // opening an io gives no image where opening bytes throws
-            throw Exiv2::Error(Exiv2::kerMemoryContainsUnknownImageType);
-        }
-        image->readMetadata();
-        return image;
-    } catch (const Exiv2::AnyError& error) {
-        throw FileOpenError(path, UserText::Verbatim(error.what()));
-    }
-}
-
-bool CanWrite(const Exiv2::Image& image, Exiv2::MetadataId metadata) {
-    return (image.checkMode(metadata) & Exiv2::amWrite) != 0;
-}
-
-// The io is exiv2's memory io, so its map is its buffer itself: one copy, not two.
-std::string BytesOf(Exiv2::BasicIo& io) {
-    io.open();
-    const Exiv2::byte* data = io.mmap();
-    std::string bytes(reinterpret_cast<const char*>(data), io.size());
-    io.munmap();
-    io.close();
-    return bytes;
-}
-
 // Photos are read, rewritten and dropped one after another. glibc would hand each buffer of a
 // photo's size back to the system and fault in fresh pages for the next; keeping them costs
 // a few megabytes and makes a run of photos several times faster.
@@ -96,15 +63,6 @@ void LockToolkit(void* lock, bool take) {
         mutex->lock();
     } else {
         mutex->unlock();
-    }
-}
-
-std::string WriteBack(Exiv2::Image& image, const std::string& path) {
-    try {
-        image.writeMetadata();
-        return BytesOf(image.io());
-    } catch (const Exiv2::AnyError& error) {
-        throw FileWriteError(path, UserText::Verbatim(error.what()));
     }
 }
 
@@ -486,28 +444,13 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
     if (ReadTiffHeader(bytes)) {
         return WriteFieldsIntoTiff(bytes, record, path, cutInIim);
     }
-    ImagePointer image = OpenCopyInMemory(bytes, path);
-    const IptcDigestState digest = ReadIptcDigestState(bytes);
-    if (!CanWrite(*image, Exiv2::mdXmp)) {
-        //: --sidecar is an option of quorvane-cli and stays as it is.
-        throw FileWriteError(
-            path, Translatable("PhotoReason", "This kind of file cannot hold XMP; use --sidecar"));
+    if (LooksLikeXml(bytes)) {  // an XMP packet given as the photo is its own sidecar
+        return WriteFieldsIntoSidecar(bytes, record, path);
     }
-    // exiv2 would write an XMP it could not read as empty: such a photo is left alone.
-    PacketToWrite(image->xmpPacket().empty() ? std::nullopt
-                                             : std::optional<std::string_view>(image->xmpPacket()),
-                  path);
-    WriteXmpFields(record, image->xmpData());
-    if (CanWrite(*image, Exiv2::mdIptc)) {
-        WriteIimFields(record, image->iptcData(), cutInIim);
-    }
-    std::string written = WriteBack(*image, path);
-    // A digest that was in step stays so; a stale one still tells readers IIM was changed.
-    if (digest == IptcDigestState::Matching) {
-        RefreshIptcDigest(written);
-    }
-    MendMpfIndex(bytes, written, path);
-    return written;
+    // Any other kind gets a sidecar: nothing here could keep all of its other bytes as they are.
+    //: --sidecar is an option of quorvane-cli and stays as it is.
+    throw FileWriteError(
+        path, Translatable("PhotoReason", "Photos of this kind are not rewritten; use --sidecar"));
 }
 
 std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,

@@ -1,6 +1,7 @@
 #pragma once
-// Preset values out of and into photos and XMP sidecars, through exiv2. Files are read whole
-// and changed in memory; writing them back is the caller's, through the safe replacement.
+// Preset values out of and into photos and XMP sidecars. JPEG, TIFF and XMP are read and
+// rewritten by our own code, other formats only read, through exiv2. Files are read whole and
+// changed in memory; writing them back is the caller's, through the safe replacement.
 
 #include <cstddef>
 #include <mutex>
@@ -49,16 +50,18 @@ PresetRecord ReadPhotoFields(std::string_view bytes, const std::string& path,
 // True when any field a photo can hold has a value.
 bool HasPhotoValues(const PresetRecord& record);
 
-// The photo's new bytes with the record's non-empty values in its XMP and IIM, everything else
-// as it was: an IIM digest that was in step is set to the new IIM's, and a multi-picture
-// index follows the segments it counts from. A JPEG changes in its XMP segment, its Photoshop
-// segment's IIM datasets and digest, and its EXIF ImageDescription and Artist where they hold
-// text (repointed at new text appended to the EXIF block), and nowhere else; its new bytes are
-// read back and checked so before they are returned. An XMP that cannot be read whole is
-// never rewritten (FileWriteError "its XMP cannot be read: ..."). Values IIM cannot hold whole are
-// cut there, kept whole in XMP, and named in `cutInIim` ("Caption (2000 bytes at most)"). Throws
-// FileOpenError when exiv2 cannot read the photo, FileWriteError when it cannot write it or its
-// multi-picture index cannot be mended.
+// The new bytes of a JPEG or TIFF with the record's non-empty values in its XMP and IIM,
+// everything else as it was: an IIM digest that was in step is set to the new IIM's, and a
+// multi-picture index follows the segments it counts from. A JPEG changes in its XMP segment,
+// its Photoshop segment's IIM datasets and digest, and its EXIF ImageDescription and Artist where
+// they hold text (repointed at new text appended to the EXIF block), and nowhere else; its new
+// bytes are read back and checked so before they are returned. An XMP that cannot be read whole
+// is never rewritten (FileWriteError "its XMP cannot be read: ..."). Values IIM cannot hold whole
+// are cut there, kept whole in XMP, and named in `cutInIim` ("Caption (2000 bytes at most)"). An
+// XMP packet is rewritten as WriteFieldsIntoSidecar rewrites it. Throws FileOpenError when a
+// JPEG's segments cannot be followed, FileWriteError when the photo cannot be rewritten, its
+// multi-picture index cannot be mended, or it is of any other kind ("Photos of this kind are not
+// rewritten; use --sidecar"): those get sidecars.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
                                  const std::string& path, std::vector<UserText>& cutInIim);
 

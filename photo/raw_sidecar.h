@@ -2,13 +2,11 @@
 // Raw photos are never rewritten: their metadata goes into an XMP sidecar beside them.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace quorvane::photo {
+#include "photo_head.h"  // IsRawPhotoName: the core's, which the window asks without this layer
 
-// True when `path` ends in the extension of a camera raw format (any case).
-bool IsRawPhotoName(std::string_view path);
+namespace quorvane::photo {
 
 // The sidecars apply writes for the photo at `path`. A raw file's are those of NAME.xmp and
 // NAME.EXT.xmp that exist (both when both do, so neither keeps other values), else NAME.xmp,

@@ -5,7 +5,6 @@
 #include "photo_apply.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
-#include "raw_sidecar.h"
 #include "transliteration.h"
 
 namespace quorvane::photo {
@@ -40,10 +39,6 @@ class ListenerReport final : public ApplyReport {
 
 class Bridge final : public WindowBridge {
   public:
-    bool IsRawPhotoName(std::string_view path) const noexcept override {
-        return photo::IsRawPhotoName(path);
-    }
-
     ImportOutcome ImportPhoto(const std::string& path,
                               const std::string& profile) const noexcept override {
         ImportOutcome outcome;

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "photo_apply.h"
@@ -54,8 +53,6 @@ struct ApplyOutcome {
 class WindowBridge {
   public:
     virtual ~WindowBridge() = default;
-    // IsRawPhotoName.
-    virtual bool IsRawPhotoName(std::string_view path) const noexcept = 0;
     // ImportPhoto(path, profile) within a MetadataSession of its own: the record import gives.
     virtual ImportOutcome ImportPhoto(const std::string& path,
                                       const std::string& profile) const noexcept = 0;

@@ -1,6 +1,8 @@
 #include "photo_head.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 namespace quorvane {
@@ -40,6 +42,28 @@ bool IsStillImageMedia(std::string_view head) {
 }
 
 }  // namespace
+
+std::size_t ExtensionDot(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) ||
+        dot == (slash == std::string_view::npos ? 0 : slash + 1)) {
+        return std::string_view::npos;
+    }
+    return dot;
+}
+
+bool IsRawPhotoName(std::string_view path) {
+    const std::size_t dot = ExtensionDot(path);
+    if (dot == std::string_view::npos) {
+        return false;
+    }
+    std::string extension(path.substr(dot + 1));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(kRawPhotoExtensions.begin(), kRawPhotoExtensions.end(), extension) !=
+           kRawPhotoExtensions.end();
+}
 
 bool HeadLooksLikePhoto(std::string_view head) {
     for (const std::string_view signature : kBinarySignatures) {

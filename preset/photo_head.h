@@ -1,6 +1,7 @@
 #pragma once
-// Whether a file is a photo or an XMP sidecar, told by its first bytes: the window sends such a
-// file to the photo layer, and the companion refuses to read it as a preset.
+// Whether a file is a photo or an XMP sidecar, told by its first bytes, or a camera raw file by
+// its name: the window sends such a file to the photo layer (and tells one without loading it),
+// and the companion refuses to read it as a preset.
 
 #include <array>
 #include <cstddef>
@@ -20,6 +21,13 @@ inline constexpr std::array<std::string_view, 24> kRawPhotoExtensions{
     "3fr", "ari", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf", "iiq", "k25", "kdc",
     "mef", "mos", "mrw", "nef", "nrw", "orf", "pef", "raf", "rw2", "rwl", "srw", "x3f",
 };
+
+// Where the dot of the extension of `path`'s last component is, npos when it has none (a name
+// that begins with its only dot has no extension).
+std::size_t ExtensionDot(std::string_view path);
+
+// True when `path` ends in one of kRawPhotoExtensions (any case).
+bool IsRawPhotoName(std::string_view path);
 
 // True when `head`, a file's first bytes, begins as a JPEG (FF D8), a TIFF or a TIFF-based raw
 // file (II*\0, MM\0*), an ISO media file of a still image (HEIF, AVIF, CR3: "ftyp" and such a

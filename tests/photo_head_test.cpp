@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -73,6 +75,28 @@ TEST(LinesLookLikePhoto, AgreesWithTheHead) {
             << "file \"" << bytes << "\"";
     }
     EXPECT_TRUE(LinesLookLikePhoto(SplitFileLines("\r\n\r\n<?xpacket begin?>")));
+}
+
+constexpr const char* kRawExtensions[] = {
+    "3fr", "ari", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf", "iiq", "k25", "kdc",
+    "mef", "mos", "mrw", "nef", "nrw", "orf", "pef", "raf", "rw2", "rwl", "srw", "x3f",
+};
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+TEST(IsRawPhotoName, EveryRawExtensionInEitherCaseIsRaw) {
+    for (const std::string extension : kRawExtensions) {
+        EXPECT_TRUE(IsRawPhotoName("/card/DSC_0001." + extension)) << extension;
+        EXPECT_TRUE(IsRawPhotoName("DSC_0001." + UpperCase(extension))) << extension;
+    }
+    for (const char* name : {"DSC_0001.JPG", "scan.tif", "DSC_0001.NEF.xmp", "nef", ".nef",
+                             "photos.nef/DSC_0001", "DSC_0001.NEF.jpg"}) {
+        EXPECT_FALSE(IsRawPhotoName(name)) << name;
+    }
 }
 
 }  // namespace

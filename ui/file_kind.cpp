@@ -6,7 +6,6 @@
 #include "byte_text.h"
 #include "nms_reader.h"
 #include "photo_head.h"
-#include "photo_library.h"
 
 bool IsNeitherPresetNorText(const quorvane::LineList& lines) {
     if (quorvane::HasAnyKeyLine(lines)) {
@@ -33,7 +32,7 @@ bool HasPresetName(const QString& path) {
     return path.endsWith(".nms", Qt::CaseInsensitive);
 }
 
-bool IsPhotoFile(const QString& path, PhotoLibrary& photos) {
+bool IsPhotoFile(const QString& path) {
     // A FIFO or device is never opened here: reading one could block or take its data.
     if (!QFileInfo(path).isFile()) {
         return false;
@@ -47,5 +46,5 @@ bool IsPhotoFile(const QString& path, PhotoLibrary& photos) {
             std::string_view(head.constData(), static_cast<std::size_t>(head.size())))) {
         return true;
     }
-    return !HasPresetName(path) && photos.IsRawPhotoName(path);
+    return !HasPresetName(path) && quorvane::IsRawPhotoName(ToBytes(path));
 }

@@ -7,13 +7,10 @@
 
 #include "line_list.h"
 
-class PhotoLibrary;
-
 // True when the file at `path` is a photo or sidecar by its content, or a raw file by its name
-// (raw formats that are not TIFF-based). The name is asked of `photos` only when the content
-// says nothing and the name is not a preset's, so a preset never loads the photo layer. A file
-// that cannot be read is not a photo.
-bool IsPhotoFile(const QString& path, PhotoLibrary& photos);
+// (raw formats that are not TIFF-based) where the content says nothing and the name is not a
+// preset's. Neither loads the photo layer. A file that cannot be read is not a photo.
+bool IsPhotoFile(const QString& path);
 
 // The name patterns of the photos and sidecars the photo layer reads, for a file dialog's
 // filter: JPEG, TIFF, HEIF, camera raw files and XMP sidecars.

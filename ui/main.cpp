@@ -577,7 +577,7 @@ void TForm1::OpenChosenFiles(const QStringList& paths) {
     }
     bool photos = true;
     for (const QString& path : paths) {
-        photos = photos && IsPhotoFile(path, photos_);
+        photos = photos && IsPhotoFile(path);
     }
     if (photos) {
         TakePhotos(paths);
@@ -605,7 +605,7 @@ void TForm1::OpenPresetFile(const QString& path) {
 }
 
 void TForm1::OpenGivenFile(const QString& path) {
-    if (IsPhotoFile(path, photos_)) {
+    if (IsPhotoFile(path)) {
         TakePhotoValues(path);
     } else {
         OpenPresetFile(path);
@@ -654,7 +654,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::TakeDrop(const QList<QUrl>& urls) {
-    const DroppedFiles dropped = ClassifyDrop(urls, photos_);
+    const DroppedFiles dropped = ClassifyDrop(urls);
     switch (dropped.kind) {
         case DroppedFiles::Kind::Preset:
             OpenPresetFile(dropped.paths.front());

@@ -62,7 +62,7 @@ void Notify(QWidget* window, const char* name, const QString& text) {
 
 }  // namespace
 
-DroppedFiles ClassifyDrop(const QList<QUrl>& urls, PhotoLibrary& photos) {
+DroppedFiles ClassifyDrop(const QList<QUrl>& urls) {
     DroppedFiles refused;
     QStringList paths;
     for (const QUrl& url : urls) {
@@ -75,7 +75,7 @@ DroppedFiles ClassifyDrop(const QList<QUrl>& urls, PhotoLibrary& photos) {
         return refused;
     }
     for (const QString& path : paths) {
-        if (!IsPhotoFile(path, photos)) {
+        if (!IsPhotoFile(path)) {
             const bool preset =
                 paths.size() == 1 && HasPresetName(path) && !QFileInfo(path).isDir();
             return preset ? DroppedFiles{DroppedFiles::Kind::Preset, paths} : refused;

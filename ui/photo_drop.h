@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QUrl>
 
-class PhotoLibrary;
 class QWidget;
 
 struct DroppedFiles {
@@ -18,7 +17,7 @@ struct DroppedFiles {
 
 // One preset file (by its name, and not a photo by its content), one photo or sidecar, several
 // photos, or anything else (a folder, a text file, a mix, a remote URL) refused.
-DroppedFiles ClassifyDrop(const QList<QUrl>& urls, PhotoLibrary& photos);
+DroppedFiles ClassifyDrop(const QList<QUrl>& urls);
 
 enum class PhotoAnswer { TakeValues, WritePreset, Cancel };
 

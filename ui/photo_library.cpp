@@ -64,10 +64,6 @@ quorvane::photo::WindowBridge& PhotoLibrary::Bridge() {
                      {quorvane::UserText::Verbatim(ToBytes(tried.join(", ")))}});
 }
 
-bool PhotoLibrary::IsRawPhotoName(const QString& path) {
-    return Bridge().IsRawPhotoName(ToBytes(path));
-}
-
 quorvane::PresetRecord PhotoLibrary::CleanToAscii(const quorvane::PresetRecord& record) {
     quorvane::photo::CleanOutcome outcome = Bridge().CleanToAscii(record);
     ThrowIfFailed(outcome.error);

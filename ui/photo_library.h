@@ -23,9 +23,6 @@ class PhotoLibrary {
     // True once the library is mapped; nothing here loads it.
     bool Loaded() const { return bridge_ != nullptr; }
 
-    // IsRawPhotoName of the photo layer; loads the library.
-    bool IsRawPhotoName(const QString& path);
-
     // The record `quorvane-cli import PATH` gives, the profile name being the file's stem. The
     // library is loaded on the calling thread, then the import runs on a thread of its own while
     // the calling one handles its events (RunWhileHandlingEvents). Once the import has ended,

@@ -16,7 +16,7 @@
 
 #include "byte_text.h"
 #include "preset_error.h"
-#include "run_interruption.h"
+#include "signal_watch.h"
 #include "translated_text.h"
 #include "window_bridge.h"
 
@@ -85,7 +85,7 @@ class PhotosProgress final : public QProgressDialog {
 class QueuedListener final : public quorvane::photo::ApplyListener {
   public:
     QueuedListener(QProgressDialog& progress, std::vector<PhotoResult>& results,
-                   const std::atomic<bool>& stopping, const RunInterruption& interruption)
+                   const std::atomic<bool>& stopping, const quorvane::SignalWatch& interruption)
         : progress_(progress),
           results_(results),
           stopping_(stopping),
@@ -114,7 +114,7 @@ class QueuedListener final : public quorvane::photo::ApplyListener {
     QProgressDialog& progress_;
     std::vector<PhotoResult>& results_;
     const std::atomic<bool>& stopping_;
-    const RunInterruption& interruption_;
+    const quorvane::SignalWatch& interruption_;
     int done_ = 0;  // touched on the window's thread only
 };
 
@@ -233,7 +233,11 @@ void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
     std::vector<PhotoResult> results(photos.size());
     std::atomic<bool> stopping{false};
     PhotosProgress progress(window, paths.size(), stopping);
-    std::optional<RunInterruption> interruption(std::in_place);
+    // SIGTERM, SIGINT or SIGHUP (a logout, Ctrl+C in the terminal the window was started from)
+    // stops the run at a batch's edge, as the companion's is, instead of the window dying with
+    // new files half staged.
+    std::optional<quorvane::SignalWatch> interruption(std::in_place,
+                                                      quorvane::SignalWatch::Again::Noted);
     QueuedListener listener(progress, results, stopping, *interruption);
     // Shown at once: the window takes no command or drop while photos are being written.
     progress.setMinimumDuration(0);

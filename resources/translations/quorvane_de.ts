@@ -504,9 +504,9 @@
         <translation>Sein Mehrbild-Index zeigt auf eine Stelle, an der kein Bild beginnt</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Diese Art von Datei kann kein XMP aufnehmen; --sidecar verwenden</translation>
+        <translation>Fotos dieser Art werden nicht umgeschrieben; --sidecar verwenden</translation>
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>

@@ -504,9 +504,9 @@
         <translation>Su índice multiimagen apunta a donde no empieza ninguna imagen</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Este tipo de archivo no puede contener XMP; use --sidecar</translation>
+        <translation>Las fotos de este tipo no se reescriben; use --sidecar</translation>
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>

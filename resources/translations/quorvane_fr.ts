@@ -504,9 +504,9 @@
         <translation>Son index multi-image pointe là où aucune image ne commence</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Ce type de fichier ne peut pas contenir de XMP&#x202f;; utilisez --sidecar</translation>
+        <translation>Les photos de ce type ne sont pas réécrites&#x202f;; utilisez --sidecar</translation>
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>

@@ -468,9 +468,9 @@
         <translation>Il suo indice multi-immagine punta dove non inizia alcuna immagine</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Questo tipo di file non può contenere XMP; usare --sidecar</translation>
+        <translation>Le foto di questo tipo non vengono riscritte; usare --sidecar</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>

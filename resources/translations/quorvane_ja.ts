@@ -499,9 +499,9 @@
         <translation>マルチピクチャーのインデックスが画像の始まりではない位置を指しています</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>この種類のファイルには XMP を保存できません。--sidecar を使ってください</translation>
+        <translation>この種類の写真は書き換えません。--sidecar を使ってください</translation>
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>

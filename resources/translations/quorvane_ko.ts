@@ -463,9 +463,9 @@
         <translation>멀티 픽처 인덱스가 이미지가 시작되지 않는 위치를 가리킵니다</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>이 종류의 파일에는 XMP를 넣을 수 없습니다. --sidecar를 사용하십시오</translation>
+        <translation>이 종류의 사진은 다시 쓰지 않습니다. --sidecar를 사용하십시오</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>

@@ -468,9 +468,9 @@
         <translation>De multi-picture-index wijst naar een plek waar geen beeld begint</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Dit soort bestand kan geen XMP bevatten; gebruik --sidecar</translation>
+        <translation>Foto’s van dit soort worden niet herschreven; gebruik --sidecar</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>

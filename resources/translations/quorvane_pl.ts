@@ -473,9 +473,9 @@
         <translation>Jego indeks wielu obrazów wskazuje miejsce, w którym nie zaczyna się żaden obraz</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Ten rodzaj pliku nie może zawierać XMP; użyj --sidecar</translation>
+        <translation>Zdjęcia tego rodzaju nie są przepisywane; użyj --sidecar</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>

@@ -468,9 +468,9 @@
         <translation>O índice de várias imagens aponta para onde não começa nenhuma imagem</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>Este tipo de arquivo não pode conter XMP; use --sidecar</translation>
+        <translation>Fotos deste tipo não são reescritas; use --sidecar</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>

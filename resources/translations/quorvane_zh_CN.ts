@@ -463,9 +463,9 @@
         <translation>其多图像索引指向的位置并非图像的开头</translation>
     </message>
     <message>
-        <source>This kind of file cannot hold XMP; use --sidecar</source>
+        <source>Photos of this kind are not rewritten; use --sidecar</source>
         <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
-        <translation>此类文件无法包含 XMP；请使用 --sidecar</translation>
+        <translation>此类照片不会被改写；请使用 --sidecar</translation>
     </message>
     <message>
         <source>Not an XMP sidecar</source>

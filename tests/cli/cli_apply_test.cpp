@@ -168,26 +168,33 @@ TEST(CliApply, RawFileGetsANewSidecarAndStaysByteForByte) {
     ExpectValuesIn(ReadTagsWithExifTool(scratch / "DSC_0001.xmp"), preset, false, "sidecar");
 }
 
+// The sidecar beside its raw, or given itself as the photo: merged alike, and no other writer's
+// mark added to it.
 TEST(CliApply, ExistingSidecarIsMergedKeepingWhatElseItHolds) {
-    const ScratchDir scratch;
-    PresetRecord preset;
-    preset.Set(PresetField::City, "Gda\xc5\x84sk");
-    preset.SetCaptionLines({"New caption"});
-    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_0002.nef");
-    const std::string sidecar = CopyPhoto(scratch, "template.xmp", "DSC_0002.nef.xmp");
-    const std::string rawBytes = ReadBytes(raw);
+    for (const bool givenItself : {false, true}) {
+        const ScratchDir scratch;
+        PresetRecord preset;
+        preset.Set(PresetField::City, "Gda\xc5\x84sk");
+        preset.SetCaptionLines({"New caption"});
+        const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_0002.nef");
+        const std::string sidecar = CopyPhoto(scratch, "template.xmp", "DSC_0002.nef.xmp");
+        const std::string rawBytes = ReadBytes(raw);
 
-    const CliResult result = RunCli({"apply", PresetFile(scratch, preset), raw});
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadBytes(raw), rawBytes);
-    EXPECT_FALSE(fs::exists(scratch / "DSC_0002.xmp"));
-    const nlohmann::json tags = ReadTagsWithExifTool(sidecar);
-    EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), "Gda\xc5\x84sk");
-    EXPECT_EQ(TagText(tags, "XMP-dc:Description"), "New caption");
-    EXPECT_EQ(TagText(tags, "XMP-dc:Description-pl"), "\xc5\x81odzie w porcie");
-    EXPECT_EQ(TagText(tags, "XMP-xmp:Rating"), "5");
-    EXPECT_EQ(TagText(tags, "XMP-dc:Subject"), "boats");
-    EXPECT_EQ(TagText(tags, "XMP-photoshop:Headline"), "Harbour at night");
+        const CliResult result =
+            RunCli({"apply", PresetFile(scratch, preset), givenItself ? sidecar : raw});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(ReadBytes(raw), rawBytes);
+        EXPECT_FALSE(fs::exists(scratch / "DSC_0002.xmp"));
+        EXPECT_FALSE(fs::exists(sidecar + ".xmp"));
+        const nlohmann::json tags = ReadTagsWithExifTool(sidecar);
+        EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), "Gda\xc5\x84sk") << givenItself;
+        EXPECT_EQ(TagText(tags, "XMP-dc:Description"), "New caption");
+        EXPECT_EQ(TagText(tags, "XMP-dc:Description-pl"), "\xc5\x81odzie w porcie");
+        EXPECT_EQ(TagText(tags, "XMP-xmp:Rating"), "5");
+        EXPECT_EQ(TagText(tags, "XMP-dc:Subject"), "boats");
+        EXPECT_EQ(TagText(tags, "XMP-photoshop:Headline"), "Harbour at night");
+        EXPECT_EQ(TagText(tags, "XMP-x:XMPToolkit"), "") << givenItself;
+    }
 }
 
 TEST(CliApply, SidecarOptionLeavesAJpegAlone) {

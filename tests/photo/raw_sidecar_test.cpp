@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -11,28 +9,6 @@
 
 namespace quorvane::photo {
 namespace {
-
-constexpr const char* kRawExtensions[] = {
-    "3fr", "ari", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf", "iiq", "k25", "kdc",
-    "mef", "mos", "mrw", "nef", "nrw", "orf", "pef", "raf", "rw2", "rwl", "srw", "x3f",
-};
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-TEST(RawSidecar, EveryRawExtensionInEitherCaseIsRaw) {
-    for (const std::string extension : kRawExtensions) {
-        EXPECT_TRUE(IsRawPhotoName("/card/DSC_0001." + extension)) << extension;
-        EXPECT_TRUE(IsRawPhotoName("DSC_0001." + UpperCase(extension))) << extension;
-    }
-    for (const char* name : {"DSC_0001.JPG", "scan.tif", "DSC_0001.NEF.xmp", "nef", ".nef",
-                             "photos.nef/DSC_0001", "DSC_0001.NEF.jpg"}) {
-        EXPECT_FALSE(IsRawPhotoName(name)) << name;
-    }
-}
 
 struct SidecarCase {
     const char* photo;

@@ -1,5 +1,5 @@
-// Start-up stays light: the window, started on nothing or on a preset and cleaned as it always
-// was, maps neither exiv2 nor the photo library; the first photo maps both.
+// Start-up stays light: the window, started on nothing or on a preset (by any name) and cleaned
+// as it always was, maps neither exiv2 nor the photo library; the first photo maps both.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +35,20 @@ void IdleLibrariesTest::photoLayerIsMappedOnlyForAPhoto() {
     auto form = ShowForm();
     ModalScript script;
     QVERIFY(OpenStartFile(*form, DataFile("trip.nms")));
+    // Not a preset's name, so whether it is a raw photo is asked, of the core's table alone.
+    const QTemporaryDir folder;
+    const QString text = folder.filePath("trip.txt");
+    QVERIFY(WriteFile(text, ReadFile(DataFile("trip.nms"))));
+    for (const bool chosen : {false, true}) {
+        form->OpenPresetFile(DataFile("empty.nms"));
+        if (chosen) {
+            form->OpenChosenFiles({text});
+        } else {
+            QVERIFY(OpenStartFile(*form, text));
+        }
+        QCOMPARE(QString::fromStdString(form->ReadAllFields().Get(quorvane::PresetField::Profile)),
+                 QString("Trip 2012"));
+    }
     form->OpenPresetFile(DataFile("empty.nms"));
     script.Then(Press(QMessageBox::Ok));
     ClickButton(form.get(), "btnClean");

@@ -1,7 +1,8 @@
-#include "run_interruption.h"
+#include "signal_watch.h"
 
 #include <atomic>
 
+namespace quorvane {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -18,24 +19,26 @@ void NoteSignal(int signal) {
 
 }  // namespace
 
-RunInterruption::RunInterruption() {
+SignalWatch::SignalWatch(Again again) {
     static_assert(std::atomic<int>::is_always_lock_free);
     CaughtSignal().store(0);
     struct sigaction action {};
     action.sa_handler = &NoteSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | (again == Again::EndsProgram ? SA_RESETHAND : 0);
     for (int i = 0; i < 3; ++i) {
         ::sigaction(kSignals[i], &action, &previous_[i]);
     }
 }
 
-RunInterruption::~RunInterruption() {
+SignalWatch::~SignalWatch() {
     for (int i = 0; i < 3; ++i) {
         ::sigaction(kSignals[i], &previous_[i], nullptr);
     }
 }
 
-int RunInterruption::Caught() const {
+int SignalWatch::Caught() const {
     return CaughtSignal().load();
 }
+
+}  // namespace quorvane
