@@ -47,7 +47,7 @@ TEST(WorkerProtocol, JobsAndResultsComeBackAsSent) {
     EXPECT_EQ(got.text.context(), "FileError");
     EXPECT_EQ(got.reason.English(), sent.reason.English());
     EXPECT_TRUE(got.reason.verbatim());
-    EXPECT_EQ(got.bytes, sent.bytes);
+    EXPECT_EQ(got.bytes.inMemory(), sent.bytes.inMemory());
     ASSERT_EQ(got.cutInIim.size(), 1u);
     EXPECT_EQ(got.cutInIim[0].English(), "Caption (2000 bytes at most)");
     EXPECT_TRUE(got.cutInIim[0].counted());  // so the window finds its plural forms
