@@ -4,22 +4,31 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
 
+#include "background_release.h"
 #include "camera_check.h"
+#include "file_closer.h"
 #include "input_limits.h"
+#include "photo_kind.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
 #include "raw_sidecar.h"
 #include "replacement_batch.h"
 #include "safe_file.h"
+#include "shared_bytes.h"
 #include "worker_pool.h"
 
 namespace quorvane::photo {
@@ -27,19 +36,22 @@ namespace {
 
 // A batch is committed once it holds this many new bytes or files: enough for one flush to
 // serve hundreds of photos, small enough that memory and open files stay bounded.
-constexpr std::size_t kBatchBytes = std::size_t{64} << 20;
+constexpr std::size_t kBatchBytes = std::size_t{256} << 20;
 constexpr std::size_t kBatchFiles = 256;
 // Photos being read and rewritten ahead of the one being staged, per worker.
 constexpr std::size_t kAheadPerWorker = 2;
 
-// One file apply is about to write: its new bytes, and its old ones until a worker has them.
-// Outside a dry run it stays locked from its read until its replacement, so no other
-// program's change in between is lost.
+// One file apply is about to write: its new bytes, and its old ones until a worker has them
+// (or, for a photo outside a dry run, a descriptor the worker reads them through). Outside a
+// dry run it stays locked from its read until its replacement, so no other program's change in
+// between is lost.
 struct FileChange {
     std::string target;
     std::unique_ptr<FileReplacement> file;  // none on a dry run
     std::string before;
-    std::string after;
+    FileCloser reader;
+    std::uint64_t size = 0;
+    PhotoBytes after;
     bool sidecar = false;
 };
 
@@ -58,6 +70,7 @@ UserText LeftAsItIs(const std::string& file, UserText reason) {
             {UserText::Verbatim(file), std::move(reason)}};
 }
 
+// The worker looks at what is read here (input_limits) before it parses it.
 FileChange ReadTarget(const std::string& target, bool dryRun, bool exists) {
     FileChange change;
     change.target = target;
@@ -68,9 +81,24 @@ FileChange ReadTarget(const std::string& target, bool dryRun, bool exists) {
             std::make_unique<FileReplacement>(target, FileReplacement::Accept::RegularFileOnly);
         change.before = change.file->ReadAll(kPhotoFileLimit);
     }
-    if (!change.before.empty()) {  // a new sidecar is empty
-        RequireReadablePhoto(change.before, target);
+    return change;
+}
+
+// The photo itself, locked, its bytes left for the worker to read through `opened`'s
+// descriptor, once that is known to be the file locked.
+FileChange LockPhoto(const std::string& photo, OpenedPhoto& opened) {
+    FileChange change;
+    change.target = photo;
+    change.file =
+        std::make_unique<FileReplacement>(photo, FileReplacement::Accept::RegularFileOnly);
+    if (!change.file->Holds(opened.file.get())) {
+        throw FileChangedError(photo);  // another file took its name since it was opened
     }
+    if (opened.size > kPhotoFileLimit) {
+        throw FileOpenError(photo, kTooLargeReason);
+    }
+    change.reader = std::move(opened.file);
+    change.size = opened.size;
     return change;
 }
 
@@ -81,14 +109,18 @@ void ReadPhotoFiles(const std::string& photo, int missing, const ApplyOptions& o
     if (missing != 0) {
         throw FileOpenError(photo, ReasonFromErrno(missing));
     }
-    const PhotoKind kind = RequirePhotoFile(photo);
-    if (options.sidecar || IsRawPhotoName(photo) || GetsSidecar(kind)) {
+    OpenedPhoto opened = OpenPhotoFile(photo);
+    if (options.sidecar || IsRawPhotoName(photo) || GetsSidecar(opened.kind)) {
+        opened.file = FileCloser();
         for (const SidecarPath& sidecar : SidecarsFor(photo)) {
             prepared.changes.push_back(ReadTarget(sidecar.path, options.dryRun, sidecar.exists));
             prepared.changes.back().sidecar = true;
         }
+    } else if (options.dryRun) {
+        opened.file = FileCloser();
+        prepared.changes.push_back(ReadTarget(photo, true, true));
     } else {
-        prepared.changes.push_back(ReadTarget(photo, options.dryRun, true));
+        prepared.changes.push_back(LockPhoto(photo, opened));
     }
 }
 
@@ -189,15 +221,14 @@ class Workers {
         FindSameFiles();
     }
 
-    // The next photo in order; nothing once `report` asks the run to stop while it waits.
-    std::optional<PreparedPhoto> Next(ApplyReport& report) {
+    // The next photo in order; nothing once `stopping` says so while it waits.
+    std::optional<PreparedPhoto> Next(const std::function<bool()>& stopping) {
         while (started_ < photos_.size() && running_.size() < ahead_) {
             Start(started_++);
         }
         Running& front = running_.front();
         for (std::size_t i = 0; i < front.tickets.size(); ++i) {
-            std::optional<WorkerOutcome> outcome =
-                pool_.Wait(front.tickets[i], [&report] { return report.Stopping(); });
+            std::optional<WorkerOutcome> outcome = pool_.Wait(front.tickets[i], stopping);
             if (!outcome) {
                 return std::nullopt;
             }
@@ -267,6 +298,8 @@ class Workers {
             job.path = change.target;
             job.record = record_;
             job.bytes = std::move(change.before);
+            job.file = std::move(change.reader);
+            job.fileSize = change.size;
             job.describe = options_.dryRun;
             running.tickets.push_back(pool_.Submit(std::move(job)));
         }
@@ -282,6 +315,86 @@ class Workers {
     std::vector<int> missing_;
     std::size_t started_ = 0;
     std::deque<Running> running_;
+};
+
+// Prepares photos through Workers on a thread of its own (each opened, locked and rewritten by
+// a worker), in order and a few ahead, so that staging them here never waits for that.
+// Whatever it throws is thrown again by Next.
+class Feed {
+  public:
+    Feed(Workers& workers, std::size_t count)
+        : workers_(workers), count_(count), thread_([this] { Serve(); }) {}
+    ~Feed() { Stop(); }
+    Feed(const Feed&) = delete;
+    Feed& operator=(const Feed&) = delete;
+
+    // The next photo in order; nothing once `report` asks the run to stop while it waits.
+    std::optional<PreparedPhoto> Next(ApplyReport& report) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            if (!ready_.empty()) {
+                PreparedPhoto prepared = std::move(ready_.front());
+                ready_.pop_front();
+                changed_.notify_all();
+                return prepared;
+            }
+            if (failed_) {
+                std::rethrow_exception(std::exchange(failed_, nullptr));
+            }
+            if (ended_ || report.Stopping()) {
+                return std::nullopt;
+            }
+            changed_.wait_for(lock, kStopCheck);
+        }
+    }
+
+    // Ends the thread; the photos it prepared and nobody took are let go, unwritten.
+    void Stop() {
+        stopping_ = true;
+        changed_.notify_all();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+  private:
+    static constexpr auto kStopCheck = std::chrono::milliseconds(100);
+    static constexpr std::size_t kReady = 8;
+
+    void Serve() noexcept {
+        try {
+            for (std::size_t i = 0; i < count_; ++i) {
+                {
+                    std::unique_lock<std::mutex> lock(mutex_);
+                    changed_.wait(lock, [this] { return stopping_ || ready_.size() < kReady; });
+                }
+                std::optional<PreparedPhoto> prepared =
+                    stopping_ ? std::nullopt : workers_.Next([this] { return stopping_.load(); });
+                if (!prepared) {
+                    break;
+                }
+                const std::lock_guard<std::mutex> lock(mutex_);
+                ready_.push_back(std::move(*prepared));
+                changed_.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            failed_ = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        changed_.notify_all();
+    }
+
+    Workers& workers_;
+    const std::size_t count_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<PreparedPhoto> ready_;
+    std::exception_ptr failed_;
+    bool ended_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;  // last, so that it starts once the rest is there
 };
 
 // A photo staged in the open batch, with what is to be said about it once it is committed.
@@ -396,6 +509,9 @@ class Run {
             MakeRoom();
             StageFiles(staged, prepared.changes, true);
         }
+        for (FileChange& change : prepared.changes) {
+            release_.Release(std::move(change.after));
+        }
         stagingPhotos_.push_back(std::move(staged));
         if (staging_->stagedBytes() >= kBatchBytes || staging_->size() >= batchFiles_) {
             HandOver();
@@ -429,7 +545,7 @@ class Run {
                 if (keepTime_) {
                     change.file->KeepModificationTime();
                 }
-                staging_->Stage(std::move(change.file), change.after);
+                staging_->Stage(std::move(change.file), change.after.contents());
                 ++staged.fileCount;
             } catch (const MediumFullError& error) {
                 GiveBack(staged, changes);
@@ -487,6 +603,7 @@ class Run {
     }
 
     Reporter reporter_;
+    BackgroundRelease release_;
     std::size_t batchFiles_;
     bool keepTime_;
     std::unique_ptr<ReplacementBatch> staging_ = std::make_unique<ReplacementBatch>();
@@ -502,7 +619,8 @@ ApplySummary DescribePhotos(const std::vector<std::string>& photos, Workers& wor
     ApplySummary summary;
     for (std::size_t i = 0; i < photos.size(); ++i) {
         const std::optional<PreparedPhoto> next =
-            report.Stopping() ? std::nullopt : workers.Next(report);
+            report.Stopping() ? std::nullopt
+                              : workers.Next([&report] { return report.Stopping(); });
         if (!next) {
             summary.stopped = true;
             break;
@@ -531,11 +649,13 @@ ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<s
         return DescribePhotos(photos, workers, report);
     }
     Run run(photos, options, report);
+    Feed feed(workers, photos.size());
     for (std::size_t i = 0; i < photos.size(); ++i) {
         // Asked between photos, and while one is awaited from its worker.
         std::optional<PreparedPhoto> prepared =
-            report.Stopping() ? std::nullopt : workers.Next(report);
+            report.Stopping() ? std::nullopt : feed.Next(report);
         if (!prepared) {
+            feed.Stop();
             run.RollBack();
             run.summary().stopped = true;
             return run.summary();

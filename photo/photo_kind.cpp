@@ -27,8 +27,10 @@ using namespace std::string_view_literals;
 
 // Formats told by their first bytes. TIFF, RIFF and ISO media files are told apart further by
 // their directories, forms and brands, below.
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+
 constexpr std::array kSignatures{
-    Signature{"\xFF\xD8"sv, PhotoKind::Jpeg},
+    Signature{kJpegStart, PhotoKind::Jpeg},
     Signature{"II\x1A\0\0\0HEAPCCDR"sv, PhotoKind::Raw},  // Canon CRW
     Signature{"FUJIFILMCCD-RAW "sv, PhotoKind::Raw},
     Signature{"\0MRM"sv, PhotoKind::Raw},  // Minolta MRW
@@ -279,30 +281,47 @@ bool LibraryReadsAsMovie(std::string_view bytes) {
     }
 }
 
-PhotoKind RequirePhotoFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+namespace {
+
+// Enough of a JPEG for its kind; every other kind gets kKindHeadBytes.
+constexpr std::size_t kJpegHeadBytes = 4096;
+
+std::string ReadHead(int fd, std::size_t size, const std::string& path) {
+    std::string head(size, '\0');
+    ssize_t got = -1;
+    do {
+        got = ::pread(fd, head.data(), head.size(), 0);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
         throw FileOpenError(path, ReasonFromErrno(errno));
     }
-    std::string head(kKindHeadBytes, '\0');
-    struct stat st {};
-    ssize_t got = -1;
-    if (::fstat(fd, &st) == 0) {
-        if (!S_ISREG(st.st_mode)) {
-            ::close(fd);
-            throw FileOpenError(path, NotRegularFileReason(st.st_mode));
-        }
-        do {
-            got = ::pread(fd, head.data(), head.size(), 0);
-        } while (got < 0 && errno == EINTR);
-    }
-    const int error = errno;
-    ::close(fd);
-    if (got < 0) {
-        throw FileOpenError(path, ReasonFromErrno(error));
-    }
     head.resize(static_cast<std::size_t>(got));
-    return RequirePhoto(head, path);
+    return head;
+}
+
+}  // namespace
+
+OpenedPhoto OpenPhotoFile(const std::string& path) {
+    OpenedPhoto opened;
+    opened.file = FileCloser(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!opened.file) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    struct stat st {};
+    if (::fstat(opened.file.get(), &st) != 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw FileOpenError(path, NotRegularFileReason(st.st_mode));
+    }
+    opened.size = static_cast<std::uint64_t>(st.st_size);
+    // A JPEG is known by its first two bytes; only other kinds need the whole head.
+    std::string head = ReadHead(opened.file.get(), kJpegHeadBytes, path);
+    if (!HasAt(head, 0, kJpegStart) && head.size() == kJpegHeadBytes) {
+        head = ReadHead(opened.file.get(), kKindHeadBytes, path);
+    }
+    opened.kind = RequirePhoto(head, path);
+    return opened;
 }
 
 }  // namespace quorvane::photo

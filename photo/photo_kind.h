@@ -4,9 +4,11 @@
 // photo at all (a video, a document, an archive) and is refused.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "file_closer.h"
 #include "preset_error.h"
 
 namespace quorvane::photo {
@@ -49,8 +51,16 @@ PhotoKind RequirePhoto(std::string_view bytes, const std::string& path);
 // that begin as a photo does may still be a movie to it; and it reads HEIF and CR3 so too.
 bool LibraryReadsAsMovie(std::string_view bytes);
 
-// The same for the file at `path`, by its first kKindHeadBytes, read without blocking. Throws
-// FileOpenError when it cannot be opened or read, or is a folder, FIFO, device or socket.
-PhotoKind RequirePhotoFile(const std::string& path);
+// A photo file open for reading, and its kind.
+struct OpenedPhoto {
+    FileCloser file;
+    std::uint64_t size = 0;
+    PhotoKind kind = PhotoKind::NotAPhoto;
+};
+
+// The file at `path` opened without blocking, its kind told as RequirePhoto tells it by its
+// first kKindHeadBytes. Throws FileOpenError when it cannot be opened or read, or is a folder,
+// FIFO, device or socket, and NotAPhotoError as RequirePhoto does.
+OpenedPhoto OpenPhotoFile(const std::string& path);
 
 }  // namespace quorvane::photo

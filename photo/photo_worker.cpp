@@ -12,18 +12,23 @@
 #include <new>
 #include <optional>
 
+#include "input_limits.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
+#include "socket_descriptors.h"
 
 namespace quorvane::photo {
 namespace {
 
 constexpr int kJobs = 0;
 constexpr int kResults = 1;
+// Smaller results, such as sidecars, are not worth a memory file of their own.
+constexpr std::size_t kSealedFrom = std::size_t{64} << 10;
 
-bool ReadExactly(int fd, char* data, std::size_t size) {
+// Reads `size` bytes; a descriptor that comes with them is kept in `file`.
+bool ReadExactly(int fd, char* data, std::size_t size, FileCloser& file) {
     while (size > 0) {
-        const ssize_t got = ::recv(fd, data, size, 0);
+        const ssize_t got = ReceiveWithDescriptor(fd, data, size, file);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -37,34 +42,64 @@ bool ReadExactly(int fd, char* data, std::size_t size) {
 }
 
 // Sockets both ways: a gone engine is an error here, not a SIGPIPE.
-void WriteAll(int fd, std::string_view bytes) {
+void WriteAll(int fd, std::string_view bytes, int file = -1) {
     while (!bytes.empty()) {
-        const ssize_t put = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const ssize_t put = SendWithDescriptor(fd, bytes, file);
         if (put < 0 && errno == EINTR) {
             continue;
         }
         if (put <= 0) {
             ::_exit(1);  // the engine is gone: nobody is left to tell
         }
+        file = -1;  // sent with the first byte
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
 }
 
-std::optional<std::string> ReadFrame(int fd) {
+struct ReceivedFrame {
+    std::string body;
+    FileCloser file;
+};
+
+std::optional<ReceivedFrame> ReadFrame(int fd) {
+    ReceivedFrame frame;
     char header[kFrameHeader];
-    if (!ReadExactly(fd, header, sizeof header)) {
+    if (!ReadExactly(fd, header, sizeof header, frame.file)) {
         return std::nullopt;
     }
     const std::uint64_t length = *FrameLength({header, sizeof header});
-    std::string body(length, '\0');
-    if (!ReadExactly(fd, body.data(), body.size())) {
+    frame.body.resize(length);
+    if (!ReadExactly(fd, frame.body.data(), frame.body.size(), frame.file)) {
         return std::nullopt;
     }
-    return body;
+    return frame;
 }
 
-void WriteFrame(int fd, std::string body) {
-    WriteAll(fd, Frame(std::move(body)));
+void WriteFrame(int fd, std::string body, int file = -1) {
+    WriteAll(fd, FrameHeader(body.size()), file);
+    WriteAll(fd, body);
+}
+
+// The photo's bytes, from the descriptor the engine passed: a file that has become shorter was
+// changed under its lock, and the engine's check before the rename would refuse it anyway.
+void ReadJobFile(WorkerJob& job) {
+    job.bytes.resize(job.fileSize);
+    std::size_t done = 0;
+    while (done < job.bytes.size()) {
+        const ssize_t got = ::pread(job.file.get(), job.bytes.data() + done,
+                                    job.bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw FileOpenError(job.path, ReasonFromErrno(errno));
+        }
+        if (got == 0) {
+            throw FileChangedError(job.path);
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    job.file = FileCloser();
 }
 
 // The library's messages go to the engine as they come, so that they are still known when the
@@ -110,16 +145,23 @@ void LimitMemoryFor(const WorkerJob& job) {
     if (::getrlimit(RLIMIT_AS, &limit) != 0) {
         return;
     }
-    const rlim_t wanted = held + kRoom + kPerByte * static_cast<rlim_t>(job.bytes.size());
+    const rlim_t wanted =
+        held + kRoom + kPerByte * static_cast<rlim_t>(job.bytes.size() + job.fileSize);
     limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
     ::setrlimit(RLIMIT_AS, &limit);
 }
 
 }  // namespace
 
-WorkerResult RunJob(const WorkerJob& job, JobHook hook) noexcept {
+WorkerResult RunJob(WorkerJob& job, JobHook hook) noexcept {
     WorkerResult result;
     try {
+        if (job.file) {
+            ReadJobFile(job);
+        }
+        if (!job.bytes.empty() && job.kind != JobKind::ReadFields) {
+            RequireReadablePhoto(job.bytes, job.path);  // import looks before it sends the job
+        }
         if (hook != nullptr) {
             hook(job);
         }
@@ -139,7 +181,7 @@ WorkerResult RunJob(const WorkerJob& job, JobHook hook) noexcept {
             if (!job.bytes.empty()) {
                 result.before = ReadPhotoFields(job.bytes, job.path);
             }
-            result.after = ReadPhotoFields(result.bytes, job.path);
+            result.after = ReadPhotoFields(result.bytes.inMemory(), job.path);
         }
         return result;
     } catch (const PresetError& error) {
@@ -152,7 +194,7 @@ WorkerResult RunJob(const WorkerJob& job, JobHook hook) noexcept {
         result.failure = JobFailure::Other;
         result.text = UserText::Verbatim(error.what());
     }
-    result.bytes.clear();
+    result.bytes = PhotoBytes();
     return result;
 }
 
@@ -164,16 +206,22 @@ int ServePhotoJobs(JobHook hook) {
     const MetadataSession session;
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
     Exiv2::LogMsg::setHandler(&SendLibraryMessage);
-    while (std::optional<std::string> body = ReadFrame(kJobs)) {
+    while (std::optional<ReceivedFrame> frame = ReadFrame(kJobs)) {
         WorkerJob job;
         try {
-            job = DecodeJob(*body);
+            job = DecodeJob(frame->body, std::move(frame->file));
         } catch (const std::exception&) {
             return 2;  // not our engine
         }
-        body.reset();
+        frame.reset();
         LimitMemoryFor(job);
-        WriteFrame(kResults, EncodeResult(RunJob(job, hook)));
+        const WorkerResult result = RunJob(job, hook);
+        // A photo's new bytes go back in a sealed memory file where there is one, so the
+        // engine maps them instead of copying them out of the socket.
+        const FileCloser sealed = result.bytes.size() >= kSealedFrom
+                                      ? SealedFileOf(result.bytes.inMemory())
+                                      : FileCloser();
+        WriteFrame(kResults, EncodeResult(result, static_cast<bool>(sealed)), sealed.get());
     }
     return 0;
 }

@@ -21,6 +21,7 @@
 
 #include "photo_metadata.h"
 #include "preset_error.h"
+#include "socket_descriptors.h"
 
 extern char** environ;
 
@@ -67,18 +68,21 @@ bool Executable(const std::string& path) {
 }
 
 std::chrono::seconds TimeFor(const WorkerJob& job) {
-    return kJobTime + std::chrono::seconds(job.bytes.size() / kBytesPerExtraSecond);
+    return kJobTime +
+           std::chrono::seconds((job.bytes.size() + job.fileSize) / kBytesPerExtraSecond);
 }
 
-void SendAll(int socket, std::string_view bytes) {
+// `file`, unless it is -1, goes with the first byte.
+void SendAll(int socket, std::string_view bytes, int file = -1) {
     while (!bytes.empty()) {
-        const ssize_t put = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const ssize_t put = SendWithDescriptor(socket, bytes, file);
         if (put < 0 && errno == EINTR) {
             continue;
         }
         if (put <= 0) {
             throw std::system_error(errno, std::generic_category());
         }
+        file = -1;
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
 }
@@ -223,7 +227,7 @@ void WorkerPool::Send(Worker& worker, std::size_t ticket, const WorkerJob& job) 
     worker.messages.clear();
     const std::string head = EncodeJobHead(job);
     try {
-        SendAll(worker.socket, FrameHeader(head.size() + job.bytes.size()));
+        SendAll(worker.socket, FrameHeader(head.size() + job.bytes.size()), job.file.get());
         SendAll(worker.socket, head);
         SendAll(worker.socket, job.bytes);
     } catch (const std::system_error&) {
@@ -283,7 +287,8 @@ void WorkerPool::Receive(Worker& worker) {
             WorkerMessage message;
             try {
                 message =
-                    DecodeMessage(std::string_view(worker.received).substr(kFrameHeader, *length));
+                    DecodeMessage(std::string_view(worker.received).substr(kFrameHeader, *length),
+                                  &worker.receivedFile);
             } catch (const std::exception&) {
                 ::kill(worker.pid, SIGKILL);
                 Ended(worker, Reap(worker, true));
@@ -308,7 +313,8 @@ void WorkerPool::Receive(Worker& worker) {
             worker.received.reserve(kFrameHeader + *length);
         }
         worker.received.resize(had + step);
-        const ssize_t got = ::recv(worker.socket, worker.received.data() + had, step, MSG_DONTWAIT);
+        const ssize_t got = ReceiveWithDescriptor(worker.socket, worker.received.data() + had, step,
+                                                  worker.receivedFile, true);
         worker.received.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             return;
@@ -324,6 +330,7 @@ void WorkerPool::Finish(Worker& worker, WorkerOutcome outcome) {
     finished_.emplace(*worker.ticket, std::move(outcome));
     worker.ticket.reset();
     worker.received.clear();
+    worker.receivedFile = FileCloser();
     worker.messages.clear();
 }
 
@@ -343,6 +350,7 @@ UserText WorkerPool::Reap(Worker& worker, bool killed) {
         ::close(worker.socket);
         worker.socket = -1;
     }
+    worker.receivedFile = FileCloser();
     int status = 0;
     pid_t reaped = 0;
     for (int tries = 0; !killed && tries < 200; ++tries) {

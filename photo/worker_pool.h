@@ -65,6 +65,7 @@ class WorkerPool {
         Clock::time_point deadline;
         std::chrono::seconds limit{0};
         std::string received;
+        FileCloser receivedFile;  // a sealed memory file the result's bytes are in
         std::vector<std::string> messages;
     };
 

@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
+#include "photo_metadata.h"
+
 namespace quorvane::photo {
 namespace {
 
 enum class MessageKind : std::uint8_t { Log, Result };
+
+// No photo's new bytes are larger: a worker that says so has gone wrong.
+constexpr std::uint64_t kLargestBytes = 2 * std::uint64_t{kPhotoFileLimit} + (1 << 20);
 
 class Encoder {
   public:
@@ -111,6 +116,8 @@ std::string EncodeJobHead(const WorkerJob& job) {
     out.Text(job.path);
     out.Record(job.record);
     out.Number(job.describe ? 1 : 0);
+    out.Number(job.file ? 1 : 0);
+    out.Number(job.file ? job.fileSize : 0);
     out.Number(job.bytes.size());
     return out.Take();
 }
@@ -122,7 +129,7 @@ std::string EncodeLog(std::string_view line) {
     return out.Take();
 }
 
-std::string EncodeResult(const WorkerResult& result) {
+std::string EncodeResult(const WorkerResult& result, bool bytesInFile) {
     Encoder out;
     out.Number(static_cast<std::uint64_t>(MessageKind::Result));
     out.Number(static_cast<std::uint64_t>(result.failure));
@@ -138,11 +145,16 @@ std::string EncodeResult(const WorkerResult& result) {
     }
     out.Record(result.before);
     out.Record(result.after);
-    out.Text(result.bytes);
+    out.Number(bytesInFile ? 1 : 0);
+    if (bytesInFile) {
+        out.Number(result.bytes.size());
+    } else {
+        out.Text(result.bytes.inMemory());
+    }
     return out.Take();
 }
 
-WorkerJob DecodeJob(std::string_view body) {
+WorkerJob DecodeJob(std::string_view body, FileCloser file) {
     Decoder in(body);
     WorkerJob job;
     const std::uint64_t kind = in.Number();
@@ -153,12 +165,18 @@ WorkerJob DecodeJob(std::string_view body) {
     job.path = in.Text();
     job.record = in.Record();
     job.describe = in.Number() != 0;
+    const bool inFile = in.Number() != 0;
+    job.fileSize = in.Number();
+    if (inFile != static_cast<bool>(file) || (!inFile && job.fileSize != 0)) {
+        throw std::runtime_error("descriptor missing or unasked for");
+    }
+    job.file = std::move(file);
     job.bytes = in.Text();
     in.End();
     return job;
 }
 
-WorkerMessage DecodeMessage(std::string_view body) {
+WorkerMessage DecodeMessage(std::string_view body, FileCloser* file) {
     Decoder in(body);
     WorkerMessage message;
     const std::uint64_t kind = in.Number();
@@ -194,7 +212,19 @@ WorkerMessage DecodeMessage(std::string_view body) {
     }
     result.before = in.Record();
     result.after = in.Record();
-    result.bytes = in.Text();
+    if (in.Number() == 0) {
+        result.bytes = in.Text();
+    } else {
+        const std::uint64_t size = in.Number();
+        if (file == nullptr || !*file || size > kLargestBytes) {
+            throw std::runtime_error("descriptor missing or too large");
+        }
+        std::optional<PhotoBytes> sealed = PhotoBytes::FromSealedFile(std::move(*file), size);
+        if (!sealed) {
+            throw std::runtime_error("bytes not sealed");
+        }
+        result.bytes = std::move(*sealed);
+    }
     in.End();
     return message;
 }

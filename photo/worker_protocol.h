@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "file_closer.h"
 #include "preset_record.h"
+#include "shared_bytes.h"
 #include "user_text.h"
 
 namespace quorvane::photo {
@@ -26,6 +28,11 @@ struct WorkerJob {
     std::string path;  // for the library's errors only; the worker opens no file
     PresetRecord record;
     std::string bytes;
+    // Instead of `bytes`: a read-only descriptor of the photo, opened and locked by the engine
+    // and passed beside the frame, whose `fileSize` bytes the worker reads into `bytes`. Saves
+    // the engine copying every photo through the socket.
+    FileCloser file;
+    std::uint64_t fileSize = 0;
     bool describe = false;  // also read the fields of the old and the new bytes
 };
 
@@ -41,7 +48,7 @@ struct WorkerResult {
     JobFailure failure = JobFailure::None;
     UserText text;  // Error: the error's text and reason
     UserText reason;
-    std::string bytes;               // the new bytes of a write
+    PhotoBytes bytes;                // the new bytes of a write
     std::vector<UserText> cutInIim;  // WriteFieldsIntoPhoto's fields cut short in IIM
     std::vector<UserText> unread;    // ReadFields: what of the photo could not be read
     PresetRecord before;             // ReadFields, or describe: the old bytes' fields
@@ -57,11 +64,15 @@ struct WorkerMessage {
 // A job's body but for its bytes, which follow it: sent as they are, never copied into it.
 std::string EncodeJobHead(const WorkerJob& job);
 std::string EncodeLog(std::string_view line);
-std::string EncodeResult(const WorkerResult& result);
+// With `bytesInFile`, the result's bytes are not in the body: a sealed memory file holding
+// them goes beside its frame (SealedFileOf).
+std::string EncodeResult(const WorkerResult& result, bool bytesInFile = false);
 
-// Throw std::runtime_error on a body that is not one the other side makes.
-WorkerJob DecodeJob(std::string_view body);
-WorkerMessage DecodeMessage(std::string_view body);
+// Throw std::runtime_error on a body that is not one the other side makes. `file` is the
+// descriptor that came with the frame, if any: a job or result that says its bytes are in a
+// file takes it (a result's must be sealed, and is mapped); one that does not leaves it.
+WorkerJob DecodeJob(std::string_view body, FileCloser file = {});
+WorkerMessage DecodeMessage(std::string_view body, FileCloser* file = nullptr);
 
 // The 8 bytes that start the frame of a body of `length` bytes, and the frame around `body`.
 std::string FrameHeader(std::uint64_t length);

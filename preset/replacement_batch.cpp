@@ -8,11 +8,11 @@
 
 namespace quorvane {
 
-void ReplacementBatch::Stage(std::unique_ptr<FileReplacement>&& file, std::string_view bytes) {
-    file->Stage(bytes);
+void ReplacementBatch::Stage(std::unique_ptr<FileReplacement>&& file, NewContents contents) {
+    file->Stage(contents);
     files_.push_back(std::move(file));
-    sizes_.push_back(bytes.size());
-    bytes_ += bytes.size();
+    sizes_.push_back(static_cast<std::size_t>(contents.size));
+    bytes_ += static_cast<std::size_t>(contents.size);
 }
 
 void ReplacementBatch::DropFrom(std::size_t count) {

@@ -42,10 +42,10 @@ class ReplacementBatch {
     // Rolls back whatever is staged and not committed: its new files are removed.
     ~ReplacementBatch() = default;
 
-    // Stages `bytes` as the new contents of `file` (a regular file or a new one) and takes it.
+    // Stages `contents` as the new contents of `file` (a regular file or a new one) and takes it.
     // Throws as FileReplacement::Stage does; `file` is then left with the caller, still locked,
     // and the rest of the batch stays.
-    void Stage(std::unique_ptr<FileReplacement>&& file, std::string_view bytes);
+    void Stage(std::unique_ptr<FileReplacement>&& file, NewContents contents);
 
     // How many files are staged, and how many bytes their new contents hold.
     std::size_t size() const { return files_.size(); }

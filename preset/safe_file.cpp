@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #if defined(__linux__)
+#include <sys/sendfile.h>
+#endif
+#if defined(__linux__)
 #include <sys/vfs.h>
 #endif
 #include <unistd.h>
@@ -103,6 +106,60 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// The `size` bytes of `source` from its start, written to `fd`: by the system alone on Linux,
+// through a buffer elsewhere.
+bool CopyFile(int source, std::uint64_t size, int fd) {
+    std::uint64_t done = 0;
+#if defined(__linux__)
+    off_t offset = 0;
+    while (done < size) {
+        const ssize_t put = ::sendfile(
+            fd, source, &offset,
+            static_cast<std::size_t>(std::min<std::uint64_t>(size - done, std::uint64_t{1} << 30)));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            return false;
+        }
+        if (put == 0) {
+            errno = EIO;  // the source ended before its size
+            return false;
+        }
+        done += static_cast<std::uint64_t>(put);
+    }
+    return true;
+#else
+    std::string buffer(std::size_t{1} << 20, '\0');
+    while (done < size) {
+        const ssize_t got =
+            ::pread(source, buffer.data(),
+                    static_cast<std::size_t>(std::min<std::uint64_t>(size - done, buffer.size())),
+                    static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            errno = EIO;
+            return false;
+        }
+        if (!WriteAll(fd, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            return false;
+        }
+        done += static_cast<std::uint64_t>(got);
+    }
+    return true;
+#endif
+}
+
+bool WriteContents(int fd, const NewContents& contents) {
+    return contents.source < 0 ? WriteAll(fd, contents.bytes)
+                               : CopyFile(contents.source, contents.size, fd);
 }
 
 // Devices and pipes cannot be synced (EINVAL); that is not a lost write.
@@ -399,6 +456,12 @@ std::string FileReplacement::folder() const {
     return FolderOf(target_);
 }
 
+bool FileReplacement::Holds(int fd) const {
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == opened_.st_dev &&
+           st.st_ino == opened_.st_ino;
+}
+
 std::string FileReplacement::ReadAll(std::size_t limit) {
     if (fd_ < 0 || inPlace_) {
         return {};
@@ -430,7 +493,7 @@ ReplaceOutcome FileReplacement::Replace(std::string_view bytes) {
     return outcome;
 }
 
-void FileReplacement::Stage(std::string_view bytes) {
+void FileReplacement::Stage(NewContents contents) {
     DropNewFile();
     const bool existed = fd_ >= 0;
     const std::string name = NewFileNameFor(target_);
@@ -445,7 +508,7 @@ void FileReplacement::Stage(std::string_view bytes) {
         kept_.labelDropped = loss.label;
         error = loss.modeError;
     }
-    if (error == 0 && !WriteAll(newFd_, bytes)) {
+    if (error == 0 && !WriteContents(newFd_, contents)) {
         error = errno;
     }
     if (error == 0 && existed && !KeepSetIdBits(newFd_, opened_.st_mode)) {

@@ -43,6 +43,20 @@ UserText AttributesDroppedWarning(const std::string& path);
 // Every warning `outcome` calls for, for the file at `path`, in the order above.
 std::vector<UserText> ReplacementWarnings(const std::string& path, const ReplaceOutcome& outcome);
 
+// What a new file is to hold: `bytes`, or the `size` bytes the open file `source` holds from its
+// start, which the system copies without passing them through this process where it can.
+struct NewContents {
+    // In memory: only viewed, so it must outlive the call it is given to.
+    NewContents(std::string_view inMemory) : bytes(inMemory), size(inMemory.size()) {}     // NOLINT
+    NewContents(const std::string& inMemory) : NewContents(std::string_view(inMemory)) {}  // NOLINT
+    NewContents(const char* inMemory) : NewContents(std::string_view(inMemory)) {}         // NOLINT
+    NewContents(int file, std::uint64_t fileSize) : source(file), size(fileSize) {}
+
+    std::string_view bytes;
+    int source = -1;
+    std::uint64_t size = 0;
+};
+
 // A user's file, opened and locked from before it is read until its replacement has taken its
 // name, so that no other program's change in between is overwritten. Symbolic links are
 // followed by the kernel, under its protections, and the name they end at is the one replaced,
@@ -63,6 +77,10 @@ class FileReplacement {
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     bool Exists() const { return fd_ >= 0; }
+
+    // True when `fd` is open on the very file this replacement opened and locked, so that what
+    // is read through it is what the lock holds.
+    bool Holds(int fd) const;
 
     // Every byte of the locked file. Throws FileOpenError with kTooLargeReason, before reading,
     // when it holds more than `limit` bytes, and with the system's reason when a read fails.
@@ -88,7 +106,8 @@ class FileReplacement {
     // there; Install checks and renames. Until Install the target is untouched, and a
     // replacement destroyed before it removes its new file. Each throws as Replace does for its
     // step; after a throw the new file is gone.
-    void Stage(std::string_view bytes);
+    // A source that ends before its size fails as a write does (Input/output error).
+    void Stage(NewContents contents);
     void Flush();
     ReplaceOutcome Install();
     // Removes the staged new file; the target stays locked and may be staged again.

@@ -1,5 +1,6 @@
 #include "safe_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -630,6 +631,39 @@ TEST(FileReplacement, AFullMediumIsSaidSoAndLeavesTheOldFileAndNoNewOne) {
 }
 
 #endif
+
+// New contents copied from another open file: whole when it holds them, and when it ends
+// early the target keeps its bytes and no new file is left.
+TEST(FileReplacement, ContentsFromAnOpenFileAreCopiedWholeOrNotAtAll) {
+    ScratchDir dir;
+    const std::string source = dir / "source";
+    const std::string contents(300 * 1024 + 7, 'n');
+    WriteBytes(source, contents);
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string path = dir / "DSC_0001.JPG";
+    for (const std::uint64_t size : {std::uint64_t{contents.size()}, std::uint64_t{1} << 20}) {
+        WriteBytes(path, kOld);
+        FileReplacement file(path, FileReplacement::Accept::RegularFileOnly);
+        if (size == contents.size()) {
+            file.Stage(NewContents(fd, size));
+            file.Flush();
+            file.Install();
+            EXPECT_EQ(ReadBytes(path), contents);
+        } else {
+            try {
+                file.Stage(NewContents(fd, size));
+                ADD_FAILURE() << "a source shorter than its size was staged";
+            } catch (const FileWriteError& error) {
+                EXPECT_STREQ(error.what(), ("Unable to write file \"" + path + "\"").c_str());
+                EXPECT_EQ(error.reason(), "Input/output error");
+            }
+            EXPECT_EQ(ReadBytes(path), kOld);
+        }
+        EXPECT_EQ(FolderEntries(dir), (std::set<std::string>{"DSC_0001.JPG", "source"}));
+    }
+    ::close(fd);
+}
 
 }  // namespace
 }  // namespace quorvane

@@ -161,14 +161,17 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
         GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
     }
 
-    // Below the limit, but more than the memory the run may take.
+    // Below the limit, but more than the memory the run may take: the worker that reads it runs
+    // out, not the run.
     const std::string large = scratch / "large.jpg";
     WriteBytes(large, ReadBytes(PhotoFixture("landscape.jpg")));
     fs::resize_file(large, std::uintmax_t{200} << 20);
     const std::string second = CopyPhoto(scratch, "landscape.jpg", "second.jpg");
     const CliResult starved = RunCliWithMemoryLimit(150 * 1024, {"apply", preset, large, second});
     EXPECT_EQ(starved.status, 1);
-    EXPECT_EQ(starved.err, ErrorLine("\"" + large + "\": Out of memory; left as it is"));
+    EXPECT_EQ(starved.err, ErrorLine("\"" + large +
+                                     "\": the photo library needed more memory than it may have "
+                                     "for one photo; left as it is"));
     EXPECT_EQ(CityOf(second), "Lyon");
     EXPECT_EQ(fs::file_size(large), std::uintmax_t{200} << 20);
 }

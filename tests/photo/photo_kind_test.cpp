@@ -108,11 +108,11 @@ TEST(PhotoKind, FileIsToldByItsFirstBytesAndAFolderIsRefused) {
     const test::ScratchDir scratch;
     const std::string raw = scratch / "DSC_0001";
     test::WriteBytes(raw, test::MadeNefLike() + std::string(kKindHeadBytes, '\0'));
-    EXPECT_EQ(RequirePhotoFile(raw), PhotoKind::TiffRaw);
-    EXPECT_THROW(RequirePhotoFile(scratch / "missing.jpg"), FileOpenError);
-    EXPECT_THROW(RequirePhotoFile(scratch.path().string()), FileOpenError);
+    EXPECT_EQ(OpenPhotoFile(raw).kind, PhotoKind::TiffRaw);
+    EXPECT_THROW(OpenPhotoFile(scratch / "missing.jpg"), FileOpenError);
+    EXPECT_THROW(OpenPhotoFile(scratch.path().string()), FileOpenError);
     test::WriteBytes(scratch / "clip", test::MadeMov());
-    EXPECT_THROW(RequirePhotoFile(scratch / "clip"), NotAPhotoError);
+    EXPECT_THROW(OpenPhotoFile(scratch / "clip"), NotAPhotoError);
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include "worker_protocol.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <stdexcept>
+
+#include "socket_descriptors.h"
 
 namespace quorvane::photo {
 namespace {
@@ -47,7 +52,7 @@ TEST(WorkerProtocol, JobsAndResultsComeBackAsSent) {
     EXPECT_EQ(got.text.context(), "FileError");
     EXPECT_EQ(got.reason.English(), sent.reason.English());
     EXPECT_TRUE(got.reason.verbatim());
-    EXPECT_EQ(got.bytes, sent.bytes);
+    EXPECT_EQ(got.bytes.inMemory(), sent.bytes.inMemory());
     ASSERT_EQ(got.cutInIim.size(), 1u);
     EXPECT_EQ(got.cutInIim[0].English(), "Caption (2000 bytes at most)");
     EXPECT_TRUE(got.cutInIim[0].counted());  // so the window finds its plural forms
@@ -69,6 +74,46 @@ TEST(WorkerProtocol, CutOrPaddedMessagesAreRefused) {
     const std::string body = EncodeJobHead(job) + job.bytes;
     EXPECT_THROW(DecodeJob(body.substr(0, body.size() - 1)), std::runtime_error);
     EXPECT_THROW(DecodeJob(body + "x"), std::runtime_error);
+}
+
+// A job's photo and a result's new bytes can travel as descriptors beside their frames; a
+// result whose memory file the worker could still change is refused.
+TEST(WorkerProtocol, DescriptorsGoBesideTheFrameAndOnlySealedBytesAreTaken) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    const FileCloser engine(ends[0]), worker(ends[1]);
+    const std::string photo(100 * 1024, 'p');
+    FileCloser sealed = SealedFileOf(photo);
+    ASSERT_TRUE(sealed);
+    ASSERT_EQ(SendWithDescriptor(engine.get(), "head", sealed.get()), 4);
+    char got[8];
+    FileCloser passed;
+    ASSERT_EQ(ReceiveWithDescriptor(worker.get(), got, sizeof got, passed), 4);
+    ASSERT_TRUE(passed);
+    EXPECT_NE(passed.get(), sealed.get());
+
+    WorkerResult result;
+    result.bytes = photo;
+    const std::string body = EncodeResult(result, true);
+    FileCloser unused;
+    EXPECT_THROW(DecodeMessage(body, &unused), std::runtime_error);  // no descriptor came
+    const WorkerMessage message = DecodeMessage(body, &passed);
+    ASSERT_TRUE(message.result.bytes.inFile());
+    EXPECT_EQ(message.result.bytes.size(), photo.size());
+    EXPECT_FALSE(passed);  // taken by the result
+
+    FileCloser open(::memfd_create("unsealed", MFD_CLOEXEC));
+    ASSERT_EQ(::write(open.get(), photo.data(), photo.size()), static_cast<ssize_t>(photo.size()));
+    EXPECT_THROW(DecodeMessage(body, &open), std::runtime_error);
+
+    // Two descriptors on one read are not one frame's.
+    FileCloser first = SealedFileOf("a"), second = SealedFileOf("b");
+    ASSERT_EQ(SendWithDescriptor(engine.get(), "x", first.get()), 1);
+    ASSERT_EQ(SendWithDescriptor(engine.get(), "y", second.get()), 1);
+    FileCloser one;
+    ASSERT_EQ(ReceiveWithDescriptor(worker.get(), got, 1, one), 1);
+    EXPECT_EQ(ReceiveWithDescriptor(worker.get(), got, 1, one), -1);
+    EXPECT_EQ(errno, EPROTO);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "shared_bytes.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace quorvane::photo {
+namespace {
+
+#ifdef __linux__
+constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+#endif
+
+}  // namespace
+
+std::optional<PhotoBytes> PhotoBytes::FromSealedFile(FileCloser file, std::uint64_t size) {
+#ifdef __linux__
+    struct stat st {};
+    const int seals = ::fcntl(file.get(), F_GET_SEALS);
+    if (seals < 0 || (seals & kSeals) != kSeals || ::fstat(file.get(), &st) != 0 ||
+        !S_ISREG(st.st_mode) || st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) != size) {
+        return std::nullopt;
+    }
+    PhotoBytes bytes;
+    bytes.file_ = std::move(file);
+    bytes.fileSize_ = size;
+    return bytes;
+#else
+    (void)file;
+    (void)size;
+    return std::nullopt;
+#endif
+}
+
+NewContents PhotoBytes::contents() const {
+    if (inFile()) {
+        return {file_.get(), fileSize_};
+    }
+    return inMemory_;
+}
+
+FileCloser SealedFileOf(std::string_view bytes) {
+#ifdef __linux__
+    FileCloser file(::memfd_create("quorvane-photo", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (!file || !WriteAll(file.get(), bytes) ||
+        ::fcntl(file.get(), F_ADD_SEALS, kSeals | F_SEAL_SEAL) != 0) {
+        return {};
+    }
+    return file;
+#else
+    (void)bytes;
+    return {};
+#endif
+}
+
+}  // namespace quorvane::photo
