@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Times quorvane-cli apply and import on fresh copies of one JPEG, against copying the same
-files with cp and one sync (the least any safe rewrite costs), ExifTool and the exiv2
-command-line tool doing the same work. All runs take turns in one process (A B C, B C A, ...), so
-the machine's drift falls on each tool alike. Beside them, in the same sitting: what a flush costs
-on this disk (500 kB files written with and without fsync), a batch's barrier both ways (fsync of
-each file against one syncfs, with --barrier-bench), an earlier build of apply that commits one
-photo at a time (--previous-cli), and apply's peak memory for 1,000 and 10,000 photos (--memory).
+files with cp and one sync, ExifTool and the exiv2 command-line tool doing the same work, and
+replace_floor.py: the same bytes written beside each photo and renamed over it with one flush and
+nothing else, the least any in-place rewrite costs. All runs take turns in one process (A B C,
+B C A, ...), so the machine's drift falls on each alike. Beside them, in the same sitting: what a
+flush costs on this disk (500 kB files written with and without fsync), a batch's barrier both
+ways (fsync of each file against one syncfs, with --barrier-bench), an earlier build of apply
+(--previous-cli), and apply's peak memory for 1,000 and 10,000 photos (--memory).
 Prints the machine's core count and apply's ratios to the others. Not run by ./test.sh.
 
     bench/photo_bench.py [--cli build/bench/cli/quorvane-cli] [--previous-cli OLD]
@@ -254,6 +255,9 @@ def main():
         apply_runs.update({
             "cp + sync": lambda paths: ["sh", "-c", 'dest=$1; shift; cp -- "$@" "$dest"/ && sync',
                                         "sh", copies] + paths,
+            "write beside, rename over (no parsing)": lambda paths: [
+                sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                             "replace_floor.py"), base] + paths,
             "exiftool (one process)": lambda paths: ["exiftool"] + exiftool_apply_args() + paths,
             "exiv2 -m": lambda paths: ["exiv2", "-m", exiv2_file] + paths,
         })
@@ -270,7 +274,7 @@ def main():
                 os.makedirs(copies)
                 env = stub_env if "stubbed" in name else None
                 times[name].append(timed(apply_runs[name](paths), env))
-                if name != "cp + sync":
+                if name not in ("cp + sync", "write beside, rename over (no parsing)"):
                     verify(paths[0], name)
             shutil.rmtree(copies, ignore_errors=True)
             if not options.with_import:
@@ -304,6 +308,9 @@ def main():
                       apply / statistics.median(times["cp + sync"]),
                       statistics.median(times["exiftool (one process)"]) / apply,
                       statistics.median(times["exiv2 -m"]) / apply, cores))
+            print("  writing beside and renaming over alone is x%.2f of cp + sync" % (
+                statistics.median(times["write beside, rename over (no parsing)"]) /
+                statistics.median(times["cp + sync"])))
         if options.with_import and options.rounds > 0:
             print("import:")
             report(import_times, "quorvane-cli import (a process per file)")
