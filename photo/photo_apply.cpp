@@ -21,7 +21,6 @@
 #include "background_release.h"
 #include "camera_check.h"
 #include "file_closer.h"
-#include "input_limits.h"
 #include "photo_kind.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
