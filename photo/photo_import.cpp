@@ -21,8 +21,10 @@ std::string FileStem(const std::string& path) {
 
 namespace {
 
-// The fields a worker read from the bytes of `path`; how it failed, thrown as it was raised.
-PresetRecord ReadInWorker(const std::string& path, std::vector<UserText>& unread) {
+// The fields a worker read from the bytes of `path`; how it failed, thrown as it was raised;
+// nothing when `stopping` said true first (the pool kills the worker as it goes).
+std::optional<PresetRecord> ReadInWorker(const std::string& path, std::vector<UserText>& unread,
+                                         const std::function<bool()>& stopping) {
     WorkerJob job;
     job.kind = JobKind::ReadFields;
     job.path = path;
@@ -30,7 +32,11 @@ PresetRecord ReadInWorker(const std::string& path, std::vector<UserText>& unread
     RequireReadablePhoto(job.bytes, path);
     WorkerPool pool(1);
     const std::size_t ticket = pool.Submit(std::move(job));
-    WorkerOutcome outcome = *pool.Wait(ticket, {});
+    std::optional<WorkerOutcome> waited = pool.Wait(ticket, stopping);
+    if (!waited) {
+        return std::nullopt;
+    }
+    WorkerOutcome& outcome = *waited;
     if (!outcome.result) {
         throw FileOpenError(path,
                             WithLibraryMessages(std::move(outcome.ended), outcome.libraryMessages));
@@ -56,8 +62,18 @@ PresetRecord ReadInWorker(const std::string& path, std::vector<UserText>& unread
 
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile,
                          std::vector<UserText>* notes) {
+    return *ImportPhoto(path, profile, notes, {});
+}
+
+std::optional<PresetRecord> ImportPhoto(const std::string& path, const std::string& profile,
+                                        std::vector<UserText>* notes,
+                                        const std::function<bool()>& stopping) {
     std::vector<UserText> unread;
-    PresetRecord record = ReadInWorker(path, unread);
+    std::optional<PresetRecord> read = ReadInWorker(path, unread, stopping);
+    if (!read) {
+        return std::nullopt;
+    }
+    PresetRecord& record = *read;
     if (!HasPhotoValues(record)) {
         // The values may well be there, in an XMP that cannot be read: that is the reason.
         if (!unread.empty()) {
@@ -69,7 +85,7 @@ PresetRecord ImportPhoto(const std::string& path, const std::string& profile,
         notes->insert(notes->end(), unread.begin(), unread.end());
     }
     record.Set(PresetField::Profile, profile.empty() ? FileStem(path) : profile);
-    return record;
+    return read;
 }
 
 }  // namespace quorvane::photo

@@ -2,6 +2,8 @@
 // A preset made from a photo or an XMP sidecar: what import gives, for the companion and the
 // window alike.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,12 @@ std::string FileStem(const std::string& path);
 // worker can be started.
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile = {},
                          std::vector<UserText>* notes = nullptr);
+
+// As above, but `stopping` (which may be asked on this thread every tenth of a second while the
+// worker reads) can end the import early: once it says true, the worker is killed and nothing is
+// returned. It must not throw.
+std::optional<PresetRecord> ImportPhoto(const std::string& path, const std::string& profile,
+                                        std::vector<UserText>* notes,
+                                        const std::function<bool()>& stopping);
 
 }  // namespace quorvane::photo

@@ -39,12 +39,17 @@ class ListenerReport final : public ApplyReport {
 
 class Bridge final : public WindowBridge {
   public:
-    ImportOutcome ImportPhoto(const std::string& path,
-                              const std::string& profile) const noexcept override {
+    ImportOutcome ImportPhoto(const std::string& path, const std::string& profile,
+                              const std::function<bool()>& stopping) const noexcept override {
         ImportOutcome outcome;
         try {
             const MetadataSession session;
-            outcome.record = photo::ImportPhoto(path, profile);
+            std::optional<PresetRecord> record =
+                photo::ImportPhoto(path, profile, nullptr, stopping);
+            outcome.stopped = !record;
+            if (record) {
+                outcome.record = std::move(*record);
+            }
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {
@@ -91,7 +96,7 @@ class Bridge final : public WindowBridge {
 
 // The library's one exported symbol; everything else in it stays hidden.
 extern "C" __attribute__((visibility("default"))) quorvane::photo::WindowBridge*
-quorvane_photo_window_bridge_v3() {
+quorvane_photo_window_bridge_v4() {
     static quorvane::photo::Bridge bridge;
     return &bridge;
 }

@@ -4,6 +4,7 @@
 // as data, with the exact text and reason it was raised with.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +22,9 @@ struct BridgeError {
 };
 
 struct ImportOutcome {
-    PresetRecord record;               // valid when `error` is empty
+    PresetRecord record;               // valid when `error` is empty and not `stopped`
     std::optional<BridgeError> error;  // FileOpenError, NoPresetValuesError or any other
+    bool stopped = false;              // `stopping` ended the import: no record, no error
 };
 
 // What a window's apply tells as it goes, called on the thread that runs WindowBridge::Apply,
@@ -54,8 +56,10 @@ class WindowBridge {
   public:
     virtual ~WindowBridge() = default;
     // ImportPhoto(path, profile) within a MetadataSession of its own: the record import gives.
-    virtual ImportOutcome ImportPhoto(const std::string& path,
-                                      const std::string& profile) const noexcept = 0;
+    // `stopping`, asked on the calling thread while the photo is read, ends it early once it
+    // says true (the worker is killed); it must not throw.
+    virtual ImportOutcome ImportPhoto(const std::string& path, const std::string& profile,
+                                      const std::function<bool()>& stopping) const noexcept = 0;
     // `record` through CleanAllFieldsToAscii, as `quorvane-cli clean --ascii` cleans a preset.
     virtual CleanOutcome CleanToAscii(const PresetRecord& record) const noexcept = 0;
     // ApplyPresetToPhotos(record, photos, options) as `quorvane-cli apply` runs it, within a
@@ -66,7 +70,7 @@ class WindowBridge {
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.
-inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v3";
+inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v4";
 using WindowBridgeEntry = WindowBridge* (*)();
 
 }  // namespace quorvane::photo

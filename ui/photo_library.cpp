@@ -76,8 +76,12 @@ std::optional<quorvane::PresetRecord> PhotoLibrary::ImportPhoto(
     const std::string photo = ToBytes(path);
     // The bridge gives every error as data, so nothing is thrown on the import's thread.
     quorvane::photo::ImportOutcome outcome;
-    RunWhileHandlingEvents([&] { outcome = bridge.ImportPhoto(photo, {}); });
-    if (!wanted()) {
+    RunWhileHandlingEvents(
+        [&](std::stop_token stop) {
+            outcome = bridge.ImportPhoto(photo, {}, [stop] { return stop.stop_requested(); });
+        },
+        wanted);
+    if (outcome.stopped || !wanted()) {
         return std::nullopt;
     }
     ThrowIfFailed(outcome.error);

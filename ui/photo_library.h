@@ -25,10 +25,11 @@ class PhotoLibrary {
 
     // The record `quorvane-cli import PATH` gives, the profile name being the file's stem. The
     // library is loaded on the calling thread, then the import runs on a thread of its own while
-    // the calling one handles its events (RunWhileHandlingEvents). Once the import has ended,
-    // `wanted` is asked: when false (say the window was closed meanwhile), nothing is returned
-    // and nothing thrown. Otherwise throws the PresetError the import raised, with its text and
-    // reason; and a PresetError, before any import, when the library cannot be loaded.
+    // the calling one handles its events (RunWhileHandlingEvents). `wanted` is asked meanwhile
+    // and once the import has ended: when false (say the window was closed), the import is
+    // stopped, its worker killed, and nothing is returned and nothing thrown; so too when the
+    // application quits meanwhile. Otherwise throws the PresetError the import raised, with its
+    // text and reason; and a PresetError, before any import, when the library cannot be loaded.
     std::optional<quorvane::PresetRecord> ImportPhoto(const QString& path,
                                                       const std::function<bool()>& wanted);
 

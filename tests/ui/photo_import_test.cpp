@@ -2,10 +2,13 @@
 // goes on repainting and answering while it is; but it is busy, so nothing typed or run then can
 // be overwritten by the values, and a window closed meanwhile ends cleanly.
 
+#include <sys/wait.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 #include "form_test_support.h"
@@ -30,6 +33,11 @@ QList<QWidget*> Inputs(TForm1& form) {
 bool EachEnabledIs(const QList<QWidget*>& widgets, bool enabled) {
     return std::all_of(widgets.begin(), widgets.end(),
                        [enabled](const QWidget* widget) { return widget->isEnabled() == enabled; });
+}
+
+// Whether this process has a child, running or not yet reaped: a photo worker.
+bool HasChildren() {
+    return !(::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD);
 }
 
 bool BusyCursorShown() {
@@ -174,8 +182,9 @@ void PhotoImportTest::photoFillsTheFieldsAndTheWindowIsItselfAgain() {
     QCOMPARE(form->focusWidget(), headline);
 }
 
-// Closed as soon as the photo is being read, which then hangs: the program's loop ends once the
-// import's own time limit has ended the photo, and no report comes up over the closed window.
+// Closed while the photo library hangs on the photo: the import is stopped and its worker
+// killed, so the program's loop ends at once rather than at the import's time limit, and no
+// report comes up over the closed window.
 void PhotoImportTest::windowClosedWhileAPhotoIsReadEndsTheProgram() {
     const FaultyWorker faulty;
     QTemporaryDir folder;
@@ -184,9 +193,15 @@ void PhotoImportTest::windowClosedWhileAPhotoIsReadEndsTheProgram() {
     auto form = ShowForm();
     FillWithNames(*form);
     const PresetRecord before = form->ReadAllFields();
-    const EnabledWatch watch(Child(form.get(), "editCity"), [&form](bool enabled) {
+    bool workerHung = false;
+    QElapsedTimer clock;
+    const EnabledWatch watch(Child(form.get(), "editCity"), [&](bool enabled) {
         if (!enabled) {
-            QTimer::singleShot(0, form.get(), &QWidget::close);
+            QTimer::singleShot(500, form.get(), [&] {
+                workerHung = HasChildren();
+                clock.start();
+                form->close();
+            });
         }
     });
     ModalScript script;
@@ -197,11 +212,12 @@ void PhotoImportTest::windowClosedWhileAPhotoIsReadEndsTheProgram() {
     safety.setSingleShot(true);
     connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     safety.start(60000);
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(QApplication::exec(), 0);
 
-    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    // Well under the 10 seconds the worker would otherwise be given.
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(workerHung);
+    QVERIFY(!HasChildren());
     QVERIFY(!form->isVisible());
     QCOMPARE(script.names(), QStringList{"PhotoQuestion"});
     QVERIFY(form->ReadAllFields() == before);
