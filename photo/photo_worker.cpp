@@ -43,16 +43,8 @@ bool ReadExactly(int fd, char* data, std::size_t size, FileCloser& file) {
 
 // Sockets both ways: a gone engine is an error here, not a SIGPIPE.
 void WriteAll(int fd, std::string_view bytes, int file = -1) {
-    while (!bytes.empty()) {
-        const ssize_t put = SendWithDescriptor(fd, bytes, file);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            ::_exit(1);  // the engine is gone: nobody is left to tell
-        }
-        file = -1;  // sent with the first byte
-        bytes.remove_prefix(static_cast<std::size_t>(put));
+    if (!SendAll(fd, bytes, file)) {
+        ::_exit(1);  // the engine is gone: nobody is left to tell
     }
 }
 

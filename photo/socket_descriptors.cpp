@@ -45,6 +45,21 @@ ssize_t SendWithDescriptor(int socket, std::string_view bytes, int file) {
 #endif
 }
 
+bool SendAll(int socket, std::string_view bytes, int file) {
+    while (!bytes.empty()) {
+        const ssize_t put = SendWithDescriptor(socket, bytes, file);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        file = -1;  // sent with the first byte
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
 ssize_t ReceiveWithDescriptor(int socket, char* data, std::size_t size, FileCloser& file,
                               bool dontWait) {
     iovec part{data, size};

@@ -73,17 +73,9 @@ std::chrono::seconds TimeFor(const WorkerJob& job) {
 }
 
 // `file`, unless it is -1, goes with the first byte.
-void SendAll(int socket, std::string_view bytes, int file = -1) {
-    while (!bytes.empty()) {
-        const ssize_t put = SendWithDescriptor(socket, bytes, file);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            throw std::system_error(errno, std::generic_category());
-        }
-        file = -1;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
+void SendOrThrow(int socket, std::string_view bytes, int file = -1) {
+    if (!SendAll(socket, bytes, file)) {
+        throw std::system_error(errno, std::generic_category());
     }
 }
 
@@ -227,9 +219,9 @@ void WorkerPool::Send(Worker& worker, std::size_t ticket, const WorkerJob& job) 
     worker.messages.clear();
     const std::string head = EncodeJobHead(job);
     try {
-        SendAll(worker.socket, FrameHeader(head.size() + job.bytes.size()), job.file.get());
-        SendAll(worker.socket, head);
-        SendAll(worker.socket, job.bytes);
+        SendOrThrow(worker.socket, FrameHeader(head.size() + job.bytes.size()), job.file.get());
+        SendOrThrow(worker.socket, head);
+        SendOrThrow(worker.socket, job.bytes);
     } catch (const std::system_error&) {
         Ended(worker, Reap(worker, false));  // it died before it took the job
         return;

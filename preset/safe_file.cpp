@@ -89,25 +89,6 @@ bool LockExclusively(int fd) {
     return ::fcntl(fd, F_SETLK, &record) == 0 || (errno != EAGAIN && errno != EACCES);
 }
 
-// Writes all of `bytes`, continuing after short writes; false with errno set on failure.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (written == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The `size` bytes of `source` from its start, written to `fd`: by the system alone on Linux,
 // through a buffer elsewhere.
 bool CopyFile(int source, std::uint64_t size, int fd) {

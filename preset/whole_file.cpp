@@ -82,4 +82,23 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit) {
     return ReadOpenFile(fd, path, limit);
 }
 
+// Writes all of `bytes`, continuing after short writes; false with errno set on failure.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 }  // namespace quorvane

@@ -1,11 +1,12 @@
 #pragma once
 // Reading a whole regular file, such as a photo, without ever blocking on a FIFO or device that
-// stands where a file was expected.
+// stands where a file was expected; and writing bytes whole to an open file.
 
 #include <sys/types.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "user_text.h"
 
@@ -29,5 +30,9 @@ std::string ReadOpenFile(int fd, const std::string& path, std::size_t limit);
 // and reads it whole as ReadOpenFile does. Throws FileOpenError with NotRegularFileReason for
 // anything but a regular file, and with the system's reason when it cannot be opened.
 std::string ReadRegularFile(const std::string& path, std::size_t limit);
+
+// Writes all of `bytes` to the open file `fd`, continuing after short writes; false with errno
+// set on failure (ENOSPC for a write that takes nothing).
+bool WriteAll(int fd, std::string_view bytes);
 
 }  // namespace quorvane
