@@ -16,6 +16,7 @@
 #include "photo_metadata.h"
 #include "preset_error.h"
 #include "socket_descriptors.h"
+#include "whole_file.h"
 
 namespace quorvane::photo {
 namespace {
@@ -42,7 +43,7 @@ bool ReadExactly(int fd, char* data, std::size_t size, FileCloser& file) {
 }
 
 // Sockets both ways: a gone engine is an error here, not a SIGPIPE.
-void WriteAll(int fd, std::string_view bytes, int file = -1) {
+void SendOrExit(int fd, std::string_view bytes, int file = -1) {
     if (!SendAll(fd, bytes, file)) {
         ::_exit(1);  // the engine is gone: nobody is left to tell
     }
@@ -68,29 +69,14 @@ std::optional<ReceivedFrame> ReadFrame(int fd) {
 }
 
 void WriteFrame(int fd, std::string body, int file = -1) {
-    WriteAll(fd, FrameHeader(body.size()), file);
-    WriteAll(fd, body);
+    SendOrExit(fd, FrameHeader(body.size()), file);
+    SendOrExit(fd, body);
 }
 
-// The photo's bytes, from the descriptor the engine passed: a file that has become shorter was
-// changed under its lock, and the engine's check before the rename would refuse it anyway.
+// The photo's bytes, through the descriptor the engine passed. A photo another program changes
+// meanwhile is refused by the engine's check before the rename.
 void ReadJobFile(WorkerJob& job) {
-    job.bytes.resize(job.fileSize);
-    std::size_t done = 0;
-    while (done < job.bytes.size()) {
-        const ssize_t got = ::pread(job.file.get(), job.bytes.data() + done,
-                                    job.bytes.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            throw FileOpenError(job.path, ReasonFromErrno(errno));
-        }
-        if (got == 0) {
-            throw FileChangedError(job.path);
-        }
-        done += static_cast<std::size_t>(got);
-    }
+    job.bytes = ReadOpenFile(job.file.get(), job.path, kPhotoFileLimit);
     job.file = FileCloser();
 }
 
