@@ -3,7 +3,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "input_limits.h"
 #include "photo_metadata.h"
 #include "worker_pool.h"
 
@@ -28,8 +27,7 @@ std::optional<PresetRecord> ReadInWorker(const std::string& path, std::vector<Us
     WorkerJob job;
     job.kind = JobKind::ReadFields;
     job.path = path;
-    job.bytes = ReadPhotoBytes(path);
-    RequireReadablePhoto(job.bytes, path);
+    job.bytes = ReadPhotoBytes(path);  // looked at in the worker, as apply's photos are
     WorkerPool pool(1);
     const std::size_t ticket = pool.Submit(std::move(job));
     std::optional<WorkerOutcome> waited = pool.Wait(ticket, stopping);
