@@ -129,9 +129,8 @@ MetadataSizes SizesOf(std::string_view bytes, PhotoKind kind) {
 void RequireBoundedMetadata(std::string_view bytes, PhotoKind kind, const std::string& path) {
     const MetadataSizes sizes = SizesOf(bytes, kind);
     if (sizes.tooManySegments) {
-        throw FileOpenError(path,
-                            {Translatable("PhotoReason", "It has more than %1 JPEG segments"),
-                             {UserText::Verbatim(std::to_string(kMostJpegSegments))}});
+        throw FileOpenError(path, {Translatable("PhotoReason", "It has more than %1 JPEG segments"),
+                                   {UserText::Verbatim(std::to_string(kMostJpegSegments))}});
     }
     if (sizes.xmp > kXmpLimit) {
         throw FileOpenError(path, {Translatable("PhotoReason", "Its XMP is larger than %1 MiB"),

@@ -19,7 +19,8 @@ bool IsApplication(unsigned char marker) {
 // The same `length` bytes at `at` in `a` and at `bAt` in `b`, compared a window at a time.
 bool SameRange(ByteSource& a, Size aAt, ByteSource& b, Size bAt, Size length) {
     while (length > 0) {
-        const auto step = static_cast<std::size_t>(std::min<Size>(length, ByteSource::kLongestView));
+        const auto step =
+            static_cast<std::size_t>(std::min<Size>(length, ByteSource::kLongestView));
         const std::optional<std::string_view> x = a.View(aAt, step);
         const std::optional<std::string_view> y = b.View(bAt, step);
         if (!x || !y || *x != *y) {

@@ -17,8 +17,8 @@ UserText ChangesImageData() {
 }
 
 PhotoKind KindOfStart(ByteSource& bytes) {
-    const auto head = bytes.View(0, static_cast<std::size_t>(
-                                        std::min<std::uint64_t>(bytes.size(), kKindHeadBytes)));
+    const auto head = bytes.View(
+        0, static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), kKindHeadBytes)));
     return head ? KindOfBytes(*head) : PhotoKind::NotAPhoto;
 }
 

@@ -240,7 +240,8 @@ void WorkerPool::Send(Worker& worker, std::size_t ticket, WorkerJob job) {
     worker.received.clear();
     worker.messages.clear();
     worker.oldSize = job.file ? job.fileSize : job.bytes.size();
-    worker.oldFile = job.file ? FileCloser(::fcntl(job.file.get(), F_DUPFD_CLOEXEC, 0)) : FileCloser();
+    worker.oldFile =
+        job.file ? FileCloser(::fcntl(job.file.get(), F_DUPFD_CLOEXEC, 0)) : FileCloser();
     if (job.file && !worker.oldFile) {
         Ended(worker, ReasonFromErrno(errno));
         return;

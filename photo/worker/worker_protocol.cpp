@@ -121,10 +121,10 @@ class Decoder {
             args.push_back(User(&lengths.back(), depth + 1));
         }
         const bool counted = !one.empty();
-        const std::size_t length =
-            context.empty() ? source.size()
-                            : std::max(FilledLength(source, lengths, counted),
-                                       FilledLength(one, lengths, counted));
+        const std::size_t length = context.empty()
+                                       ? source.size()
+                                       : std::max(FilledLength(source, lengths, counted),
+                                                  FilledLength(one, lengths, counted));
         if (length > kLongestWorkerText) {
             throw ReplyError(TooMuchText());
         }

@@ -140,8 +140,9 @@ TEST(CliPhotoIsolation, AWorkersUntrueAnswersAreRefusedAndItIsKilled) {
         {"HOSTILE-TEXT", "the photo worker's answer holds more text than it may"},
         {"HOSTILE-HUGE", "the photo worker's answer is larger than it may be"},
         {"HOSTILE-LARGE", "the photo worker's result is larger than the photo may become"},
-        {"HOSTILE-TRICKLE", "the photo library took more than 10 seconds on it (the photo library "
-                            "said: tick; tick; tick; tick; tick; tick; tick; tick)"},
+        {"HOSTILE-TRICKLE",
+         "the photo library took more than 10 seconds on it (the photo library "
+         "said: tick; tick; tick; tick; tick; tick; tick; tick)"},
     };
     // Each photo's bytes after its image are its own (and take its new bytes past the size sent
     // in a memory file), so no two photos have the same image data.

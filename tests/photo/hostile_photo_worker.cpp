@@ -53,8 +53,8 @@ void Send(const std::string& frames, int file = -1) {
 }
 
 std::string Answer(const WorkerResult& result, std::uint64_t job, FileCloser& sealed) {
-    sealed = result.bytes.size() >= kSealedFrom ? SealedFileOf(result.bytes.inMemory())
-                                                : FileCloser();
+    sealed =
+        result.bytes.size() >= kSealedFrom ? SealedFileOf(result.bytes.inMemory()) : FileCloser();
     return Frame(EncodeResult(result, job, static_cast<bool>(sealed)));
 }
 
