@@ -38,6 +38,7 @@
 #include "error_report.h"
 #include "field_labels.h"
 #include "file_kind.h"
+#include "foreign_preset_choice.h"
 #include "file_loading.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
@@ -207,6 +208,9 @@ constexpr FileDialogDesign kOpenDialog{
     //: A file dialog's filter; the name patterns follow it in parentheses.
     .severalFilter = QT_TRANSLATE_NOOP("PresetFileDialog", "Photos and XMP sidecars"),
     .severalPatterns = &PhotoNamePatterns,
+    //: A file dialog's filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.
+    .otherFilter = QT_TRANSLATE_NOOP("PresetFileDialog", "Presets from other programs"),
+    .otherPatterns = &ForeignPresetNamePatterns,
 };
 constexpr FileDialogDesign kSelectDirectoryDialog{
     .name = "SelectDirectoryDialog1",
@@ -582,7 +586,7 @@ void TForm1::OpenChosenFiles(const QStringList& paths) {
     if (photos) {
         TakePhotos(paths);
     } else if (paths.size() == 1) {
-        OpenPresetFile(paths.front());
+        OpenGivenFile(paths.front());
     } else {
         RefuseSeveralFiles(this);
     }
@@ -607,6 +611,8 @@ void TForm1::OpenPresetFile(const QString& path) {
 void TForm1::OpenGivenFile(const QString& path) {
     if (IsPhotoFile(path)) {
         TakePhotoValues(path);
+    } else if (IsForeignPresetFile(path)) {
+        TakeForeignValues(path);
     } else {
         OpenPresetFile(path);
     }
@@ -623,6 +629,14 @@ void TForm1::TakePhotoValues(const QString& path) {
                                      [this, shown = isVisible()] { return isVisible() || !shown; });
     }
     if (record) {
+        FillAllFields(*record);
+    }
+}
+
+void TForm1::TakeForeignValues(const QString& path) {
+    if (const std::optional<quorvane::PresetRecord> record =
+            TakeForeignPreset(this, photos_, path)) {
+        SaveDialog1->SetInitialDir(FolderPart(path));
         FillAllFields(*record);
     }
 }
@@ -657,7 +671,7 @@ void TForm1::TakeDrop(const QList<QUrl>& urls) {
     const DroppedFiles dropped = ClassifyDrop(urls);
     switch (dropped.kind) {
         case DroppedFiles::Kind::Preset:
-            OpenPresetFile(dropped.paths.front());
+            OpenGivenFile(dropped.paths.front());
             return;
         case DroppedFiles::Kind::Photo:
         case DroppedFiles::Kind::Photos:

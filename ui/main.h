@@ -56,7 +56,8 @@ class TForm1 : public QWidget {
     // and list errors propagate to the error report.
     void OpenPresetFile(const QString& path);
     // The start-up's file: a photo or XMP sidecar by its content (IsPhotoFile) fills the fields
-    // as TakePhotoValues does, any other file opens as OpenPresetFile. Errors propagate.
+    // as TakePhotoValues does, another program's preset (IsForeignPresetFile) as
+    // TakeForeignValues does, any other file opens as OpenPresetFile. Errors propagate.
     void OpenGivenFile(const QString& path);
     // Take its values: the fields get the record `quorvane-cli import PATH` gives, read through
     // the photo layer, which this loads. The photo is read on a thread of its own; meanwhile the
@@ -64,6 +65,8 @@ class TForm1 : public QWidget {
     // field, toolbar command or drop takes input. An error propagates with the fields as they
     // were. A window closed meanwhile gets neither the values nor the error.
     void TakePhotoValues(const QString& path);
+    // Another program's preset fills the fields, the one chosen where it holds several.
+    void TakeForeignValues(const QString& path);
     // Files dropped onto the window: one preset opens as Open opens it, one photo or several
     // are asked about, anything else is refused with the fields unchanged. Errors propagate.
     void TakeDrop(const QList<QUrl>& urls);
