@@ -97,7 +97,7 @@ std::string FormatCaptureOnePreset(const PresetRecord& record) {
             continue;
         }
         const std::string value = key.field == PresetField::Caption ? CaptionWithLineFeeds(record)
-                                                                     : record.Get(key.field);
+                                                                    : record.Get(key.field);
         if (!value.empty()) {
             AddEntry(text, key.key, value);
         }

@@ -37,9 +37,14 @@ constexpr std::array<ForeignKey, 15> kDarktableKeys{{
 
 // The keys of the texts in a parameter block before version 5, in their order there.
 constexpr std::array<std::string_view, 8> kOrderedKeys{
-    "Xmp.dc.creator",      "Xmp.dc.publisher", "Xmp.dc.title",
-    "Xmp.dc.description",  "Xmp.dc.rights",    "Xmp.acdsee.notes",
-    "Xmp.darktable.version_name", "Xmp.xmpMM.PreservedFileName",
+    "Xmp.dc.creator",
+    "Xmp.dc.publisher",
+    "Xmp.dc.title",
+    "Xmp.dc.description",
+    "Xmp.dc.rights",
+    "Xmp.acdsee.notes",
+    "Xmp.darktable.version_name",
+    "Xmp.xmpMM.PreservedFileName",
 };
 // Version 1 had five, in another order.
 constexpr std::array<std::string_view, 5> kFirstVersionKeys{
@@ -47,8 +52,7 @@ constexpr std::array<std::string_view, 5> kFirstVersionKeys{
 };
 
 UnreadablePreset BadParameters() {
-    return UnreadablePreset(
-        Translatable("ExchangeReason", "its parameters cannot be decoded"));
+    return UnreadablePreset(Translatable("ExchangeReason", "its parameters cannot be decoded"));
 }
 
 int HexValue(char c) {
@@ -120,8 +124,8 @@ std::string Inflated(std::string_view compressed) {
         stream.avail_out = static_cast<uInt>(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
         out.append(chunk.data(), chunk.size() - stream.avail_out);
-        if (out.size() > kParamsLimit || (status == Z_OK && stream.avail_in == 0 &&
-                                          stream.avail_out != 0)) {
+        if (out.size() > kParamsLimit ||
+            (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)) {
             status = Z_DATA_ERROR;
         }
     }
@@ -251,7 +255,8 @@ std::string FormatDarktablePreset(const PresetRecord& record) {
     }
     // The limits of a preset that applies to every camera, lens and exposure: FLT_MAX as %f.
     constexpr std::string_view kMax = "340282346638528859811704183484516925440.000000";
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<darktable_preset version=\"1.0\">";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<darktable_preset version=\"1.0\">";
     text += "<preset>" + Element("name", record.Get(PresetField::Profile)) +
             Element("description", "") + Element("operation", "metadata") +
             Element("op_params", ToHex(block)) +
@@ -263,8 +268,8 @@ std::string FormatDarktablePreset(const PresetRecord& record) {
             Element("focal_length_min", "0") + Element("focal_length_max", "1000") +
             Element("blendop_params", "") + Element("blendop_version", "0") +
             Element("multi_priority", "0") + Element("multi_name", "") +
-            Element("multi_name_hand_edited", "0") + Element("filter", "0") +
-            Element("def", "0") + Element("format", "0") + "</preset>";
+            Element("multi_name_hand_edited", "0") + Element("filter", "0") + Element("def", "0") +
+            Element("format", "0") + "</preset>";
     return text + "</darktable_preset>\n";
 }
 

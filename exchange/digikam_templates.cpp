@@ -99,9 +99,9 @@ std::string FormatTemplate(const PresetRecord& record) {
     AddElement(text, "locationprovincestate", record.Get(PresetField::State));
     AddElement(text, "locationcity", record.Get(PresetField::City));
     AddElement(text, "locationlocation", "");
-    for (const char* contact : {"contactcity", "contactcountry", "contactaddress",
-                                "contactpostalcode", "contactprovincestate", "contactemail",
-                                "contactphone", "contactweburl"}) {
+    for (const char* contact :
+         {"contactcity", "contactcountry", "contactaddress", "contactpostalcode",
+          "contactprovincestate", "contactemail", "contactphone", "contactweburl"}) {
         AddElement(text, contact, "");
     }
     text += "  <subjects/>\n </template>\n";

@@ -59,9 +59,15 @@ std::string Unescaped(std::string_view text) {
         }
         const char c = text[++i];
         switch (c) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'x': {
                 int value = 0;
                 int digits = 0;
@@ -122,7 +128,8 @@ std::optional<Assignment> AssignmentOf(std::string_view argument) {
     Assignment assignment;
     assignment.name = std::string(argument.substr(1, i - 1));
     assignment.tag = std::string(argument.substr(tagStart, i - tagStart));
-    if (i < argument.size() && std::string_view("+-^<").find(argument[i]) != std::string_view::npos) {
+    if (i < argument.size() &&
+        std::string_view("+-^<").find(argument[i]) != std::string_view::npos) {
         assignment.op = std::string(1, argument[i++]);
     }
     if (i >= argument.size() || argument[i] != '=') {
@@ -167,10 +174,17 @@ void AddLine(std::string& text, std::string_view tag, std::string_view value) {
     text += "#[CSTR]-" + std::string(tag) + "=";
     for (const char c : value) {
         switch (c) {
-            case '\\': text += "\\\\"; break;
-            case '\n': text += "\\n"; break;
-            case '\r': text += "\\r"; break;
-            default: text += c;
+            case '\\':
+                text += "\\\\";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            case '\r':
+                text += "\\r";
+                break;
+            default:
+                text += c;
         }
     }
     text += "\n";

@@ -14,8 +14,8 @@
 namespace quorvane::exchange {
 
 struct ForeignPreset {
-    std::string title;  // the preset's name in its program; empty where the format has none
-    PresetRecord record;                 // the mapped values; the profile name left empty
+    std::string title;    // the preset's name in its program; empty where the format has none
+    PresetRecord record;  // the mapped values; the profile name left empty
     std::vector<std::string> unmapped;  // the format's own names of values no field takes
 };
 

@@ -96,9 +96,9 @@ std::vector<ForeignPreset> ReadLightroomPreset(std::string_view source) {
             Translatable("ExchangeReason", "it has no type, so it is no metadata preset"));
     }
     if (type->text != "Metadata") {
-        throw UnreadablePreset(UserText(
-            Translatable("ExchangeReason", "it is a %1 preset, not a metadata preset"),
-            {UserText::Verbatim(type->text)}));
+        throw UnreadablePreset(
+            UserText(Translatable("ExchangeReason", "it is a %1 preset, not a metadata preset"),
+                     {UserText::Verbatim(type->text)}));
     }
     ForeignPreset preset;
     for (const char* key : {"title", "internalName"}) {
@@ -129,9 +129,8 @@ std::string FormatLightroomPreset(const PresetRecord& record) {
     std::string text = "s = {\n\tid = \"" + NewId() + "\",\n\tinternalName = " + title +
                        ",\n\ttitle = " + title + ",\n\ttype = \"Metadata\",\n\tvalue = {\n";
     for (const ForeignKey& key : kWrittenKeys) {
-        const std::string value = key.field == PresetField::Caption
-                                      ? CaptionWithLineFeeds(record)
-                                      : record.Get(key.field);
+        const std::string value = key.field == PresetField::Caption ? CaptionWithLineFeeds(record)
+                                                                    : record.Get(key.field);
         if (!value.empty()) {
             text += "\t\t" + std::string(key.key) + " = " + QuoteLuaString(value) + ",\n";
         }

@@ -81,13 +81,12 @@ class Reader {
             Translatable("ExchangeReason", "it holds code, not data, at line %1"), {LineText()}));
     }
     LuaSyntaxError CutShort() const {
-        return LuaSyntaxError(UserText(
-            Translatable("ExchangeReason", "a string or comment is cut short at line %1"),
-            {LineText()}));
+        return LuaSyntaxError(
+            UserText(Translatable("ExchangeReason", "a string or comment is cut short at line %1"),
+                     {LineText()}));
     }
     LuaSyntaxError EndsEarly() const {
-        return LuaSyntaxError(
-            Translatable("ExchangeReason", "it ends before its table is closed"));
+        return LuaSyntaxError(Translatable("ExchangeReason", "it ends before its table is closed"));
     }
     LuaSyntaxError TooDeep() const {
         return LuaSyntaxError(
@@ -183,18 +182,44 @@ class Reader {
         }
         const char c = source_[pos_++];
         switch (c) {
-            case 'a': out += '\a'; return;
-            case 'b': out += '\b'; return;
-            case 'f': out += '\f'; return;
-            case 'n': out += '\n'; return;
-            case 'r': out += '\r'; return;
-            case 't': out += '\t'; return;
-            case 'v': out += '\v'; return;
-            case '\\': out += '\\'; return;
-            case '"': out += '"'; return;
-            case '\'': out += '\''; return;
-            case '\n': out += '\n'; Take('\r'); return;
-            case '\r': out += '\n'; Take('\n'); return;
+            case 'a':
+                out += '\a';
+                return;
+            case 'b':
+                out += '\b';
+                return;
+            case 'f':
+                out += '\f';
+                return;
+            case 'n':
+                out += '\n';
+                return;
+            case 'r':
+                out += '\r';
+                return;
+            case 't':
+                out += '\t';
+                return;
+            case 'v':
+                out += '\v';
+                return;
+            case '\\':
+                out += '\\';
+                return;
+            case '"':
+                out += '"';
+                return;
+            case '\'':
+                out += '\'';
+                return;
+            case '\n':
+                out += '\n';
+                Take('\r');
+                return;
+            case '\r':
+                out += '\n';
+                Take('\n');
+                return;
             case 'z':
                 while (pos_ < source_.size() &&
                        std::isspace(static_cast<unsigned char>(source_[pos_])) != 0) {
@@ -278,8 +303,8 @@ class Reader {
     std::string NumberText() {
         const std::size_t start = pos_;
         Take('-');
-        const bool hex = source_.substr(pos_).starts_with("0x") ||
-                         source_.substr(pos_).starts_with("0X");
+        const bool hex =
+            source_.substr(pos_).starts_with("0x") || source_.substr(pos_).starts_with("0X");
         if (hex) {
             pos_ += 2;
         }
@@ -377,7 +402,7 @@ class Reader {
             }
             LuaField field;
             const std::size_t start = pos_;
-            if (Take('[') ) {
+            if (LongBracketLevel() < 0 && Take('[')) {
                 SkipBlanks();
                 field.key = Value(depth);
                 SkipBlanks();
@@ -438,11 +463,21 @@ std::string QuoteLuaString(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': quoted += "\\\""; break;
-            case '\\': quoted += "\\\\"; break;
-            case '\n': quoted += "\\n"; break;
-            case '\r': quoted += "\\r"; break;
-            case '\t': quoted += "\\t"; break;
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                     // Three digits, so that a digit after it is not read as part of it.

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_exchange_readers.h"
 #include "capture_one_preset.h"
+#include "fuzz_exchange_readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     (void)quorvane::fuzz::ReadOrRefuse(data, size, quorvane::exchange::ReadCaptureOnePreset);

@@ -10,8 +10,7 @@
 #include "translated_text.h"
 #include "window_bridge.h"
 
-std::optional<int> AskWhichPreset(QWidget* window, const QString& path,
-                                  const QStringList& titles) {
+std::optional<int> AskWhichPreset(QWidget* window, const QString& path, const QStringList& titles) {
     QInputDialog dialog(window);
     dialog.setObjectName("ForeignPresetChoice");
     dialog.setWindowTitle(window->windowTitle());

@@ -15,10 +15,9 @@ namespace {
 
 using F = PresetField;
 
-const std::vector<F> kAllValues = {F::Caption, F::EventID,  F::Headline, F::ObjectName,
-                                   F::City,    F::State,    F::Country,  F::Category,
-                                   F::SuppCat, F::Byline,   F::BylineTitle, F::WriterEditor,
-                                   F::Credit,  F::Source};
+const std::vector<F> kAllValues = {
+    F::Caption,  F::EventID, F::Headline, F::ObjectName,  F::City,         F::State,  F::Country,
+    F::Category, F::SuppCat, F::Byline,   F::BylineTitle, F::WriterEditor, F::Credit, F::Source};
 
 struct RoundTrip {
     const char* as;
@@ -30,8 +29,10 @@ struct RoundTrip {
 const RoundTrip kRoundTrips[] = {
     {"lightroom", "Harbour.lrtemplate", kAllValues, true},
     {"capture-one", "Harbour.copreset", kAllValues, true},
-    {"digikam", "template.xml",
-     {F::Byline, F::BylineTitle, F::Credit, F::Source, F::City, F::State, F::Country}, true},
+    {"digikam",
+     "template.xml",
+     {F::Byline, F::BylineTitle, F::Credit, F::Source, F::City, F::State, F::Country},
+     true},
     {"darktable", "Harbour.dtpreset", {F::Byline, F::ObjectName, F::Caption}, true},
     {"exiftool", "harbour.args", kAllValues, false},
 };
@@ -53,8 +54,8 @@ TEST(CliExchange, EachFormatGivesBackTheValuesItHolds) {
             if (info.field == F::Profile) {
                 EXPECT_EQ(back.Get(info.field), c.titled ? "Harbour" : "harbour") << c.as;
             } else if (info.field == F::Caption) {
-                EXPECT_EQ(back.CaptionLines(), held ? preset.CaptionLines()
-                                                    : std::vector<std::string>{})
+                EXPECT_EQ(back.CaptionLines(),
+                          held ? preset.CaptionLines() : std::vector<std::string>{})
                     << c.as;
             } else if (info.field != F::ProfileComment) {
                 EXPECT_EQ(back.Get(info.field), expected) << c.as << " " << info.name;
@@ -78,7 +79,7 @@ const ImportCase kImportCases[] = {
      "dawn\",\n\t\tcopyright = \"\xc2\xa9 Ann\",\n\t\tcopyrightState = true,\n\t\tcreator = "
      "'Ann \\\"A\\\" Example',\n\t\tcreatorCity = \"Basel\",\n\t\tcity = [[Z\xc3\xbcrich]],\n\t\t"
      "provider = \"Lake Press\",\n\t\theadline = LOC \"$$$/Presets/Headline=Dawn\",\n\t\tlabel "
-     "= \"\",\n\t},\n\tversion = 0,\n}\n",
+     "= \"\",\n\t\t[[a note kept aside]],\n\t},\n\tversion = 0,\n}\n",
      {{F::Profile, "Z\xc3\xbcrich"},
       {F::Caption, "On the lake\r\nat dawn"},
       {F::Byline, "Ann \"A\" Example"},
@@ -106,10 +107,7 @@ const ImportCase kImportCases[] = {
      "# trip\n-overwrite_original\n  -XMP-dc:Creator=Ann\n-XMP-dc:Creator+=Bob\n-IPTC:By-line=Ann"
      "\n#[CSTR]-XMP-dc:Description=One\\nTwo\n-City=Oslo\n-XMP-dc:Rights=(c) Ann\n"
      "-Headline<=/etc/hostname\nphoto.jpg\n",
-     {{F::Profile, "trip"},
-      {F::Byline, "Ann; Bob"},
-      {F::Caption, "One\r\nTwo"},
-      {F::City, "Oslo"}},
+     {{F::Profile, "trip"}, {F::Byline, "Ann; Bob"}, {F::Caption, "One\r\nTwo"}, {F::City, "Oslo"}},
      "XMP-dc:Rights, Headline"},
 };
 
@@ -126,8 +124,8 @@ TEST(CliExchange, ImportTakesTheMappedValuesAndNamesTheRestOnce) {
         }
         EXPECT_EQ(run.out, FormatPresetText(expected)) << c.file;
         const std::string note =
-            ErrorLine("\"" + path + "\": these values have no field in a preset and were left out: " +
-                      c.note);
+            ErrorLine("\"" + path +
+                      "\": these values have no field in a preset and were left out: " + c.note);
         EXPECT_EQ(run.err.substr(0, note.size()), note) << c.file;
     }
 }
@@ -149,7 +147,8 @@ TEST(CliExchange, AListOfSeveralTakesTheOneTitled) {
     EXPECT_EQ(unchosen.err, ErrorLine("\"" + list +
                                       "\" holds 2 presets: \"Studio\", \"Travel\"; choose one "
                                       "with --template TITLE"));
-    const CliResult unknown = RunCli({"import", list, "--template", "Home", "-o", scratch / "out.nms"});
+    const CliResult unknown =
+        RunCli({"import", list, "--template", "Home", "-o", scratch / "out.nms"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, ErrorLine("\"" + list + "\" holds no preset titled \"Home\""));
     EXPECT_FALSE(fs::exists(scratch / "out.nms"));
@@ -170,7 +169,8 @@ TEST(CliExchange, ExportToDigikamAddsToTheListAndKeepsTheOthers) {
     // Studio is replaced where it stood; Travel, with an element we do not know, stays whole.
     ASSERT_EQ(RunCli({"export", nms, "--as", "digikam", "-o", list}).status, 0);
     const std::string written = ReadBytes(list);
-    const std::string travel = kTwoTemplates.substr(kTwoTemplates.find(" <template>\n  <templatetitle value=\"Travel\""));
+    const std::string travel =
+        kTwoTemplates.substr(kTwoTemplates.find(" <template>\n  <templatetitle value=\"Travel\""));
     EXPECT_NE(written.find(travel), std::string::npos) << written;
     EXPECT_EQ(written.find("(c) Ann"), std::string::npos) << written;
     EXPECT_LT(written.find("value=\"Nice\""), written.find("Travel"));
@@ -205,8 +205,7 @@ TEST(CliExchange, ALightroomFileThatIsNotDataIsRefused) {
         {"a string cut short", "s = {\n type = \"Metadata\",\n value = { creator = \"Ann\n } }\n",
          "cannot be read as a Lightroom Classic preset: a string or comment is cut short at line "
          "3"},
-        {"nested 100,000 deep",
-         "s = " + std::string(100000, '{') + std::string(100000, '}') + "\n",
+        {"nested 100,000 deep", "s = " + std::string(100000, '{') + std::string(100000, '}') + "\n",
          "cannot be read as a Lightroom Classic preset: its tables are nested deeper than 64"},
         {"no metadata preset", "s = { title = \"Warm\", type = \"Develop\", value = {} }\n",
          "cannot be read as a Lightroom Classic preset: it is a Develop preset, not a metadata "
@@ -245,10 +244,10 @@ TEST(CliExchange, ExifToolArgumentsReachMwgReaders) {
         const std::string photo = CopyPhoto(scratch, fixture, "photo.jpg");
         EditWithExifTool(photo, {"-EXIF:ImageDescription=OLYMPUS DIGITAL CAMERA"});
         const std::string arguments = scratch / "preset.args";
-        ASSERT_EQ(RunCli({"export", PresetFile(scratch, preset), "--as", "exiftool", "-o",
-                          arguments})
-                      .status,
-                  0);
+        ASSERT_EQ(
+            RunCli({"export", PresetFile(scratch, preset), "--as", "exiftool", "-o", arguments})
+                .status,
+            0);
         EditWithExifTool(photo, {"-@", arguments});
         const CliResult read = RunProgram(
             "exiftool", {"-use", "MWG", "-json", "-G1", "-Creator", "-Description", "-City",
