@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "main.h"
 #include "photo_library.h"
 #include "preset_error.h"
 #include "translated_text.h"
@@ -54,4 +55,12 @@ std::optional<quorvane::PresetRecord> TakeForeignPreset(QWidget* window, PhotoLi
         box.exec();
     }
     return std::move(preset.record);
+}
+
+void TakeForeignValues(TForm1& window, const QString& path) {
+    if (const std::optional<quorvane::PresetRecord> record =
+            TakeForeignPreset(&window, window.Photos(), path)) {
+        window.SaveDialog1->SetInitialDir(FolderPart(path));
+        window.FillAllFields(*record);
+    }
 }

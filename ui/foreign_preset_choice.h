@@ -10,6 +10,7 @@
 
 class PhotoLibrary;
 class QWidget;
+class TForm1;
 
 // The title the user picks among `titles` in a list ("ForeignPresetChoice"), nothing when the
 // list is cancelled.
@@ -20,3 +21,7 @@ std::optional<int> AskWhichPreset(QWidget* window, const QString& path, const QS
 // what the preset holds that no field takes. Throws the PresetError the reading raised.
 std::optional<quorvane::PresetRecord> TakeForeignPreset(QWidget* window, PhotoLibrary& photos,
                                                         const QString& path);
+
+// Another program's preset fills the fields as TakeForeignPreset gives it, Save as then
+// starting in its folder; a cancelled list changes nothing. Errors propagate.
+void TakeForeignValues(TForm1& window, const QString& path);

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "file_opening.h"
 #include "form_test_support.h"
 #include "nms_writer.h"
 
@@ -88,14 +89,14 @@ void ForeignPresetTest::aListAsksWhichPreset() {
     {
         ModalScript script;
         script.Then(PickPreset("Travel"));
-        form->OpenChosenFiles({path});
+        OpenChosenFiles(*form, {path});
         QCOMPARE(script.names(), QStringList{"ForeignPresetChoice"});
     }
     QCOMPARE(form->ReadAllFields().Get(PresetField::Profile), std::string("Travel"));
     QCOMPARE(form->ReadAllFields().Get(PresetField::City), std::string("Oslo"));
     // Cancelled, the list leaves the fields as they were.
     ModalScript script;
-    form->OpenChosenFiles({path});
+    OpenChosenFiles(*form, {path});
     QCOMPARE(script.names(), QStringList{"ForeignPresetChoice"});
     QCOMPARE(form->ReadAllFields().Get(PresetField::City), std::string("Oslo"));
 }
