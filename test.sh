@@ -31,7 +31,10 @@ for target in build/fuzz/fuzz/fuzz_*; do
     log=$(mktemp)
     status=0
     dict=fuzz/nms.dict
-    case $name in fuzz_photo_*) dict=fuzz/photo.dict ;; esac
+    case $name in
+        fuzz_photo_*) dict=fuzz/photo.dict ;;
+        fuzz_exchange_*) dict=fuzz/exchange.dict ;;
+    esac
     # A per-input time limit keeps the run bounded should an input hang.
     "$target" -max_total_time="$fuzz_seconds" -timeout=20 -print_final_stats=1 -dict="$dict" "$work" \
         >"$log" 2>&1 || status=$?

@@ -31,6 +31,8 @@ struct Invocation {
     bool force = false;              // format, write, clean, card --force
     std::string cardDir;             // card
     std::string profile;             // import --profile
+    std::string templateTitle;       // import --template
+    std::string as = "xmp";          // export --as
     bool ascii = false;              // clean, import --ascii
     bool sidecar = false;            // apply --sidecar
     bool dryRun = false;             // apply --dry-run

@@ -7,6 +7,7 @@
 
 #include "cli_error.h"
 #include "commands.h"
+#include "foreign_import.h"
 #include "messages.h"
 #include "photo_import.h"
 #include "preset_error.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
     } catch (const quorvane::ListIndexError& error) {
         return Report(error, kExitRefused);
     } catch (const quorvane::photo::NoPresetValuesError& error) {
+        return Report(error, kExitRefused);
+    } catch (const quorvane::exchange::NoForeignValuesError& error) {
         return Report(error, kExitRefused);
     } catch (const quorvane::FileChangedError& error) {
         return Report(error, kExitRefused);  // nothing was written, as with a refusal

@@ -6,6 +6,8 @@
 
 #include "check.h"
 #include "cli_error.h"
+#include "foreign_export.h"
+#include "foreign_presets.h"
 #include "json_record.h"
 #include "messages.h"
 #include "nms_writer.h"
@@ -36,8 +38,15 @@ void WarnOfWeakSandbox() {
     }
 }
 
-int RunImport(const Invocation& invocation) {
-    const photo::MetadataSession session;
+// Another program's preset is read as data here; a photo or sidecar by a photo worker.
+PresetRecord ImportRecord(const Invocation& invocation) {
+    if (ForeignFormatOfFile(invocation.file)) {
+        return ImportForeignPreset(invocation);
+    }
+    if (!invocation.templateTitle.empty()) {
+        throw UsageError("--template chooses among another program's presets; \"" +
+                         invocation.file + "\" is none");
+    }
     WarnOfWeakSandbox();
     const std::string& source = invocation.file;
     std::vector<UserText> notes;
@@ -45,6 +54,13 @@ int RunImport(const Invocation& invocation) {
     for (const UserText& note : notes) {
         PrintErrorLine("\"" + source + "\": " + note.English());
     }
+    return record;
+}
+
+int RunImport(const Invocation& invocation) {
+    const photo::MetadataSession session;
+    const std::string& source = invocation.file;
+    PresetRecord record = ImportRecord(invocation);
     if (invocation.ascii) {
         photo::CleanAllFieldsToAscii(record);
     }
@@ -56,6 +72,10 @@ int RunImport(const Invocation& invocation) {
 
 int RunExport(const Invocation& invocation) {
     const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
+    if (const std::optional<ForeignFormat> format = exchange::FormatNamed(invocation.as)) {
+        ExportForeignPreset(invocation, *format, record);
+        return 0;
+    }
     const photo::MetadataSession session;
     const std::string output = invocation.output.empty() ? "-" : invocation.output;
     WriteOutput(output, photo::WriteFieldsIntoSidecar({}, record, output));
@@ -155,9 +175,14 @@ int RunApply(const Invocation& invocation) {
 
 void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
     CLI::App* import = AddVerb(
-        app, "import", "Make a preset from the XMP and IIM values of a photo or XMP sidecar",
+        app, "import",
+        "Make a preset from a photo's or an XMP sidecar's values, or from another program's "
+        "preset (Lightroom Classic, Capture One, digiKam, darktable, ExifTool)",
         invocation, &RunImport);
-    import->add_option("SOURCE", invocation.file, "Photo or .xmp sidecar")->required();
+    import->add_option("SOURCE", invocation.file, "Photo, .xmp sidecar or other program's preset")
+        ->required();
+    import->add_option("--template", invocation.templateTitle,
+                       "The preset to take, by its title, from a file that holds several");
     import->add_option("-o,--output", invocation.output, "Save to OUT, - for standard output");
     import->add_option("--profile", invocation.profile,
                        "Profile name (default: the source's name without its extension)");
@@ -166,12 +191,20 @@ void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
                      "camera can edit");
 
     CLI::App* exporter =
-        AddVerb(app, "export", "Write a preset's values as an XMP sidecar (a metadata template)",
+        AddVerb(app, "export",
+                "Write a preset's values as an XMP sidecar (a metadata template) or as another "
+                "program's preset",
                 invocation, &RunExport);
     exporter->add_option("PRESET", invocation.file, "Preset file, - for standard input")
         ->required();
     exporter->add_option("-o,--output", invocation.output,
                          "Save to OUT.xmp, - for standard output");
+    exporter
+        ->add_option("--as", invocation.as,
+                     "xmp (the default), lightroom, capture-one, digikam (adds to an existing "
+                     "template.xml), darktable or exiftool (an argument file for exiftool -@)")
+        ->check(CLI::IsMember(
+            {"xmp", "lightroom", "capture-one", "digikam", "darktable", "exiftool"}));
 
     CLI::App* apply = AddVerb(
         app, "apply", "Write a preset's values into photos' XMP and IIM (raw files: sidecars)",

@@ -7,6 +7,8 @@
 #include "cli_error.h"
 #include "messages.h"
 #include "nms_writer.h"
+#include "foreign_head.h"
+#include "foreign_preset.h"
 #include "photo_head.h"
 #include "safe_file.h"
 
@@ -44,6 +46,12 @@ namespace {
 
 void RefusePhoto(const std::string& path, const LineList& lines) {
     const bool stream = IsStdStream(path);
+    if (const std::optional<ForeignFormat> format = ForeignFormatOfLines(lines)) {
+        throw PhotoGivenError(UserText::Verbatim(
+            (stream ? "Standard input" : "\"" + path + "\"") + " is a " +
+            std::string(exchange::ProgramName(*format)) +
+            " preset, not an NMS preset file; quorvane-cli import reads its values"));
+    }
     if (!LinesLookLikePhoto(lines) && (stream || !IsRawPhotoName(path))) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foreign_import.h"
 #include "photo_apply.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
@@ -58,6 +59,32 @@ class Bridge final : public WindowBridge {
         return outcome;
     }
 
+    ForeignOutcome ReadForeignPresets(const std::string& path) const noexcept override {
+        ForeignOutcome outcome;
+        try {
+            const exchange::ForeignFile file = exchange::ReadForeignFile(path);
+            if (file.presets.empty()) {
+                throw exchange::NoForeignValuesError(path);
+            }
+            for (const exchange::ForeignPreset& preset : file.presets) {
+                ForeignChoice choice;
+                choice.title = preset.title;
+                choice.note = exchange::UnmappedNote(preset);
+                try {
+                    choice.record = exchange::RecordOfForeignPreset(preset, {}, path);
+                } catch (const std::exception& error) {
+                    choice.error = ErrorOf(error);
+                }
+                outcome.presets.push_back(std::move(choice));
+            }
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
     CleanOutcome CleanToAscii(const PresetRecord& record) const noexcept override {
         CleanOutcome outcome;
         try {
@@ -96,7 +123,7 @@ class Bridge final : public WindowBridge {
 
 // The library's one exported symbol; everything else in it stays hidden.
 extern "C" __attribute__((visibility("default"))) quorvane::photo::WindowBridge*
-quorvane_photo_window_bridge_v4() {
+quorvane_photo_window_bridge_v5() {
     static quorvane::photo::Bridge bridge;
     return &bridge;
 }

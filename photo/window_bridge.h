@@ -40,6 +40,19 @@ class ApplyListener {
     virtual bool Stopping() noexcept = 0;
 };
 
+// One preset of another program's file, as the window offers it.
+struct ForeignChoice {
+    std::string title;                 // its name in its program; "" where the format has none
+    PresetRecord record;               // valid when `error` is empty; its profile name set
+    std::optional<BridgeError> error;  // it holds none of the values a preset takes
+    std::optional<UserText> note;      // what it holds that no field takes
+};
+
+struct ForeignOutcome {
+    std::vector<ForeignChoice> presets;  // in the file's order; valid when `error` is empty
+    std::optional<BridgeError> error;    // the file cannot be read, or is not what it begins as
+};
+
 struct CleanOutcome {
     PresetRecord record;               // valid when `error` is empty
     std::optional<BridgeError> error;  // the transliterator could not be built
@@ -60,6 +73,9 @@ class WindowBridge {
     // says true (the worker is killed); it must not throw.
     virtual ImportOutcome ImportPhoto(const std::string& path, const std::string& profile,
                                       const std::function<bool()>& stopping) const noexcept = 0;
+    // The presets of another program's file at `path` (Lightroom Classic, Capture One,
+    // digiKam, darktable, ExifTool), read as data as `quorvane-cli import` reads them.
+    virtual ForeignOutcome ReadForeignPresets(const std::string& path) const noexcept = 0;
     // `record` through CleanAllFieldsToAscii, as `quorvane-cli clean --ascii` cleans a preset.
     virtual CleanOutcome CleanToAscii(const PresetRecord& record) const noexcept = 0;
     // ApplyPresetToPhotos(record, photos, options) as `quorvane-cli apply` runs it, within a
@@ -70,7 +86,7 @@ class WindowBridge {
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.
-inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v4";
+inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v5";
 using WindowBridgeEntry = WindowBridge* (*)();
 
 }  // namespace quorvane::photo

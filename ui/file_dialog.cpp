@@ -96,6 +96,10 @@ QFileDialog* PresetFileDialog::Dialog() {
                     dialog->setFileMode(filter == several ? QFileDialog::ExistingFiles : single);
                 });
         }
+        if (design_.otherFilter != nullptr) {
+            filters << QCoreApplication::translate("PresetFileDialog", design_.otherFilter) +
+                           " (" + design_.otherPatterns() + ")";
+        }
         dialog_->setNameFilters(filters);
     } else {
         dialog_->setOption(QFileDialog::ShowDirsOnly);

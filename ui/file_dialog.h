@@ -28,6 +28,9 @@ struct FileDialogDesign {
     // be chosen at once.
     const char* severalFilter = nullptr;
     QString (*severalPatterns)() = nullptr;
+    // A third filter, of one file again, after the second.
+    const char* otherFilter = nullptr;
+    QString (*otherPatterns)() = nullptr;
 };
 
 class PresetFileDialog : public QObject {

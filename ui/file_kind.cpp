@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "byte_text.h"
+#include "foreign_head.h"
 #include "nms_reader.h"
 #include "photo_head.h"
 
@@ -26,6 +27,24 @@ QString PhotoNamePatterns() {
     }
     patterns << "*.xmp";
     return patterns.join(u' ');
+}
+
+QString ForeignPresetNamePatterns() {
+    return "*.lrtemplate *.copreset *.xml *.dtpreset *.args *.txt";
+}
+
+bool IsForeignPresetFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(static_cast<qint64>(quorvane::kForeignHeadSize));
+    return quorvane::ForeignFormatOfHead(
+               std::string_view(head.constData(), static_cast<std::size_t>(head.size())))
+        .has_value();
 }
 
 bool HasPresetName(const QString& path) {

@@ -16,6 +16,13 @@ bool IsPhotoFile(const QString& path);
 // filter: JPEG, TIFF, HEIF, camera raw files and XMP sidecars.
 QString PhotoNamePatterns();
 
+// True when the file at `path` begins as another program's preset (ForeignFormatOfHead): a
+// Lightroom Classic, Capture One, darktable or digiKam preset or an ExifTool argument file.
+bool IsForeignPresetFile(const QString& path);
+
+// The name patterns of other programs' presets, for a file dialog's filter.
+QString ForeignPresetNamePatterns();
+
 // True when `path` names a preset file by its extension (.NMS in any case).
 bool HasPresetName(const QString& path);
 

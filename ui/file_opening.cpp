@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "file_kind.h"
+#include "foreign_preset_choice.h"
 #include "main.h"
 #include "photo_drop.h"
 #include "photo_opening.h"
@@ -14,7 +15,7 @@ void OpenChosenFiles(TForm1& window, const QStringList& paths) {
     if (std::all_of(paths.begin(), paths.end(), IsPhotoFile)) {
         TakePhotos(window, paths);
     } else if (paths.size() == 1) {
-        window.OpenPresetFile(paths.front());
+        OpenGivenFile(window, paths.front());
     } else {
         RefuseSeveralFiles(&window);
     }
@@ -23,6 +24,8 @@ void OpenChosenFiles(TForm1& window, const QStringList& paths) {
 void OpenGivenFile(TForm1& window, const QString& path) {
     if (IsPhotoFile(path)) {
         TakePhotoValues(window, path);
+    } else if (IsForeignPresetFile(path)) {
+        TakeForeignValues(window, path);
     } else {
         window.OpenPresetFile(path);
     }
@@ -32,7 +35,7 @@ void TakeDrop(TForm1& window, const QList<QUrl>& urls) {
     const DroppedFiles dropped = ClassifyDrop(urls);
     switch (dropped.kind) {
         case DroppedFiles::Kind::Preset:
-            window.OpenPresetFile(dropped.paths.front());
+            OpenGivenFile(window, dropped.paths.front());
             return;
         case DroppedFiles::Kind::Photo:
         case DroppedFiles::Kind::Photos:

@@ -10,12 +10,13 @@
 class TForm1;
 
 // Open after its dialog: photos and sidecars (all of `paths`, by their content) are asked
-// about as a drop of them is; one other file opens as OpenPresetFile; several that are not
+// about as a drop of them is; one other file opens as OpenGivenFile; several that are not
 // all photos are refused with the fields unchanged. Errors propagate.
 void OpenChosenFiles(TForm1& window, const QStringList& paths);
 
 // The start-up's file: a photo or XMP sidecar by its content (IsPhotoFile) fills the fields
-// as TakePhotoValues does, any other file opens as OpenPresetFile. Errors propagate.
+// as TakePhotoValues does, another program's preset (IsForeignPresetFile) as TakeForeignValues
+// does, any other file opens as OpenPresetFile. Errors propagate.
 void OpenGivenFile(TForm1& window, const QString& path);
 
 // Files dropped onto the window: one preset opens as Open opens it, one photo or several are

@@ -202,6 +202,9 @@ constexpr FileDialogDesign kOpenDialog{
     //: A file dialog's filter; the name patterns follow it in parentheses.
     .severalFilter = QT_TRANSLATE_NOOP("PresetFileDialog", "Photos and XMP sidecars"),
     .severalPatterns = &PhotoNamePatterns,
+    //: A file dialog's filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.
+    .otherFilter = QT_TRANSLATE_NOOP("PresetFileDialog", "Presets from other programs"),
+    .otherPatterns = &ForeignPresetNamePatterns,
 };
 constexpr FileDialogDesign kSelectDirectoryDialog{
     .name = "SelectDirectoryDialog1",

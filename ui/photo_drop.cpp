@@ -76,8 +76,8 @@ DroppedFiles ClassifyDrop(const QList<QUrl>& urls) {
     }
     for (const QString& path : paths) {
         if (!IsPhotoFile(path)) {
-            const bool preset =
-                paths.size() == 1 && HasPresetName(path) && !QFileInfo(path).isDir();
+            const bool preset = paths.size() == 1 && !QFileInfo(path).isDir() &&
+                                (HasPresetName(path) || IsForeignPresetFile(path));
             return preset ? DroppedFiles{DroppedFiles::Kind::Preset, paths} : refused;
         }
     }

@@ -64,6 +64,12 @@ quorvane::photo::WindowBridge& PhotoLibrary::Bridge() {
                      {quorvane::UserText::Verbatim(ToBytes(tried.join(", ")))}});
 }
 
+std::vector<quorvane::photo::ForeignChoice> PhotoLibrary::ReadForeignPresets(const QString& path) {
+    quorvane::photo::ForeignOutcome outcome = Bridge().ReadForeignPresets(ToBytes(path));
+    ThrowIfFailed(outcome.error);
+    return std::move(outcome.presets);
+}
+
 quorvane::PresetRecord PhotoLibrary::CleanToAscii(const quorvane::PresetRecord& record) {
     quorvane::photo::CleanOutcome outcome = Bridge().CleanToAscii(record);
     ThrowIfFailed(outcome.error);

@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "preset_record.h"
 
 namespace quorvane::photo {
 class WindowBridge;
+struct ForeignChoice;
 }
 
 class PhotoLibrary {
@@ -32,6 +34,10 @@ class PhotoLibrary {
     // text and reason; and a PresetError, before any import, when the library cannot be loaded.
     std::optional<quorvane::PresetRecord> ImportPhoto(const QString& path,
                                                       const std::function<bool()>& wanted);
+
+    // The presets of another program's file at `path`, as `quorvane-cli import` reads them.
+    // Loads the library; throws as ImportPhoto does, and the PresetError the reading raised.
+    std::vector<quorvane::photo::ForeignChoice> ReadForeignPresets(const QString& path);
 
     // `record` cleaned as `quorvane-cli clean --ascii` cleans it: each character turned into its
     // plain Latin form, then what a camera cannot edit removed. Loads the library; throws as

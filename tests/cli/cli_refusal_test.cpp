@@ -224,6 +224,19 @@ TEST(CliRefusal, LinesThatMatchNoKeyAreNamedAndNeverCleanedAwayInPlace) {
     }
 }
 
+// Every verb that reads a preset from `path`, writing nothing but into `scratch`.
+std::vector<std::vector<std::string>> ReadingRuns(const ScratchDir& scratch,
+                                                  const std::string& path) {
+    return {
+        {"read", path},
+        {"check", path},
+        {"check", "--json", path},
+        {"clean", path, "-o", scratch / "out.NMS"},
+        {"clean", "--ascii", path, "--in-place", "--force"},
+        {"card", scratch.path().string(), path},
+    };
+}
+
 struct PhotoCase {
     const char* name;
     std::string bytes;
@@ -246,15 +259,7 @@ TEST(CliRefusal, PresetVerbsRefuseAPhotoAndNameImport) {
             ErrorLine("\"" + path +
                       "\" is a photo or XMP sidecar, not a preset file; quorvane-cli import reads "
                       "its values");
-        const std::vector<std::vector<std::string>> runs = {
-            {"read", path},
-            {"check", path},
-            {"check", "--json", path},
-            {"clean", path, "-o", scratch / "out.NMS"},
-            {"clean", "--ascii", path, "--in-place", "--force"},
-            {"card", scratch.path().string(), path},
-        };
-        for (const std::vector<std::string>& args : runs) {
+        for (const std::vector<std::string>& args : ReadingRuns(scratch, path)) {
             const CliResult run = RunCli(args);
             EXPECT_EQ(run.status, 2) << args[0] << " " << photo.name;
             if (args[1] == "--json") {
@@ -274,6 +279,52 @@ TEST(CliRefusal, PresetVerbsRefuseAPhotoAndNameImport) {
     EXPECT_EQ(piped.status, 2);
     EXPECT_EQ(piped.err, ErrorLine("Standard input is a photo or XMP sidecar, not a preset file; "
                                    "quorvane-cli import reads its values"));
+}
+
+struct ForeignCase {
+    const char* name;
+    const char* program;
+    std::string bytes;
+};
+
+// Another program's preset read as ours would give empty fields and exit 0 as well.
+TEST(CliRefusal, PresetVerbsRefuseAnotherProgramsPresetAndNameImport) {
+    const ForeignCase presets[] = {
+        {"Trip.lrtemplate", "Lightroom Classic",
+         "s = {\n\ttitle = \"Trip\",\n\ttype = \"Metadata\",\n\tvalue = {\n\t\tcity = "
+         "\"Oslo\",\n\t},\n}\n"},
+        {"Trip.copreset", "Capture One",
+         "<?xml version=\"1.0\"?>\n<SL Engine=\"1300\">\n\t<E K=\"IPTC_City\" V=\"Oslo\" />\n</SL>\n"},
+        {"template.xml", "digiKam",
+         "<!DOCTYPE XMLTemplateList>\n<templatelist version=\"2.0\">\n <template>\n  "
+         "<locationcity value=\"Oslo\"/>\n </template>\n</templatelist>\n"},
+        {"Trip.dtpreset", "darktable",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<darktable_preset version=\"1.0\">"
+         "<preset><operation>metadata</operation></preset></darktable_preset>\n"},
+        {"trip.args", "ExifTool", "# for exiftool -@\n-overwrite_original\n-XMP:City=Oslo\n"},
+    };
+    for (const ForeignCase& preset : presets) {
+        const ScratchDir scratch;
+        const std::string path = scratch / preset.name;
+        WriteBytes(path, preset.bytes);
+        for (const std::vector<std::string>& args : ReadingRuns(scratch, path)) {
+            const CliResult run = RunCli(args);
+            EXPECT_EQ(run.status, 2) << args[0] << " " << preset.name;
+            if (args[1] != "--json") {
+                EXPECT_EQ(run.err, ErrorLine("\"" + path + "\" is a " + preset.program +
+                                             " preset, not an NMS preset file; quorvane-cli "
+                                             "import reads its values"))
+                    << args[0] << " " << preset.name;
+            }
+            EXPECT_EQ(ReadBytes(path), preset.bytes) << args[0] << " " << preset.name;
+            EXPECT_EQ(FilesIn(scratch.path()), std::vector<std::string>{path})
+                << args[0] << " " << preset.name;
+        }
+    }
+    // Plain text with no key line is no other program's preset: read as an empty preset.
+    const CliResult text = RunCli({"read", "-"}, "Notes for the trip\n- a list item\n");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ for language in "$@"; do
     ts=$work/quorvane_$language.ts
     cp "$source/resources/translations/quorvane_$language.ts" "$ts"
     "$lupdate" -silent -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=Translatable,QT_TRANSLATE_N_NOOP+=TranslatableCount,translate+=CountedText \
-        "$source/ui" "$source/preset" "$source/photo" "$source/resources/main.ui" -ts "$ts"
+        "$source/ui" "$source/preset" "$source/photo" "$source/exchange" "$source/resources/main.ui" -ts "$ts"
     # Empty translations, empty plural forms and unfinished entries, each with its source text.
     if grep -B8 -E 'type="unfinished"|<translation></translation>|<translation/>|<numerusform></numerusform>|<numerusform/>' "$ts" >"$work/bad"; then
         echo "quorvane_$language.ts: texts without a finished translation:"

@@ -1,0 +1,12 @@
+// Any bytes read as digikam presets: refused with a reason or read, never a crash.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "digikam_templates.h"
+#include "fuzz_exchange_readers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)quorvane::fuzz::ReadOrRefuse(data, size, quorvane::exchange::ReadDigikamTemplates);
+    return 0;
+}
