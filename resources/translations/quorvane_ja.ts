@@ -612,7 +612,7 @@
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
-        <translation>%1：%2フィールドが IIM の上限を超えています。IIM では切り詰め、XMP には全体を残しました</translation>
+        <translation>%1：フィールド「%2」が IIM の上限を超えています。IIM では切り詰め、XMP には全体を残しました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>

@@ -619,7 +619,7 @@
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
         <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
-        <translation>%1：%2字段超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留</translation>
+        <translation>%1：字段“%2”超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
