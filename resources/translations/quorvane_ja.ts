@@ -362,7 +362,7 @@
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
         <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>フィールドに写真の値を読み込むか、
-写真にフィールドのプリセットを書き込めます。</translation>
+写真にプリセットを書き込めます。</translation>
     </message>
     <message>
         <source>Take its values</source>
