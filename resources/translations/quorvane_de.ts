@@ -417,6 +417,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Der Foto-Hilfsprozess kann nicht gestartet werden</translation>
     </message>
     <message>
@@ -453,6 +454,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +614,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>seine übrigen Einträge oder seine Bilddaten würden sich ändern</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Es hat mehr als %1 JPEG-Segmente</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>das Ergebnis des Foto-Hilfsprozesses verändert die Bilddaten</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>die Antwort des Foto-Hilfsprozesses ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>das Ergebnis des Foto-Hilfsprozesses ist größer, als das Foto werden darf</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>das Ergebnis des Foto-Hilfsprozesses ist kein XMP-Paket</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>der Foto-Hilfsprozess hat außer der Reihe geantwortet</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>die Antwort des Foto-Hilfsprozesses ist größer als erlaubt</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>die Antwort des Foto-Hilfsprozesses enthält mehr Text als erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>Sandbox des Foto-Hilfsprozesses: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Fotos werden mit weniger Schutz als üblich gelesen: Dieses System gibt dem Foto-Hilfsprozess %1, aber nicht zugleich Landlock und einen seccomp-Filter</translation>
     </message>
 </context>
 <context>

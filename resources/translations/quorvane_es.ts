@@ -417,6 +417,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>No se puede iniciar el proceso auxiliar de fotos</translation>
     </message>
     <message>
@@ -453,6 +454,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>No encontrada: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +614,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>cambiarían sus otras entradas o sus datos de imagen</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Tiene más de %1 segmentos JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>el resultado del proceso auxiliar de fotos cambia los datos de imagen</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>la respuesta del proceso auxiliar de fotos no se puede leer</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>el resultado del proceso auxiliar de fotos es mayor de lo que puede llegar a ser la foto</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>el resultado del proceso auxiliar de fotos no es un paquete XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>el proceso auxiliar de fotos respondió fuera de turno</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>la respuesta del proceso auxiliar de fotos es mayor de lo permitido</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>la respuesta del proceso auxiliar de fotos contiene más texto del permitido</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>entorno aislado del proceso auxiliar de fotos: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Las fotos se leen con menos protección de lo habitual: este sistema da al proceso auxiliar de fotos %1, pero no Landlock y un filtro seccomp a la vez</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Impossible de démarrer le processus auxiliaire des photos</translation>
     </message>
     <message>
@@ -453,6 +454,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +614,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>ses autres entrées ou ses données d’image changeraient</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Elle a plus de %1 segments JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>le résultat du processus auxiliaire des photos modifie les données d’image</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>la réponse du processus auxiliaire des photos est illisible</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>le résultat du processus auxiliaire des photos dépasse la taille permise pour la photo</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>le résultat du processus auxiliaire des photos n’est pas un paquet XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>le processus auxiliaire des photos a répondu hors de son tour</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>la réponse du processus auxiliaire des photos dépasse la taille permise</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>la réponse du processus auxiliaire des photos contient plus de texte que permis</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>bac à sable du processus auxiliaire des photos&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Les photos sont lues avec moins de protection que d’habitude&#xa0;: ce système donne au processus auxiliaire des photos %1, mais pas à la fois Landlock et un filtre seccomp</translation>
     </message>
 </context>
 <context>

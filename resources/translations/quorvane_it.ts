@@ -439,6 +439,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Impossibile avviare il processo ausiliario delle foto</translation>
     </message>
 </context>
@@ -453,6 +454,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Non trovata: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +614,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>cambierebbero le sue altre voci o i suoi dati d’immagine</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Ha più di %1 segmenti JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>il risultato del processo ausiliario delle foto modifica i dati d’immagine</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>la risposta del processo ausiliario delle foto non è leggibile</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>il risultato del processo ausiliario delle foto è più grande di quanto possa diventare la foto</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>il risultato del processo ausiliario delle foto non è un pacchetto XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>il processo ausiliario delle foto ha risposto fuori turno</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>la risposta del processo ausiliario delle foto è più grande del consentito</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>la risposta del processo ausiliario delle foto contiene più testo del consentito</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>sandbox del processo ausiliario delle foto: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Le foto vengono lette con meno protezione del solito: questo sistema dà al processo ausiliario delle foto %1, ma non insieme Landlock e un filtro seccomp</translation>
     </message>
 </context>
 <context>

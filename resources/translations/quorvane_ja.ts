@@ -413,6 +413,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>写真処理用のプロセスを開始できません</translation>
     </message>
     <message>
@@ -449,6 +450,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>見つかりません：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -605,6 +610,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>ほかのエントリーまたは画像データが変わってしまいます</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>JPEG セグメントが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>写真処理用プロセスの結果が画像データを変えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>写真処理用プロセスの応答を読み取れません</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>写真処理用プロセスの結果が写真に許される大きさを超えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>写真処理用プロセスの結果が XMP パケットではありません</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>写真処理用プロセスが順番外に応答しました</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>写真処理用プロセスの応答が許される大きさを超えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>写真処理用プロセスの応答に許されるより多くのテキストがあります</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>写真処理用プロセスのサンドボックス：%1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>写真はいつもより弱い保護で読み込まれます。このシステムは写真処理用プロセスに %1 を与えますが、Landlock と seccomp フィルターの両方は与えません</translation>
     </message>
 </context>
 <context>

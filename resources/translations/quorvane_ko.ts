@@ -434,6 +434,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>사진 작업 프로세스를 시작할 수 없습니다</translation>
     </message>
 </context>
@@ -448,6 +449,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>찾을 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -604,6 +609,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>다른 항목이나 이미지 데이터가 바뀝니다</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>JPEG 세그먼트가 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>사진 작업 프로세스의 결과가 이미지 데이터를 바꿉니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>사진 작업 프로세스의 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>사진 작업 프로세스의 결과가 사진이 될 수 있는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>사진 작업 프로세스의 결과가 XMP 패킷이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>사진 작업 프로세스가 순서에 맞지 않게 응답했습니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>사진 작업 프로세스의 응답이 허용된 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>사진 작업 프로세스의 응답에 허용된 것보다 많은 텍스트가 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>사진 작업 프로세스 샌드박스: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>사진을 평소보다 약한 보호로 읽습니다. 이 시스템은 사진 작업 프로세스에 %1을(를) 제공하지만 Landlock과 seccomp 필터를 함께 제공하지는 않습니다</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Kan het hulpproces voor foto’s niet starten</translation>
     </message>
 </context>
@@ -453,6 +454,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +614,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>de andere items of de beeldgegevens ervan zouden veranderen</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Het heeft meer dan %1 JPEG-segmenten</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>het resultaat van het hulpproces voor foto’s verandert de beeldgegevens</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>het antwoord van het hulpproces voor foto’s is onleesbaar</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>het resultaat van het hulpproces voor foto’s is groter dan de foto mag worden</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>het resultaat van het hulpproces voor foto’s is geen XMP-pakket</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>het hulpproces voor foto’s antwoordde buiten zijn beurt</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>het antwoord van het hulpproces voor foto’s is groter dan toegestaan</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>het antwoord van het hulpproces voor foto’s bevat meer tekst dan toegestaan</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>sandbox van het hulpproces voor foto’s: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Foto’s worden met minder bescherming dan gewoonlijk gelezen: dit systeem geeft het hulpproces voor foto’s %1, maar niet Landlock en een seccomp-filter samen</translation>
     </message>
 </context>
 <context>

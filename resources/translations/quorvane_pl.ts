@@ -444,6 +444,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Nie można uruchomić procesu pomocniczego do obsługi zdjęć</translation>
     </message>
 </context>
@@ -458,6 +459,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Nie znaleziono: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -614,6 +619,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>zmieniłyby się jego inne wpisy lub dane obrazu</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Ma więcej niż %1 segmentów JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>wynik procesu pomocniczego do obsługi zdjęć zmienia dane obrazu</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>odpowiedzi procesu pomocniczego do obsługi zdjęć nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>wynik procesu pomocniczego do obsługi zdjęć jest większy, niż może stać się zdjęcie</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>wynik procesu pomocniczego do obsługi zdjęć nie jest pakietem XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>proces pomocniczy do obsługi zdjęć odpowiedział poza kolejnością</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>odpowiedź procesu pomocniczego do obsługi zdjęć jest większa, niż może być</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>odpowiedź procesu pomocniczego do obsługi zdjęć zawiera więcej tekstu, niż może</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>piaskownica procesu pomocniczego do obsługi zdjęć: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Zdjęcia są odczytywane z mniejszą ochroną niż zwykle: ten system daje procesowi pomocniczemu do obsługi zdjęć %1, ale nie jednocześnie Landlock i filtr seccomp</translation>
     </message>
 </context>
 <context>

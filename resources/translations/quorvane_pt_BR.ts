@@ -439,6 +439,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Não foi possível iniciar o processo auxiliar de fotos</translation>
     </message>
 </context>
@@ -453,6 +454,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +614,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>as outras entradas ou os dados de imagem dela mudariam</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Ela tem mais de %1 segmentos JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>o resultado do processo auxiliar de fotos muda os dados de imagem</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>a resposta do processo auxiliar de fotos não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>o resultado do processo auxiliar de fotos é maior do que a foto pode ficar</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>o resultado do processo auxiliar de fotos não é um pacote XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>o processo auxiliar de fotos respondeu fora de hora</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>a resposta do processo auxiliar de fotos é maior do que pode ser</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>a resposta do processo auxiliar de fotos contém mais texto do que pode</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>sandbox do processo auxiliar de fotos: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>As fotos são lidas com menos proteção do que o normal: este sistema dá ao processo auxiliar de fotos %1, mas não Landlock e um filtro seccomp juntos</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>无法启动照片处理进程</translation>
     </message>
 </context>
@@ -448,6 +449,10 @@
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>未找到：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -604,6 +609,51 @@
     <message>
         <source>its other entries or its image data would change</source>
         <translation>其他条目或图像数据会改变</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>它有超过 %1 个 JPEG 段</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>照片处理进程的结果改变了图像数据</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>无法读取照片处理进程的应答</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>照片处理进程的结果超过了照片允许的大小</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>照片处理进程的结果不是 XMP 数据包</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>照片处理进程未按顺序应答</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>照片处理进程的应答超过了允许的大小</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>照片处理进程的应答包含的文字超过了允许的数量</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>照片处理进程沙箱：%1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>照片读取时的保护比平常弱：此系统为照片处理进程提供了 %1，但没有同时提供 Landlock 和 seccomp 过滤器</translation>
     </message>
 </context>
 <context>
