@@ -49,7 +49,7 @@ void CheckCharacters(FindingList& list, PresetField field, std::string_view valu
     if (check.TooLong()) {
         list.Add(field, kTooLong,
                  CountOf(check.characters, "character") + ", more than the " +
-                     std::to_string(check.limit) + " the camera shows");
+                     std::to_string(check.limit) + " the camera keeps");
     }
 }
 

@@ -163,7 +163,9 @@ void TakeOutcome(const std::string& photo, FileChange& change, WorkerOutcome out
     }
     change.after = std::move(result.bytes);
     for (UserText& field : result.cutInIim) {
-        //: %1 is a photo, %2 a field and its limit, "Caption (2000 bytes at most)".
+        //: %1 is a photo, %2 a field's name and its limit, "Caption (2000 bytes at most)".
+        //: Name it as "the field %2", so that the rest of the sentence agrees with "field"
+        //: whatever the field's name is.
         prepared.warnings.push_back(
             {Translatable("PhotoWarning",
                           "%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP"),

@@ -66,9 +66,9 @@ void LockToolkit(void* lock, bool take) {
     }
 }
 
-//: %1 is the XML parser's reason, in English.
+//: %1 is why: a reason of its own or the XML parser's words.
 constexpr TextSource kUnreadableXmp = Translatable("PhotoReason", "its XMP cannot be read: %1");
-//: %1 says what, in English.
+//: %1 says what would be wrong with the new bytes.
 constexpr TextSource kFailedCheck =
     Translatable("PhotoReason", "its new bytes did not pass the check before writing: %1");
 constexpr TextSource kUnreadableResources =
@@ -83,7 +83,7 @@ constexpr unsigned char kApplicationRecord = 2;
 constexpr std::string_view kRecordVersion{"\0\4", 2};
 
 UserText UnreadableXmp(const XmpUnreadable& error) {
-    return {kUnreadableXmp, {UserText::Verbatim(error.what())}};
+    return {kUnreadableXmp, {error.reason()}};
 }
 
 // A packet that cannot be read whole is never rewritten: nothing of it could be kept.
@@ -91,7 +91,7 @@ XmpPacket PacketToWrite(std::optional<std::string_view> packet, const std::strin
     try {
         XmpPacket xmp = packet ? XmpPacket(*packet) : XmpPacket::Empty();
         if (!xmp.IsUtf8()) {
-            throw XmpUnreadable("it is not in UTF-8");
+            throw XmpUnreadable(Translatable("PhotoReason", "it is not in UTF-8"));
         }
         return xmp;
     } catch (const XmpUnreadable& error) {
@@ -223,9 +223,9 @@ std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& reco
         (digest == IptcDigestState::Stale && changes.resources && !HadIimDatasets(*parts))) {
         RefreshIptcDigest(written);
     }
-    const std::string problem = CheckJpegRewrite(bytes, written, record, intended);
+    const UserText problem = CheckJpegRewrite(bytes, written, record, intended);
     if (!problem.empty()) {
-        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(problem)}});
+        throw FileWriteError(path, {kFailedCheck, {problem}});
     }
     return written;
 }
@@ -300,9 +300,9 @@ std::string WriteFieldsIntoTiff(std::string_view bytes, const PresetRecord& reco
     for (const TiffValue& value : values) {
         changedTags.push_back(value.tag);
     }
-    const std::string problem = CheckTiffRewrite(bytes, *written, record, intended, changedTags);
+    const UserText problem = CheckTiffRewrite(bytes, *written, record, intended, changedTags);
     if (!problem.empty()) {
-        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(problem)}});
+        throw FileWriteError(path, {kFailedCheck, {problem}});
     }
     return std::move(*written);
 }
@@ -463,9 +463,9 @@ std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& r
     IntendedChanges intended;
     SetXmpValues(record, xmp, intended);
     std::string written = xmp.Serialized();
-    const std::string fault = CheckSidecarRewrite(bytes, written, record);
+    const UserText fault = CheckSidecarRewrite(bytes, written, record);
     if (!fault.empty()) {
-        throw FileWriteError(path, {kFailedCheck, {UserText::Verbatim(fault)}});
+        throw FileWriteError(path, {kFailedCheck, {fault}});
     }
     return written;
 }

@@ -126,7 +126,7 @@ std::optional<XmpPacket> PacketOf(std::optional<std::string_view> packet) {
 }
 
 // The values the record wrote, as they read back.
-std::string MissingValues(const PresetRecord& record, const PresetRecord& read) {
+UserText MissingValues(const PresetRecord& record, const PresetRecord& read) {
     std::string missing;
     for (const FieldMapping& mapping : kFieldMappings) {
         const std::vector<std::string> wanted = PhotoItems(record, mapping);
@@ -134,7 +134,17 @@ std::string MissingValues(const PresetRecord& record, const PresetRecord& read) 
             missing += (missing.empty() ? "" : ", ") + std::string(mapping.xmpName);
         }
     }
-    return missing.empty() ? std::string() : "it would not read back with " + missing;
+    if (missing.empty()) {
+        return {};
+    }
+    //: %1 is a list of XMP property names, such as "City, Credit".
+    return {Translatable("PhotoReason", "it would not read back with %1"),
+            {UserText::Verbatim(std::move(missing))}};
+}
+
+UserText NewXmpUnreadable(const XmpUnreadable& error) {
+    //: %1 is why the new XMP cannot be read.
+    return {Translatable("PhotoReason", "its new XMP cannot be read: %1"), {error.reason()}};
 }
 
 }  // namespace
@@ -149,19 +159,20 @@ std::vector<XmpPropertyName> WrittenXmpProperties(const PresetRecord& record) {
     return written;
 }
 
-std::string CheckJpegRewrite(std::string_view before, std::string_view after,
-                             const PresetRecord& record, const IntendedChanges& intended) {
+UserText CheckJpegRewrite(std::string_view before, std::string_view after,
+                          const PresetRecord& record, const IntendedChanges& intended) {
     const bool exifChanged = intended.exifDescription || intended.exifArtist;
     if (UntouchedParts(before, exifChanged) != UntouchedParts(after, exifChanged)) {
-        return "its other segments or its image data would change";
+        return Translatable("PhotoReason", "its other segments or its image data would change");
     }
     const auto old = ReadJpegParts(before);
     const auto now = ReadJpegParts(after);
     if (!old || !now || (old->exif.has_value() != now->exif.has_value())) {
-        return "its segments would not read back";
+        return Translatable("PhotoReason", "its segments would not read back");
     }
     if (exifChanged && !ExifKeptInPlace(*old->exif, *now->exif, intended)) {
-        return "EXIF entries other than its description and artist would change";
+        return Translatable("PhotoReason",
+                            "EXIF entries other than its description and artist would change");
     }
     try {
         const XmpPacket oldXmp = *PacketOf(old->xmp);
@@ -169,13 +180,15 @@ std::string CheckJpegRewrite(std::string_view before, std::string_view after,
         const std::vector<XmpPropertyName> written = WrittenXmpProperties(record);
         if (oldXmp.OtherNodes(written, intended.locations) !=
             newXmp.OtherNodes(written, intended.locations)) {
-            return "XMP properties other than the preset's would change";
+            return Translatable("PhotoReason",
+                                "XMP properties other than the preset's would change");
         }
         const auto oldResources = ReadImageResources(old->resources.value_or(""));
         const auto newResources = ReadImageResources(now->resources.value_or(""));
         if (!oldResources || !newResources ||
             OtherResources(*oldResources) != OtherResources(*newResources)) {
-            return "Photoshop image resources other than IIM would change";
+            return Translatable("PhotoReason",
+                                "Photoshop image resources other than IIM would change");
         }
         auto resourcesCopy = *newResources;
         const ImageResource* iimResource = FindImageResource(resourcesCopy, kIimResourceId);
@@ -185,7 +198,7 @@ std::string CheckJpegRewrite(std::string_view before, std::string_view after,
         const auto oldIim = ReadIimBlock(oldIimResource != nullptr ? oldIimResource->data() : "");
         if (!newIim || !oldIim ||
             OtherDatasets(*oldIim, intended.iim) != OtherDatasets(*newIim, intended.iim)) {
-            return "IIM datasets other than the preset's would change";
+            return Translatable("PhotoReason", "IIM datasets other than the preset's would change");
         }
         PhotoTexts texts;
         texts.xmp = &newXmp;
@@ -197,7 +210,7 @@ std::string CheckJpegRewrite(std::string_view before, std::string_view after,
         }
         return MissingValues(record, ReadFieldValues(texts));
     } catch (const XmpUnreadable& error) {
-        return std::string("its new XMP cannot be read: ") + error.what();
+        return NewXmpUnreadable(error);
     }
 }
 
@@ -228,11 +241,11 @@ std::optional<IimBlock> TiffIim(std::string_view tiff) {
 
 }  // namespace
 
-std::string CheckTiffRewrite(std::string_view before, std::string_view after,
-                             const PresetRecord& record, const IntendedChanges& intended,
-                             const std::vector<std::uint16_t>& changedTags) {
+UserText CheckTiffRewrite(std::string_view before, std::string_view after,
+                          const PresetRecord& record, const IntendedChanges& intended,
+                          const std::vector<std::uint16_t>& changedTags) {
     if (after.size() < before.size()) {
-        return "it would lose bytes";
+        return Translatable("PhotoReason", "it would lose bytes");
     }
     std::string old(before);
     std::string now(after.substr(0, before.size()));
@@ -250,7 +263,7 @@ std::string CheckTiffRewrite(std::string_view before, std::string_view after,
         mask(*digest, 16);
     }
     if (old != now) {
-        return "its other entries or its image data would change";
+        return Translatable("PhotoReason", "its other entries or its image data would change");
     }
     try {
         const auto oldPacket = TiffEntryData(before, kTiffXmpTag);
@@ -260,13 +273,14 @@ std::string CheckTiffRewrite(std::string_view before, std::string_view after,
         const std::vector<XmpPropertyName> written = WrittenXmpProperties(record);
         if (oldXmp.OtherNodes(written, intended.locations) !=
             newXmp.OtherNodes(written, intended.locations)) {
-            return "XMP properties other than the preset's would change";
+            return Translatable("PhotoReason",
+                                "XMP properties other than the preset's would change");
         }
         const auto oldIim = TiffIim(before);
         const auto newIim = TiffIim(after);
         if (!oldIim || !newIim ||
             OtherDatasets(*oldIim, intended.iim) != OtherDatasets(*newIim, intended.iim)) {
-            return "IIM datasets other than the preset's would change";
+            return Translatable("PhotoReason", "IIM datasets other than the preset's would change");
         }
         PhotoTexts texts;
         texts.xmp = &newXmp;
@@ -276,24 +290,25 @@ std::string CheckTiffRewrite(std::string_view before, std::string_view after,
         texts.artist = ReadExifText(after, kArtistTag);
         return MissingValues(record, ReadFieldValues(texts));
     } catch (const XmpUnreadable& error) {
-        return std::string("its new XMP cannot be read: ") + error.what();
+        return NewXmpUnreadable(error);
     }
 }
 
-std::string CheckSidecarRewrite(std::string_view before, std::string_view after,
-                                const PresetRecord& record) {
+UserText CheckSidecarRewrite(std::string_view before, std::string_view after,
+                             const PresetRecord& record) {
     try {
         const XmpPacket oldXmp = before.empty() ? XmpPacket::Empty() : XmpPacket(before);
         const XmpPacket newXmp(after);
         const std::vector<XmpPropertyName> written = WrittenXmpProperties(record);
         if (oldXmp.OtherNodes(written, {}) != newXmp.OtherNodes(written, {})) {
-            return "XMP properties other than the preset's would change";
+            return Translatable("PhotoReason",
+                                "XMP properties other than the preset's would change");
         }
         PhotoTexts texts;
         texts.xmp = &newXmp;
         return MissingValues(record, ReadFieldValues(texts));
     } catch (const XmpUnreadable& error) {
-        return std::string("its new XMP cannot be read: ") + error.what();
+        return NewXmpUnreadable(error);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "iim_block.h"
 #include "preset_record.h"
+#include "user_text.h"
 #include "xmp_packet.h"
 
 namespace quorvane::photo {
@@ -27,18 +28,18 @@ std::vector<XmpPropertyName> WrittenXmpProperties(const PresetRecord& record);
 // Empty when the JPEG `after`, rewritten from `before`, differs from it only in its XMP
 // packet's written properties, its IIM's replaced datasets and digest, the EXIF entries
 // repointed (every other EXIF byte where it was), the multi-picture index, and the splitting of
-// segments; and when it reads back with the record's values. Else what is wrong, in English.
-std::string CheckJpegRewrite(std::string_view before, std::string_view after,
-                             const PresetRecord& record, const IntendedChanges& intended);
+// segments; and when it reads back with the record's values. Else what is wrong.
+UserText CheckJpegRewrite(std::string_view before, std::string_view after,
+                          const PresetRecord& record, const IntendedChanges& intended);
 
 // The same for a TIFF rewritten in place: every byte of `before` where it was in `after`, but
 // the header's directory offset, the changed entries of the first directory and the digest.
-std::string CheckTiffRewrite(std::string_view before, std::string_view after,
-                             const PresetRecord& record, const IntendedChanges& intended,
-                             const std::vector<std::uint16_t>& changedTags);
+UserText CheckTiffRewrite(std::string_view before, std::string_view after,
+                          const PresetRecord& record, const IntendedChanges& intended,
+                          const std::vector<std::uint16_t>& changedTags);
 
 // The same for an XMP sidecar (`before` empty for a new one).
-std::string CheckSidecarRewrite(std::string_view before, std::string_view after,
-                                const PresetRecord& record);
+UserText CheckSidecarRewrite(std::string_view before, std::string_view after,
+                             const PresetRecord& record);
 
 }  // namespace quorvane::photo

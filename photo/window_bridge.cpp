@@ -19,6 +19,8 @@ BridgeError ErrorOf(const std::exception& error) {
 }
 
 BridgeError UnknownError() {
+    //: The photo library is the program library that reads and writes photos' metadata, not
+    //: a collection of the user's photos.
     return {Translatable("PhotoError", "Unknown error in the photo library"), {}};
 }
 

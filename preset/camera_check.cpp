@@ -23,6 +23,8 @@ constexpr std::array<HazardText, 3> kHazardTexts{{
      Translatable("CameraCheck",
                   "caption line %1 ends with a quotation mark, which would be lost on reading")},
     {CaptionHazardKind::StartsWithKey, "caption-line-starts-with-key",
+     //: A key is the fixed word that begins each line of a preset file; it may be the
+     //: caption's own key or "#", so not necessarily another field's.
      Translatable("CameraCheck",
                   "caption line %1 begins with a key, so it would also be read as that key's "
                   "line")},

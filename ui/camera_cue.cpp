@@ -49,6 +49,17 @@ void SetDescription(QWidget* widget, const QString& description) {
     }
 }
 
+// Sentences follow each other as the language writes them: after a space in most, directly
+// after "。" in Japanese and Chinese.
+QString JoinSentences(const QStringList& sentences) {
+    QString text = sentences.value(0);
+    for (qsizetype i = 1; i < sentences.size(); ++i) {
+        //: Two sentences of a tooltip, the second following the first.
+        text = QCoreApplication::translate("CameraCue", "%1 %2").arg(text, sentences[i]);
+    }
+    return text;
+}
+
 void PaintFrame(QWidget* widget) {
     QPainter painter(widget);
     QPen pen{QColor(kCameraCueColour), kFrameWidth};
@@ -82,7 +93,7 @@ QString DescribeCameraCheck(const CameraValueCheck& check) {
         sentences << WithFullStop(
             Capitalised(Translated(quorvane::DescribeCaptionHazard(check.hazards.front()))));
     }
-    return sentences.join(u' ');
+    return JoinSentences(sentences);
 }
 
 CameraCue::CameraCue(QObject* owner, std::vector<CuedField> fields, FieldReader read)

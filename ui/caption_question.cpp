@@ -28,43 +28,50 @@ constexpr const char* kIntro = QT_TRANSLATE_NOOP(
 // Longer caption lines are shown cut short, so that the box stays readable.
 constexpr qsizetype kShownLine = 40;
 
-// What a continuation line that begins with a key does to the next Open.
-QString KeyConsequence(const quorvane::FieldInfo& info) {
-    switch (info.field) {
-        case PresetField::ObjectName:
-            return QCoreApplication::translate("CaptionQuestion",
-                                               "begins with the key of Object name, so the next "
-                                               "Open would end the caption before that line.");
-        case PresetField::Caption:
-            return QCoreApplication::translate("CaptionQuestion",
-                                               "begins with the key of Caption, so the next Open "
-                                               "would start the caption again from that line.");
-        case PresetField::ProfileComment:
-            return QCoreApplication::translate("CaptionQuestion",
-                                               "begins with \"#\", so the next Open would also "
-                                               "read that line as the Description.");
-        default:
-            //: %1 is a field's name, as its label shows it without the colon.
-            return QCoreApplication::translate("CaptionQuestion",
-                                               "begins with the key of %1, so the next Open "
-                                               "would also read that line as %1.")
-                .arg(FieldName(info.field));
-    }
-}
-
-QString LineName(std::size_t index, const std::string& line) {
+// A caption line as the box names it: cut short when long, so that the box stays readable.
+QString ShownLine(const std::string& line) {
     QString text = ToQString(line);
     if (text.size() > kShownLine) {
         text = text.left(kShownLine) + QChar(0x2026);
     }
-    //: A caption line by its number and its text.
-    return QCoreApplication::translate("CaptionQuestion", "Line %1 (\"%2\")")
-        .arg(index + 1)
-        .arg(text);
+    return text;
+}
+
+// What a continuation line that begins with a key does to the next Open, as one sentence with
+// the line's number (%1) and text (%2), and the other field's name (%3) where there is one.
+QString KeyConsequence(const quorvane::FieldInfo& info) {
+    switch (info.field) {
+        case PresetField::ObjectName:
+            return QCoreApplication::translate(
+                "CaptionQuestion",
+                "Line %1 (\"%2\") begins with the key of Object name, so the next Open would end "
+                "the caption before that line.");
+        case PresetField::Caption:
+            return QCoreApplication::translate(
+                "CaptionQuestion",
+                "Line %1 (\"%2\") begins with the key of Caption, so the next Open would start the "
+                "caption again from that line.");
+        case PresetField::ProfileComment:
+            //: The Description is the preset's own note (the field "Description:"), not the
+            //: IPTC Description, which is the Caption.
+            return QCoreApplication::translate(
+                "CaptionQuestion",
+                "Line %1 (\"%2\") begins with \"#\", so the next Open would also read that line "
+                "as the Description.");
+        default:
+            //: %1 is the caption line's number, %2 its text, %3 a field's name as its label
+            //: shows it without the colon.
+            return QCoreApplication::translate(
+                       "CaptionQuestion",
+                       "Line %1 (\"%2\") begins with the key of %3, so the next Open would also "
+                       "read that line as %3.")
+                .arg(QStringLiteral("%1"), QStringLiteral("%2"), FieldName(info.field));
+    }
 }
 
 QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::string>& lines) {
     const std::string& line = lines[hazard.line];
+    QString sentence;
     switch (hazard.kind) {
         case CaptionHazardKind::EmptyFirstLine:
             return QCoreApplication::translate("CaptionQuestion",
@@ -72,22 +79,26 @@ QString DescribeHazard(const CaptionHazard& hazard, const std::vector<std::strin
                                                "empty caption.");
         case CaptionHazardKind::EndsWithQuote:
             if (hazard.line == 0) {
-                //: Follows "Line 1 (...)".
-                return LineName(hazard.line, line) +
-                       QCoreApplication::translate("CaptionQuestion",
-                                                   " ends with a quotation mark, so the next Open "
-                                                   "would show only that line, without the mark.");
+                //: %1 is the caption line's number, %2 its text.
+                sentence = QCoreApplication::translate(
+                    "CaptionQuestion",
+                    "Line %1 (\"%2\") ends with a quotation mark, so the next Open would show "
+                    "only that line, without the mark.");
+            } else {
+                //: %1 is the caption line's number, %2 its text.
+                sentence = QCoreApplication::translate(
+                    "CaptionQuestion",
+                    "Line %1 (\"%2\") ends with a quotation mark, so the next Open would show that "
+                    "line without it.");
             }
-            //: Follows "Line 2 (...)".
-            return LineName(hazard.line, line) +
-                   QCoreApplication::translate("CaptionQuestion",
-                                               " ends with a quotation mark, so the next Open "
-                                               "would show that line without it.");
+            break;
         case CaptionHazardKind::StartsWithKey:
+            // The core reports this hazard only for a line that begins with a key.
+            sentence = KeyConsequence(*quorvane::KeyAtStartOf(line));
             break;
     }
-    // The core reports this hazard only for a line that begins with a key.
-    return LineName(hazard.line, line) + " " + KeyConsequence(*quorvane::KeyAtStartOf(line));
+    // One pass, so that a "%" in the caption's text is never taken for a placeholder.
+    return sentence.arg(QString::number(hazard.line + 1), ShownLine(line));
 }
 
 // The first few hazards one by one and then how many more, so that the box and its buttons

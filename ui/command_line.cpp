@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: quorvane [FILE]\n"
-    "Edits a Nikon IPTC preset file (.NMS) in a window; FILE, when given, is opened at start.\n"
+    "Edits a Nikon IPTC preset file (.NMS) in a window. FILE, when given, is opened at start:\n"
+    "a preset, or a photo or XMP sidecar whose values then fill the fields.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"

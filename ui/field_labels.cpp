@@ -16,7 +16,8 @@ constexpr std::array<const char*, quorvane::kFieldCount> kLabels{
     //: Not an IPTC field: the preset's own name, under which the camera lists it.
     QT_TRANSLATE_NOOP("Field", "Profile name:"),
     //: Not an IPTC field: a note on the preset itself, never written into photos; not the
-    //: IPTC Description (that is the Caption).
+    //: IPTC Description (that is the Caption). Do not use the word your language's photo
+    //: tools use for the IPTC Description or caption: a note or comment, not a description.
     QT_TRANSLATE_NOOP("Field", "Description:"),
     //: IPTC Caption/Abstract (IPTC Core: Description, IIM 2:120): the text about the photo.
     QT_TRANSLATE_NOOP("Field", "Caption:"),

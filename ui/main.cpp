@@ -113,6 +113,8 @@ constexpr BoxDesign kAboutBox{
     .name = "AboutBox",
     .icon = QMessageBox::NoIcon,
     .title = QT_TRANSLATE_NOOP("TForm1", "Quorvane ver. 1.0 for Mac"),
+    //: "Free" as in free software: anyone may use, change and share it (the MIT licence), and
+    //: it costs nothing; say it with your language's word for free software.
     .text = QT_TRANSLATE_NOOP("TForm1",
                               "A free, portable Mac program for editing Nikon IPTC preset files "
                               "(.NMS).\n"
@@ -176,6 +178,8 @@ constexpr std::array<std::string_view, 16> kAnchoredWidgets{
     "editBylineTitle", "editWriterEditor", "editCredit",         "editSource",
 };
 
+//: A Nikon IPTC preset is the camera's file of IPTC values (.NMS), not a photo program's develop
+//: or metadata preset.
 constexpr const char* kPresetFilter =
     QT_TRANSLATE_NOOP("PresetFileDialog", "Nikon IPTC Preset file (*.NMS)");
 
@@ -199,7 +203,8 @@ constexpr FileDialogDesign kOpenDialog{
     .fileName = "",
     .defaultExt = "",
     .memory = DialogMemory::FollowsFile,
-    //: A file dialog's filter; the name patterns follow it in parentheses.
+    //: A file dialog's filter; the name patterns follow it in parentheses. An XMP sidecar is
+    //: the .xmp file beside a raw photo that holds its metadata: use your photo tools' term.
     .severalFilter = QT_TRANSLATE_NOOP("PresetFileDialog", "Photos and XMP sidecars"),
     .severalPatterns = &PhotoNamePatterns,
     //: A file dialog's filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.

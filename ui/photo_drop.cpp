@@ -19,6 +19,8 @@ constexpr qsizetype kNamedPhotos = 5;
 constexpr const char* kContext = "PhotoDrop";
 // Where the check box's state is remembered in the program's settings file.
 constexpr const char* kKeepTimeSetting = "photos/keepModificationTime";
+//: An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term
+//: your language's photo tools use for it.
 constexpr const char* kRefusal = QT_TRANSLATE_NOOP(
     "PhotoDrop",
     "Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was "
@@ -89,6 +91,8 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
         window, "PhotoQuestion",
         QCoreApplication::translate("PhotoDrop", "What should be done with the photo \"%1\"?")
             .arg(FileName(path)));
+    //: The preset is the Nikon IPTC preset the fields show, not a photo program's develop or
+    //: metadata preset.
     box->setInformativeText(QCoreApplication::translate(
         "PhotoDrop",
         "Its values can fill the fields, or the preset in the fields can be written into it."));

@@ -24,6 +24,8 @@ namespace {
 
 quorvane::PresetError LoadError(quorvane::UserText reason) {
     return quorvane::PresetError(
+        //: The photo library is the program library that reads and writes photos' metadata,
+        //: not a collection of the user's photos.
         quorvane::Translatable("PhotoLibrary", "Unable to load the photo library"),
         std::move(reason));
 }

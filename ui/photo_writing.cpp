@@ -203,11 +203,11 @@ void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<Ph
     }
     QString text = CountText(paths, written, outcome.stopped);
     if (outcome.error) {
-        //: Followed by the error, as the companion reports it.
+        //: %1 is the error, as the companion reports it.
         text += "\n\n" +
-                QCoreApplication::translate("PhotoWriting", "The writing ended with an error:") +
-                u' ' +
-                Translated(quorvane::TextWithReason(outcome.error->text, outcome.error->reason));
+                QCoreApplication::translate("PhotoWriting", "The writing ended with an error: %1")
+                    .arg(Translated(
+                        quorvane::TextWithReason(outcome.error->text, outcome.error->reason)));
     }
     const bool fine = allWritten && !outcome.error;
     QMessageBox box(fine ? QMessageBox::Information : QMessageBox::Warning, window->windowTitle(),

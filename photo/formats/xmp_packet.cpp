@@ -144,20 +144,23 @@ std::size_t RootEnd(std::string_view packet, std::size_t start) {
     return end;
 }
 
-std::string DescribeError(const xmlError* error) {
+UserText DescribeError(const xmlError* error) {
     if (error == nullptr || error->message == nullptr) {
-        return "not well-formed XML";
+        return Translatable("PhotoReason", "not well-formed XML");
     }
     std::string message = error->message;
     while (!message.empty() && IsSpace(message.back())) {
         message.pop_back();
     }
-    return message + " (line " + std::to_string(error->line) + ")";
+    //: %1 is the XML parser's own words, in English; %2 a line number.
+    return {
+        Translatable("PhotoReason", "%1 (line %2)"),
+        {UserText::Verbatim(std::move(message)), UserText::Verbatim(std::to_string(error->line))}};
 }
 
 // The parser goes on after its first error; that first one is what the user can act on.
 void KeepFirstError(void* firstError, xmlErrorPtr error) {
-    auto* first = static_cast<std::string*>(firstError);
+    auto* first = static_cast<UserText*>(firstError);
     if (first->empty() && error != nullptr && error->level >= XML_ERR_ERROR) {
         *first = DescribeError(error);
     }
@@ -497,7 +500,7 @@ XmpPacket::XmpPacket(std::string_view packet) {
     // An entity could stand for anything, in a file or a million copies of a word: a packet
     // that declares one is not read.
     if (packet.find("<!ENTITY") != std::string_view::npos) {
-        throw XmpUnreadable("it declares XML entities");
+        throw XmpUnreadable(Translatable("PhotoReason", "it declares XML entities"));
     }
     auto document = std::make_unique<Document>();
     // UTF-16 and UTF-32 show themselves by a zero byte among the first few.
@@ -513,13 +516,13 @@ XmpPacket::XmpPacket(std::string_view packet) {
         throw std::bad_alloc();
     }
     // The handler is the thread's own in libxml2, and keeps the parser's words off stderr.
-    std::string firstError;
+    UserText firstError;
     xmlSetStructuredErrorFunc(&firstError, KeepFirstError);
     document->doc = xmlCtxtReadMemory(context, xml.data(), static_cast<int>(xml.size()), nullptr,
                                       nullptr, XML_PARSE_NONET);
     const bool namespacesWell = context->nsWellFormed != 0;
     xmlSetStructuredErrorFunc(nullptr, nullptr);
-    const std::string failure =
+    UserText failure =
         !firstError.empty() ? firstError : DescribeError(xmlCtxtGetLastError(context));
     xmlFreeParserCtxt(context);
     if (document->doc == nullptr || !namespacesWell) {
@@ -527,7 +530,7 @@ XmpPacket::XmpPacket(std::string_view packet) {
     }
     document->rdf = FindRdfRoot(xmlDocGetRootElement(document->doc));
     if (document->rdf == nullptr) {
-        throw XmpUnreadable("it has no rdf:RDF element");
+        throw XmpUnreadable(Translatable("PhotoReason", "it has no rdf:RDF element"));
     }
     document_ = std::move(document);
 }

@@ -10,13 +10,20 @@
 #include <vector>
 
 #include "field_mapping.h"
+#include "user_text.h"
 
 namespace quorvane::photo {
 
-// A packet that cannot be read whole; what() says why in the XML parser's words.
+// A packet that cannot be read whole; reason() says why, with the XML parser's words where it
+// has them, and what() is its English.
 class XmpUnreadable : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit XmpUnreadable(UserText reason)
+        : std::runtime_error(reason.English()), reason_(std::move(reason)) {}
+    const UserText& reason() const { return reason_; }
+
+  private:
+    UserText reason_;
 };
 
 // A property as the packet holds it. A language alternative gives its x-default item as `text`

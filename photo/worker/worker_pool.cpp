@@ -99,6 +99,8 @@ void SendOrThrow(int socket, std::string_view bytes, int file = -1) {
 }  // namespace
 
 UserText OutOfMemoryReason() {
+    //: The photo library is the program library that reads and writes photos' metadata, not
+    //: a collection of the user's photos.
     return Translatable("PhotoReason",
                         "the photo library needed more memory than it may have for one photo");
 }
@@ -112,6 +114,7 @@ UserText WithLibraryMessages(UserText reason, const std::vector<std::string>& me
         said += (said.empty() ? "" : "; ") + message;
     }
     //: %1 is why a photo was left as it was, %2 the photo library's own words, in English.
+    //: The photo library is the program library that reads and writes photos' metadata.
     return {Translatable("PhotoReason", "%1 (the photo library said: %2)"),
             {std::move(reason), UserText::Verbatim(std::move(said))}};
 }
@@ -315,7 +318,8 @@ void WorkerPool::Pump(Clock::duration longest) {
         if (worker.ticket && Clock::now() >= worker.deadline) {
             ::kill(worker.pid, SIGKILL);
             Reap(worker, true);
-            //: %1 is a number of seconds.
+            //: %1 is a number of seconds. The photo library is the program library that reads
+            //: and writes photos' metadata.
             Ended(worker,
                   {Translatable("PhotoReason", "the photo library took more than %1 seconds on it"),
                    {UserText::Verbatim(std::to_string(worker.limit.count()))}});
@@ -447,11 +451,13 @@ UserText WorkerPool::Reap(Worker& worker, bool killed) {
     }
     worker.pid = 0;
     if (reaped > 0 && WIFSIGNALED(status)) {
-        //: %1 is the number of the signal that ended the photo library, such as 11.
+        //: %1 is the number of the signal that ended the photo library, such as 11. The photo
+        //: library is the program library that reads and writes photos' metadata.
         return {Translatable("PhotoReason", "the photo library failed on it (signal %1)"),
                 {UserText::Verbatim(std::to_string(WTERMSIG(status)))}};
     }
-    //: %1 is the photo worker's exit status, a number.
+    //: %1 is the photo worker's exit status, a number. The photo library is the program
+    //: library that reads and writes photos' metadata.
     return {Translatable("PhotoReason", "the photo library failed on it (exit status %1)"),
             {UserText::Verbatim(std::to_string(reaped > 0 ? WEXITSTATUS(status) : -1))}};
 }

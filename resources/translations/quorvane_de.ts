@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>Zeile %1 des Bildtexts beginnt mit der Kennung eines anderen Felds und würde daher auch als dieses Feld gelesen</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>Zeile %1 des Bildtexts beginnt mit einer Kennung und würde daher auch als Zeile dieser Kennung gelesen</translation>
     </message>
 </context>
 <context>
@@ -23,8 +24,8 @@
         <comment>%n character; the camera keeps %1.</comment>
         <extracomment>%n is the value&apos;s length in characters, %1 the camera&apos;s limit, a number of characters.</extracomment>
         <translation>
-            <numerusform>%n Zeichen; die Kamera behält %1.</numerusform>
-            <numerusform>%n Zeichen; die Kamera behält %1.</numerusform>
+            <numerusform>%n Zeichen; die Kamera übernimmt nur %1.</numerusform>
+            <numerusform>%n Zeichen; die Kamera übernimmt nur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -36,52 +37,25 @@
             <numerusform>%n Zeichen, die die Kamera nicht bearbeiten kann: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>Bildtext käme nicht unverändert zurück</translation>
+        <translation>Bildtext würde nicht unverändert wieder eingelesen</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
-        <translation>Beim nächsten Öffnen der Datei wäre der Bildtext nicht mehr so, wie er jetzt ist:</translation>
-    </message>
-    <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>beginnt mit der Kennung von Objektname, daher würde das nächste Öffnen den Bildtext vor dieser Zeile beenden.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>beginnt mit der Kennung von Bildtext, daher würde das nächste Öffnen den Bildtext ab dieser Zeile neu beginnen.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>beginnt mit „#“, daher würde das nächste Öffnen diese Zeile auch als Anmerkung lesen.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>beginnt mit der Kennung von %1, daher würde das nächste Öffnen diese Zeile auch als %1 lesen.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>Zeile %1 („%2“)</translation>
+        <translation>Beim nächsten Öffnen der Datei würde der Bildtext nicht so eingelesen, wie er jetzt ist:</translation>
     </message>
     <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
-        <translation>Zeile 1 ist leer, daher würde das nächste Öffnen einen leeren Bildtext zeigen.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> endet mit einem Anführungszeichen, daher würde das nächste Öffnen nur diese Zeile zeigen, ohne das Zeichen.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> endet mit einem Anführungszeichen, daher würde das nächste Öffnen diese Zeile ohne das Zeichen zeigen.</translation>
+        <translation>Zeile 1 ist leer, daher würde beim nächsten Öffnen ein leerer Bildtext gezeigt.</translation>
     </message>
     <message>
         <source>Save anyway</source>
@@ -91,9 +65,37 @@
         <source>%n more places in the caption would not read back either.</source>
         <comment>%n more place in the caption would not read back either.</comment>
         <translation>
-            <numerusform>%n weitere Stelle im Bildtext käme ebenfalls nicht unverändert zurück.</numerusform>
-            <numerusform>%n weitere Stellen im Bildtext kämen ebenfalls nicht unverändert zurück.</numerusform>
+            <numerusform>%n weitere Stelle im Bildtext würde ebenfalls nicht unverändert wieder eingelesen.</numerusform>
+            <numerusform>%n weitere Stellen im Bildtext würden ebenfalls nicht unverändert wieder eingelesen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>Zeile %1 („%2“) beginnt mit der Kennung des Felds „Objektname“, daher würde der Bildtext beim nächsten Öffnen vor dieser Zeile enden.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>Zeile %1 („%2“) beginnt mit der Kennung des Felds „Bildtext“, daher würde der Bildtext beim nächsten Öffnen ab dieser Zeile neu beginnen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>Zeile %1 („%2“) beginnt mit „#“, daher würde diese Zeile beim nächsten Öffnen auch als Anmerkung gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>Zeile %1 („%2“) beginnt mit der Kennung des Felds „%3“, daher würde diese Zeile beim nächsten Öffnen auch als „%3“ gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>Zeile %1 („%2“) endet mit einem Anführungszeichen, daher würde beim nächsten Öffnen nur diese Zeile gezeigt, ohne das Zeichen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>Zeile %1 („%2“) endet mit einem Anführungszeichen, daher würde diese Zeile beim nächsten Öffnen ohne das Zeichen gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +194,7 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
         <translation>Anmerkung:</translation>
     </message>
     <message>
@@ -223,7 +225,7 @@
     <message>
         <source>State:</source>
         <extracomment>IPTC Province/State (IIM 2:95) where the photo was taken.</extracomment>
-        <translation>Bundesland:</translation>
+        <translation>Bundesland/Kanton:</translation>
     </message>
     <message>
         <source>Country:</source>
@@ -341,7 +343,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
-        <translation>„%1“ wurde durch eine neue Datei ersetzt; ihre anderen Namen (harte Links) behalten den alten Inhalt</translation>
+        <translation>„%1“ wurde durch eine neue Datei ersetzt; seine anderen Namen (Hardlinks) verweisen weiter auf den alten Inhalt</translation>
     </message>
 </context>
 <context>
@@ -352,7 +354,8 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
-        <translation>Hier kann nur eine Vorgabedatei (.NMS) oder können Fotos und XMP-Sidecar-Dateien abgelegt werden. Es wurde nichts geändert.</translation>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
+        <translation>Hier lassen sich nur eine einzelne Vorgabedatei (.NMS) oder Fotos und XMP-Sidecar-Dateien ablegen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
@@ -360,6 +363,7 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Seine Werte können die Felder füllen, oder die Vorgabe in den Feldern kann in das Foto geschrieben werden.</translation>
     </message>
     <message>
@@ -413,6 +417,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Der Foto-Hilfsprozess kann nicht gestartet werden</translation>
     </message>
     <message>
@@ -434,19 +439,25 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>Unbekannter Fehler in der Fotobibliothek</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Unbekannter Fehler in der Foto-Programmbibliothek</translation>
     </message>
 </context>
 <context>
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>Die Fotobibliothek kann nicht geladen werden</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Die Foto-Programmbibliothek kann nicht geladen werden</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -465,27 +476,28 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>die Fotobibliothek brauchte mehr Arbeitsspeicher, als ihr für ein Foto zusteht</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>die Foto-Programmbibliothek brauchte mehr Arbeitsspeicher, als ihr für ein Foto zusteht</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>die Fotobibliothek brauchte dafür länger als %1 Sekunden</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>die Foto-Programmbibliothek brauchte dafür länger als %1 Sekunden</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>die Fotobibliothek ist daran gescheitert (Exit-Status %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>die Foto-Programmbibliothek ist daran gescheitert (Exit-Status %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>die Fotobibliothek ist daran gescheitert (Signal %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>die Foto-Programmbibliothek ist daran gescheitert (Signal %1)</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (die Fotobibliothek meldete: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1 (die Foto-Programmbibliothek meldete: %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
@@ -510,12 +522,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>sein XMP ist nicht lesbar: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>seine neuen Bytes haben die Prüfung vor dem Schreiben nicht bestanden: %1</translation>
     </message>
     <message>
@@ -540,17 +552,125 @@
         <source>Not an XMP sidecar</source>
         <translation>Keine XMP-Sidecar-Datei</translation>
     </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>kein wohlgeformtes XML</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>es deklariert XML-Entitäten</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>es hat kein rdf:RDF-Element</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>es ist nicht in UTF-8 kodiert</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>es würde nicht mit %1 wieder eingelesen</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>sein neues XMP ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>seine übrigen Segmente oder seine Bilddaten würden sich ändern</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>seine Segmente ließen sich nicht wieder einlesen</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>andere EXIF-Einträge als Beschreibung und Urheber würden sich ändern</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>andere XMP-Eigenschaften als die der Vorgabe würden sich ändern</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>andere Photoshop-Bildressourcen als IIM würden sich ändern</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>andere IIM-Datensätze als die der Vorgabe würden sich ändern</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>es würde Bytes verlieren</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>seine übrigen Einträge oder seine Bilddaten würden sich ändern</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Es hat mehr als %1 JPEG-Segmente</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>das Ergebnis des Foto-Hilfsprozesses verändert die Bilddaten</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>die Antwort des Foto-Hilfsprozesses ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>das Ergebnis des Foto-Hilfsprozesses ist größer, als das Foto werden darf</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>das Ergebnis des Foto-Hilfsprozesses ist kein XMP-Paket</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>der Foto-Hilfsprozess hat außer der Reihe geantwortet</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>die Antwort des Foto-Hilfsprozesses ist größer als erlaubt</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>die Antwort des Foto-Hilfsprozesses enthält mehr Text als erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>Sandbox des Foto-Hilfsprozesses: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Fotos werden mit weniger Schutz als üblich gelesen: Dieses System gibt dem Foto-Hilfsprozess %1, aber nicht zugleich Landlock und einen seccomp-Filter</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWarning</name>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1: %2 ist länger, als IIM erlaubt; in IIM gekürzt, in XMP vollständig erhalten</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1: Das Feld %2 ist länger, als IIM erlaubt; im IIM gekürzt, im XMP vollständig erhalten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
-        <translation>„%1“ ist dieselbe Datei wie das zuvor angegebene „%2“ und wurde einmal genommen</translation>
+        <translation>„%1“ ist dieselbe Datei wie das zuvor angegebene „%2“ und wird nur einmal verarbeitet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
@@ -591,11 +711,6 @@
     <message>
         <source>Written, with a warning:</source>
         <translation>Geschrieben, mit einer Warnung:</translation>
-    </message>
-    <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>Das Schreiben endete mit einem Fehler:</translation>
     </message>
     <message numerus="yes">
         <source>Writing the preset into %n photos.</source>
@@ -640,11 +755,17 @@
             <numerusform>und %n weitere Fotos, in den Details aufgeführt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>Das Schreiben endete mit einem Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Nikon-IPTC-Vorgabedatei (*.NMS)</translation>
     </message>
     <message>
@@ -661,7 +782,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Fotos und XMP-Sidecar-Dateien</translation>
     </message>
 </context>
@@ -702,7 +823,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <source>Quick save to memory card/NIKON/IPTC directory</source>
         <extracomment>Toolbar hint; NIKON/IPTC is the folder&apos;s name on the card</extracomment>
-        <translation>Schnell auf Speicherkarte sichern (Ordner NIKON/IPTC)</translation>
+        <translation>Schnell auf Speicherkarte speichern (Ordner NIKON/IPTC)</translation>
     </message>
     <message>
         <source>Remove special characters</source>
@@ -724,7 +845,7 @@ Soll sie überschrieben werden?</translation>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>Zeichen löschen, die die Kamera nicht kennt</translation>
+        <translation>Zeichen löschen, die die Kamera nicht bearbeiten kann</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
@@ -752,6 +873,7 @@ Soll sie überschrieben werden?</translation>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
         <translation>Ein freies, portables Mac-Programm zum Bearbeiten von Nikon-IPTC-Vorgabedateien (.NMS).
 
 Version 1.0
@@ -760,7 +882,7 @@ Copyright © 2026 Die Quorvane-Entwickler.</translation>
     </message>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
-        <translation>Zuerst Buchstaben, die die Kamera nicht aufnehmen kann, durch einfache ersetzen (Zürich → Zurich)</translation>
+        <translation>Zuerst Buchstaben, die die Kamera nicht verarbeiten kann, durch einfache Buchstaben ersetzen (Zürich → Zurich)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>

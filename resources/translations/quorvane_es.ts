@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>la línea %1 del pie de foto empieza con la clave de otro campo, así que también se leería como ese campo</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>la línea %1 del pie de foto empieza con una clave, así que también se leería como la línea de esa clave</translation>
     </message>
 </context>
 <context>
@@ -36,6 +37,11 @@
             <numerusform>%n caracteres que la cámara no puede editar: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
@@ -48,40 +54,8 @@
         <translation>Al volver a abrir el archivo, el pie de foto no será como es ahora:</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>empieza con la clave de Nombre del objeto, así que al volver a abrir el pie de foto terminaría antes de esa línea.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>empieza con la clave de Pie de foto, así que al volver a abrir el pie de foto empezaría de nuevo en esa línea.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>empieza con «#», así que al volver a abrir esa línea se leería también como Descripción.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>empieza con la clave de %1, así que al volver a abrir esa línea se leería también como %1.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>La línea %1 («%2»)</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
-        <translation>La línea 1 está vacía, así que al volver a abrir el pie de foto aparecería vacío.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> termina con comillas, así que al volver a abrir solo se mostraría esa línea, sin las comillas.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> termina con comillas, así que al volver a abrir esa línea se mostraría sin ellas.</translation>
+        <translation>La línea 1 está vacía, así que, al volver a abrir el archivo, el pie de foto aparecería vacío.</translation>
     </message>
     <message>
         <source>Save anyway</source>
@@ -94,6 +68,34 @@
             <numerusform>%n lugar más del pie de foto tampoco se abriría igual.</numerusform>
             <numerusform>%n lugares más del pie de foto tampoco se abrirían igual.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>La línea %1 («%2») empieza con la clave del campo «Nombre del objeto», así que, al volver a abrir el archivo, el pie de foto terminaría antes de esa línea.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>La línea %1 («%2») empieza con la clave del campo «Pie de foto», así que, al volver a abrir el archivo, el pie de foto empezaría de nuevo en esa línea.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>La línea %1 («%2») empieza con «#», así que, al volver a abrir el archivo, esa línea se leería también como Comentario.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>La línea %1 («%2») empieza con la clave del campo «%3», así que, al volver a abrir el archivo, esa línea se leería también como «%3».</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>La línea %1 («%2») termina con comillas, así que, al volver a abrir el archivo, solo se mostraría esa línea, sin las comillas.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>La línea %1 («%2») termina con comillas, así que, al volver a abrir el archivo, esa línea se mostraría sin ellas.</translation>
     </message>
 </context>
 <context>
@@ -164,7 +166,7 @@
     </message>
     <message>
         <source>Weather</source>
-        <translation>Tiempo</translation>
+        <translation>Meteorología</translation>
     </message>
 </context>
 <context>
@@ -192,8 +194,8 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Descripción:</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
+        <translation>Comentario:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -352,6 +354,7 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
         <translation>Aquí solo se puede soltar un archivo de preajuste (.NMS) o fotos y archivos sidecar XMP. No se ha cambiado nada.</translation>
     </message>
     <message>
@@ -360,6 +363,7 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Sus valores pueden rellenar los campos, o el preajuste de los campos puede escribirse en ella.</translation>
     </message>
     <message>
@@ -413,6 +417,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>No se puede iniciar el proceso auxiliar de fotos</translation>
     </message>
     <message>
@@ -434,19 +439,25 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>Error desconocido en la biblioteca de fotos</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Error desconocido en la biblioteca de software de fotos</translation>
     </message>
 </context>
 <context>
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>No se puede cargar la biblioteca de fotos</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>No se puede cargar la biblioteca de software de fotos</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>No encontrada: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -465,27 +476,28 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>la biblioteca de fotos necesitaba más memoria de la permitida para una foto</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>la biblioteca de software de fotos necesitaba más memoria de la permitida para una foto</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>la biblioteca de fotos tardó más de %1 segundos con este archivo</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la biblioteca de software de fotos tardó más de %1 segundos con este archivo</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>la biblioteca de fotos falló con este archivo (estado de salida %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la biblioteca de software de fotos falló con este archivo (estado de salida %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>la biblioteca de fotos falló con este archivo (señal %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la biblioteca de software de fotos falló con este archivo (señal %1)</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (la biblioteca de fotos indicó: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1 (la biblioteca de software de fotos indicó: %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
@@ -510,12 +522,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>su XMP no se puede leer: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>sus nuevos bytes no superaron la comprobación previa a la escritura: %1</translation>
     </message>
     <message>
@@ -540,13 +552,121 @@
         <source>Not an XMP sidecar</source>
         <translation>No es un archivo sidecar XMP</translation>
     </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>XML mal formado</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>declara entidades XML</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>no tiene ningún elemento rdf:RDF</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>no se volvería a leer con %1</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>su nuevo XMP no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>cambiarían sus otros segmentos o sus datos de imagen</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>sus segmentos no se podrían volver a leer</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>cambiarían entradas EXIF distintas de su descripción y su autor</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>cambiarían propiedades XMP distintas de las del preajuste</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>cambiarían recursos de imagen de Photoshop distintos de IIM</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>cambiarían conjuntos de datos IIM distintos de los del preajuste</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>perdería bytes</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>cambiarían sus otras entradas o sus datos de imagen</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Tiene más de %1 segmentos JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>el resultado del proceso auxiliar de fotos cambia los datos de imagen</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>la respuesta del proceso auxiliar de fotos no se puede leer</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>el resultado del proceso auxiliar de fotos es mayor de lo que puede llegar a ser la foto</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>el resultado del proceso auxiliar de fotos no es un paquete XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>el proceso auxiliar de fotos respondió fuera de turno</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>la respuesta del proceso auxiliar de fotos es mayor de lo permitido</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>la respuesta del proceso auxiliar de fotos contiene más texto del permitido</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>entorno aislado del proceso auxiliar de fotos: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Las fotos se leen con menos protección de lo habitual: este sistema da al proceso auxiliar de fotos %1, pero no Landlock y un filtro seccomp a la vez</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWarning</name>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1: %2 supera lo que permite IIM; recortado en IIM, completo en XMP</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1: el campo %2 supera lo que permite IIM; recortado en IIM, completo en XMP</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
@@ -592,11 +712,6 @@
         <source>Written, with a warning:</source>
         <translation>Escritas, con una advertencia:</translation>
     </message>
-    <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>La escritura terminó con un error:</translation>
-    </message>
     <message numerus="yes">
         <source>Writing the preset into %n photos.</source>
         <comment>Writing the preset into %n photo.</comment>
@@ -640,11 +755,17 @@
             <numerusform>y %n fotos más, indicadas en los detalles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>La escritura terminó con un error: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Archivo de preajuste IPTC de Nikon (*.NMS)</translation>
     </message>
     <message>
@@ -661,7 +782,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Fotos y archivos sidecar XMP</translation>
     </message>
 </context>
@@ -752,7 +873,8 @@ Do you want to replace it?</source>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
-        <translation>Un programa para Mac libre y portátil para editar archivos de preajuste IPTC de Nikon (.NMS).
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
+        <translation>Un programa libre y portátil para Mac que edita archivos de preajuste IPTC de Nikon (.NMS).
 
 Versión 1.0
 

@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>la ligne %1 de la légende commence par la clé d’un autre champ, elle serait donc aussi lue comme ce champ</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>la ligne %1 de la légende commence par une clé, elle serait donc aussi lue comme la ligne de cette clé</translation>
     </message>
 </context>
 <context>
@@ -36,6 +37,11 @@
             <numerusform>%n caractères que l’appareil ne peut pas modifier&#xa0;: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
@@ -48,40 +54,8 @@
         <translation>À la réouverture du fichier, la légende ne sera plus telle qu’elle est maintenant&#xa0;:</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>commence par la clé de Nom de l’objet&#x202f;; à la prochaine ouverture, la légende s’arrêterait avant cette ligne.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>commence par la clé de Légende&#x202f;; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>commence par «&#xa0;#&#xa0;»&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme Description.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>commence par la clé de %1&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme %1.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>La ligne %1 («&#xa0;%2&#xa0;»)</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
         <translation>La ligne 1 est vide&#x202f;; à la prochaine ouverture, la légende serait vide.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet&#x202f;; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> se termine par un guillemet&#x202f;; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
     </message>
     <message>
         <source>Save anyway</source>
@@ -94,6 +68,34 @@
             <numerusform>%n autre endroit de la légende ne se rouvrirait pas non plus tel quel.</numerusform>
             <numerusform>%n autres endroits de la légende ne se rouvriraient pas non plus tels quels.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>La ligne %1 («&#xa0;%2&#xa0;») commence par la clé du champ «&#xa0;Nom de l’objet&#xa0;»&#x202f;; à la prochaine ouverture, la légende s’arrêterait avant cette ligne.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>La ligne %1 («&#xa0;%2&#xa0;») commence par la clé du champ «&#xa0;Légende&#xa0;»&#x202f;; à la prochaine ouverture, la légende recommencerait à cette ligne.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>La ligne %1 («&#xa0;%2&#xa0;») commence par «&#xa0;#&#xa0;»&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme le champ «&#xa0;Commentaire&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>La ligne %1 («&#xa0;%2&#xa0;») commence par la clé du champ «&#xa0;%3&#xa0;»&#x202f;; à la prochaine ouverture, cette ligne serait aussi lue comme le champ «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>La ligne %1 («&#xa0;%2&#xa0;») se termine par un guillemet&#x202f;; à la prochaine ouverture, seule cette ligne serait affichée, sans le guillemet.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>La ligne %1 («&#xa0;%2&#xa0;») se termine par un guillemet&#x202f;; à la prochaine ouverture, cette ligne serait affichée sans lui.</translation>
     </message>
 </context>
 <context>
@@ -192,8 +194,8 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Description&#xa0;:</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -352,7 +354,8 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
-        <translation>Seuls un fichier de préréglage (.NMS) ou des photos et des fichiers annexes XMP peuvent être déposés ici. Rien n’a été modifié.</translation>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
+        <translation>Vous ne pouvez déposer ici qu’un seul fichier de préréglage (.NMS), ou des photos et des fichiers annexes XMP. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
@@ -360,6 +363,7 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Ses valeurs peuvent remplir les champs, ou le préréglage des champs peut y être écrit.</translation>
     </message>
     <message>
@@ -413,6 +417,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Impossible de démarrer le processus auxiliaire des photos</translation>
     </message>
     <message>
@@ -434,19 +439,25 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>Erreur inconnue dans la bibliothèque photo</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Erreur inconnue dans la bibliothèque logicielle des photos</translation>
     </message>
 </context>
 <context>
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>Impossible de charger la bibliothèque photo</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Impossible de charger la bibliothèque logicielle des photos</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Introuvable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -465,27 +476,28 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>la bibliothèque photo demandait plus de mémoire que permis pour une photo</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>la bibliothèque logicielle des photos demandait plus de mémoire que permis pour une photo</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>la bibliothèque photo y a passé plus de %1 secondes</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la bibliothèque logicielle des photos y a passé plus de %1 secondes</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>la bibliothèque photo a échoué sur ce fichier (code de sortie %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la bibliothèque logicielle des photos a échoué sur ce fichier (code de sortie %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>la bibliothèque photo a échoué sur ce fichier (signal %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la bibliothèque logicielle des photos a échoué sur ce fichier (signal %1)</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (la bibliothèque photo a signalé&#xa0;: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1 (la bibliothèque logicielle des photos a signalé&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
@@ -510,13 +522,13 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>son XMP est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
-        <translation>ses nouveaux octets n’ont pas passé la vérification avant l’écriture&#xa0;: %1</translation>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
+        <translation>ses nouveaux octets ont échoué à la vérification avant l’écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>its Photoshop image resources or IIM cannot be read</source>
@@ -540,13 +552,121 @@
         <source>Not an XMP sidecar</source>
         <translation>Pas un fichier annexe XMP</translation>
     </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>XML mal formé</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>il déclare des entités XML</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>il n’a pas d’élément rdf:RDF</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>il n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>elle ne se relirait pas avec %1</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>son nouveau XMP est illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>ses autres segments ou ses données d’image changeraient</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>ses segments ne se reliraient pas</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>des entrées EXIF autres que sa description et son auteur changeraient</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>des propriétés XMP autres que celles du préréglage changeraient</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>des ressources d’image Photoshop autres que l’IIM changeraient</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>des jeux de données IIM autres que ceux du préréglage changeraient</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>elle perdrait des octets</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>ses autres entrées ou ses données d’image changeraient</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Elle a plus de %1 segments JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>le résultat du processus auxiliaire des photos modifie les données d’image</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>la réponse du processus auxiliaire des photos est illisible</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>le résultat du processus auxiliaire des photos dépasse la taille permise pour la photo</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>le résultat du processus auxiliaire des photos n’est pas un paquet XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>le processus auxiliaire des photos a répondu hors de son tour</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>la réponse du processus auxiliaire des photos dépasse la taille permise</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>la réponse du processus auxiliaire des photos contient plus de texte que permis</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>bac à sable du processus auxiliaire des photos&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Les photos sont lues avec moins de protection que d’habitude&#xa0;: ce système donne au processus auxiliaire des photos %1, mais pas à la fois Landlock et un filtre seccomp</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWarning</name>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1&#xa0;: %2 dépasse ce que permet l’IIM&#x202f;; raccourci dans l’IIM, conservé entier dans le XMP</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1&#xa0;: le champ %2 dépasse ce que permet l’IIM&#x202f;; raccourci dans l’IIM, conservé entier dans le XMP</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
@@ -570,7 +690,7 @@
     <name>PhotoWriting</name>
     <message>
         <source>Stopping. The photos not yet written are left as they were.</source>
-        <translation>Arrêt en cours. Les photos pas encore écrites restent telles quelles.</translation>
+        <translation>Arrêt en cours. Les photos qui n’ont pas encore été écrites restent telles quelles.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -591,11 +711,6 @@
     <message>
         <source>Written, with a warning:</source>
         <translation>Écrites, avec un avertissement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>L’écriture s’est terminée par une erreur&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>Writing the preset into %n photos.</source>
@@ -640,11 +755,17 @@
             <numerusform>et %n autres photos, listées dans les détails</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>L’écriture s’est terminée par une erreur&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Fichier de préréglage IPTC Nikon (*.NMS)</translation>
     </message>
     <message>
@@ -661,7 +782,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Photos et fichiers annexes XMP</translation>
     </message>
 </context>
@@ -724,7 +845,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>Supprimer les caractères que l’appareil ne connaît pas</translation>
+        <translation>Supprimer les caractères que l’appareil ne peut pas modifier</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
@@ -752,6 +873,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
         <translation>Un programme Mac libre et portable pour modifier les fichiers de préréglage IPTC Nikon (.NMS).
 
 Version 1.0

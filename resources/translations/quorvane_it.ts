@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>la riga %1 della didascalia inizia con la chiave di un altro campo, quindi verrebbe letta anche come quel campo</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>la riga %1 della didascalia inizia con una chiave, quindi verrebbe letta anche come la riga di quella chiave</translation>
     </message>
 </context>
 <context>
@@ -36,64 +37,65 @@
             <numerusform>%n caratteri che la fotocamera non può modificare: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>La didascalia non si riaprirà uguale</translation>
+        <translation>La didascalia non verrà riletta così com’è</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
         <translation>Alla riapertura del file la didascalia non sarà più com’è ora:</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>inizia con la chiave di Nome oggetto, quindi alla prossima apertura la didascalia finirebbe prima di quella riga.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>inizia con la chiave di Didascalia, quindi alla prossima apertura la didascalia ricomincerebbe da quella riga.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>inizia con «#», quindi alla prossima apertura quella riga verrebbe letta anche come Descrizione.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>inizia con la chiave di %1, quindi alla prossima apertura quella riga verrebbe letta anche come %1.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>La riga %1 («%2»)</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
         <translation>La riga 1 è vuota, quindi alla prossima apertura la didascalia sarebbe vuota.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> termina con le virgolette, quindi alla prossima apertura verrebbe mostrata solo quella riga, senza le virgolette.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> termina con le virgolette, quindi alla prossima apertura quella riga verrebbe mostrata senza di esse.</translation>
     </message>
     <message numerus="yes">
         <source>%n more places in the caption would not read back either.</source>
         <comment>%n more place in the caption would not read back either.</comment>
         <translation>
-            <numerusform>Anche %n altro punto della didascalia non si riaprirebbe uguale.</numerusform>
-            <numerusform>Anche altri %n punti della didascalia non si riaprirebbero uguali.</numerusform>
+            <numerusform>Anche %n altro punto della didascalia non verrebbe riletto così com’è.</numerusform>
+            <numerusform>Anche altri %n punti della didascalia non verrebbero riletti così come sono.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save anyway</source>
         <translation>Salva comunque</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>La riga %1 («%2») inizia con la chiave del campo «Nome oggetto», quindi alla prossima apertura la didascalia finirebbe prima di quella riga.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>La riga %1 («%2») inizia con la chiave del campo «Didascalia», quindi alla prossima apertura la didascalia ricomincerebbe da quella riga.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>La riga %1 («%2») inizia con «#», quindi alla prossima apertura quella riga verrebbe letta anche come Nota.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>La riga %1 («%2») inizia con la chiave del campo «%3», quindi alla prossima apertura quella riga verrebbe letta anche come «%3».</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>La riga %1 («%2») termina con le virgolette, quindi alla prossima apertura verrebbe mostrata solo quella riga, senza le virgolette.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>La riga %1 («%2») termina con le virgolette, quindi alla prossima apertura quella riga verrebbe mostrata senza di esse.</translation>
     </message>
 </context>
 <context>
@@ -192,8 +194,8 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Descrizione:</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -348,6 +350,7 @@
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
         <translation>Qui si può rilasciare solo un file di preimpostazione (.NMS) oppure foto e file sidecar XMP. Non è stato modificato nulla.</translation>
     </message>
     <message numerus="yes">
@@ -365,11 +368,12 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>I suoi valori possono riempire i campi, oppure la preimpostazione dei campi può essere scritta nella foto.</translation>
     </message>
     <message>
         <source>Take its values</source>
-        <translation>Prendi i suoi valori</translation>
+        <translation>Usa i suoi valori</translation>
     </message>
     <message>
         <source>Write the preset into it</source>
@@ -398,7 +402,7 @@
     </message>
     <message>
         <source>Keep each photo&apos;s modification time</source>
-        <translation>Conserva l’ora di modifica di ogni foto</translation>
+        <translation>Conserva la data di modifica di ogni foto</translation>
     </message>
 </context>
 <context>
@@ -422,7 +426,8 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>Errore sconosciuto nella libreria delle foto</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Errore sconosciuto nella libreria software delle foto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a video, not a photo</source>
@@ -434,6 +439,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Impossibile avviare il processo ausiliario delle foto</translation>
     </message>
 </context>
@@ -441,12 +447,17 @@
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>Impossibile caricare la libreria delle foto</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Impossibile caricare la libreria software delle foto</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Non trovata: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -490,12 +501,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>il suo XMP non è leggibile: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>i suoi nuovi byte non hanno superato il controllo prima della scrittura: %1</translation>
     </message>
     <message>
@@ -518,27 +529,136 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>la libreria delle foto ha avuto bisogno di più memoria di quanta ne possa avere per una foto</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>la libreria software delle foto ha avuto bisogno di più memoria di quanta ne possa avere per una foto</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (la libreria delle foto ha segnalato: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1 (la libreria software delle foto ha segnalato: %2)</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>la libreria delle foto ci ha messo più di %1 secondi</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la libreria software delle foto ha impiegato più di %1 secondi</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>la libreria delle foto non è riuscita a elaborarla (segnale %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la libreria software delle foto non è riuscita a elaborarla (segnale %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>la libreria delle foto non è riuscita a elaborarla (codice di uscita %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>la libreria software delle foto non è riuscita a elaborarla (codice di uscita %1)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>XML non ben formato</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1 (riga %2)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>dichiara entità XML</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>non ha alcun elemento rdf:RDF</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>non è in UTF-8</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>non verrebbe riletta con %1</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>il suo nuovo XMP non è leggibile: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>cambierebbero i suoi altri segmenti o i suoi dati d’immagine</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>i suoi segmenti non si potrebbero rileggere</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>cambierebbero voci EXIF diverse dalla descrizione e dall’autore</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>cambierebbero proprietà XMP diverse da quelle della preimpostazione</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>cambierebbero risorse d’immagine Photoshop diverse da IIM</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>cambierebbero dataset IIM diversi da quelli della preimpostazione</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>perderebbe dei byte</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>cambierebbero le sue altre voci o i suoi dati d’immagine</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Ha più di %1 segmenti JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>il risultato del processo ausiliario delle foto modifica i dati d’immagine</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>la risposta del processo ausiliario delle foto non è leggibile</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>il risultato del processo ausiliario delle foto è più grande di quanto possa diventare la foto</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>il risultato del processo ausiliario delle foto non è un pacchetto XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>il processo ausiliario delle foto ha risposto fuori turno</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>la risposta del processo ausiliario delle foto è più grande del consentito</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>la risposta del processo ausiliario delle foto contiene più testo del consentito</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>sandbox del processo ausiliario delle foto: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Le foto vengono lette con meno protezione del solito: questo sistema dà al processo ausiliario delle foto %1, ma non insieme Landlock e un filtro seccomp</translation>
     </message>
 </context>
 <context>
@@ -554,8 +674,8 @@
     </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1: %2 supera quanto consentito da IIM; accorciato in IIM, conservato intero in XMP</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1: il campo %2 supera quanto consentito da IIM; accorciato in IIM, conservato intero in XMP</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
@@ -636,15 +756,16 @@
         <translation>Scritte, con un avviso:</translation>
     </message>
     <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>La scrittura è terminata con un errore:</translation>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>La scrittura è terminata con un errore: %1</translation>
     </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>File di preimpostazione IPTC Nikon (*.NMS)</translation>
     </message>
     <message>
@@ -661,7 +782,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Foto e file sidecar XMP</translation>
     </message>
 </context>
@@ -752,7 +873,8 @@ Sostituirlo?</translation>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
-        <translation>Un programma per Mac libero e portabile per modificare i file di preimpostazione IPTC Nikon (.NMS).
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
+        <translation>Un programma libero e portabile per Mac che modifica i file di preimpostazione IPTC Nikon (.NMS).
 
 Versione 1.0
 
@@ -764,7 +886,7 @@ Copyright © 2026 Gli sviluppatori di Quorvane.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>
-        <translation>«%1» è un file, quindi lì non si può creare una cartella. Rinominalo o spostalo per salvare su questa scheda.</translation>
+        <translation>«%1» è un file, quindi lì non si può creare una cartella. Rinominarlo o spostarlo per salvare su questa scheda.</translation>
     </message>
 </context>
 </TS>

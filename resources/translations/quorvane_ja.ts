@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
         <translation>キャプションの %1 行目がキーで始まっているため、そのキーの行としても読み込まれます</translation>
     </message>
 </context>
@@ -34,6 +35,11 @@
             <numerusform>カメラで編集できない文字が %n 個あります：%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
@@ -46,40 +52,8 @@
         <translation>次にファイルを開いたとき、キャプションは現在の内容のままにはなりません：</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>はオブジェクト名のキーで始まるため、次に開いたときキャプションはその行の前で終わります。</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>はキャプションのキーで始まるため、次に開いたときキャプションはその行から始まり直します。</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>は「#」で始まるため、次に開いたときその行はメモとしても読み込まれます。</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>は%1のキーで始まるため、次に開いたときその行は%1としても読み込まれます。</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>%1 行目（「%2」）</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
         <translation>1 行目が空のため、次に開いたときキャプションは空になります。</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> は引用符で終わるため、次に開いたときその行だけが引用符なしで表示されます。</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> は引用符で終わるため、次に開いたときその行は引用符なしで表示されます。</translation>
     </message>
     <message>
         <source>Save anyway</source>
@@ -91,6 +65,34 @@
         <translation>
             <numerusform>キャプションのほかの %n か所も元どおりに読み込まれません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>%1 行目（「%2」）は「オブジェクト名」フィールドのキーで始まるため、次に開いたときキャプションはその行の前で終わります。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>%1 行目（「%2」）は「キャプション」フィールドのキーで始まるため、次に開いたときキャプションはその行から改めて始まります。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>%1 行目（「%2」）は「#」で始まるため、次に開いたときその行はメモとしても読み込まれます。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>%1 行目（「%2」）は「%3」フィールドのキーで始まるため、次に開いたときその行は「%3」としても読み込まれます。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>%1 行目（「%2」）は引用符で終わるため、次に開いたときその行だけが引用符なしで表示されます。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>%1 行目（「%2」）は引用符で終わるため、次に開いたときその行は引用符なしで表示されます。</translation>
     </message>
 </context>
 <context>
@@ -189,7 +191,7 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
         <translation>メモ：</translation>
     </message>
     <message>
@@ -250,7 +252,7 @@
     <message>
         <source>Writer/editor:</source>
         <extracomment>IPTC Writer/Editor (IPTC Core: Description Writer, IIM 2:122): who wrote the caption.</extracomment>
-        <translation>記述者：</translation>
+        <translation>キャプション作成者：</translation>
     </message>
     <message>
         <source>Credit:</source>
@@ -284,7 +286,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
-        <translation>「%1」は書き込まれましたが、そのフォルダーをメディアに確定できませんでした</translation>
+        <translation>「%1」は書き込まれましたが、フォルダーの更新をメディアに書き出せませんでした</translation>
     </message>
     <message>
         <source>List index (%1) out of bounds</source>
@@ -349,6 +351,7 @@
     </message>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
         <translation>ここにドロップできるのは、プリセットファイル（.NMS）1 つか、写真と XMP サイドカーファイルだけです。何も変更されていません。</translation>
     </message>
     <message>
@@ -357,7 +360,9 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
-        <translation>写真の値をフィールドに読み込むか、フィールドのプリセットを写真に書き込むことができます。</translation>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
+        <translation>フィールドに写真の値を読み込むか、
+写真にプリセットを書き込めます。</translation>
     </message>
     <message>
         <source>Take its values</source>
@@ -408,11 +413,12 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>写真処理用のプロセスを開始できません</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: Out of memory; left as it is</source>
-        <translation>「%1」：メモリが不足しています。写真は元のままです</translation>
+        <translation>「%1」：メモリーが不足しています。写真は元のままです</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2; left as it is</source>
@@ -429,19 +435,25 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>写真ライブラリで不明なエラーが起きました</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>写真処理ライブラリで不明なエラーが起きました</translation>
     </message>
 </context>
 <context>
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>写真ライブラリを読み込めません</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>写真処理ライブラリを読み込めません</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>見つかりません：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -460,27 +472,28 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>写真ライブラリが 1 枚の写真に許されるより多くのメモリを必要としました</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>写真処理ライブラリが 1 枚の写真に許されるより多くのメモリーを必要としました</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>写真ライブラリの処理が %1 秒を超えました</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>写真処理ライブラリの処理が %1 秒を超えました</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>写真ライブラリがこのファイルで異常終了しました（終了ステータス %1）</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>写真処理ライブラリがこのファイルで異常終了しました（終了ステータス %1）</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>写真ライブラリがこのファイルで異常終了しました（シグナル %1）</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>写真処理ライブラリがこのファイルで異常終了しました（シグナル %1）</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1（写真ライブラリのメッセージ：%2）</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1（写真処理ライブラリのメッセージ：%2）</translation>
     </message>
     <message>
         <source>Rewriting it would lose its multi-picture index</source>
@@ -505,12 +518,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>XMP を読み取れません：%1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>新しいバイト列が書き込み前の確認を通りませんでした：%1</translation>
     </message>
     <message>
@@ -535,13 +548,121 @@
         <source>Not an XMP sidecar</source>
         <translation>XMP サイドカーファイルではありません</translation>
     </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>整形式の XML ではありません</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1（%2 行目）</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>XML エンティティを宣言しています</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>rdf:RDF 要素がありません</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>読み直すと %1 が一致しません</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>新しい XMP を読み取れません：%1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>ほかのセグメントまたは画像データが変わってしまいます</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>セグメントを読み直せなくなります</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>説明と作成者以外の EXIF 項目が変わってしまいます</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>プリセットのもの以外の XMP プロパティが変わってしまいます</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>IIM 以外の Photoshop 画像リソースが変わってしまいます</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>プリセットのもの以外の IIM データセットが変わってしまいます</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>バイトが失われます</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>ほかのエントリーまたは画像データが変わってしまいます</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>JPEG セグメントが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>写真処理用プロセスの結果が画像データを変えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>写真処理用プロセスの応答を読み取れません</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>写真処理用プロセスの結果が写真に許される大きさを超えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>写真処理用プロセスの結果が XMP パケットではありません</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>写真処理用プロセスが順番外に応答しました</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>写真処理用プロセスの応答が許される大きさを超えています</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>写真処理用プロセスの応答に許されるより多くのテキストがあります</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>写真処理用プロセスのサンドボックス：%1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>写真はいつもより弱い保護で読み込まれます。このシステムは写真処理用プロセスに %1 を与えますが、Landlock と seccomp フィルターの両方は与えません</translation>
+    </message>
 </context>
 <context>
     <name>PhotoWarning</name>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1：%2は IIM の上限を超えています。IIM では切り詰め、XMP には全体を残しました</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1：フィールド「%2」が IIM の上限を超えています。IIM では切り詰め、XMP には全体を残しました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
@@ -586,11 +707,6 @@
         <source>Written, with a warning:</source>
         <translation>警告付きで書き込まれた写真：</translation>
     </message>
-    <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>書き込みはエラーで終了しました：</translation>
-    </message>
     <message numerus="yes">
         <source>Writing the preset into %n photos.</source>
         <comment>Writing the preset into %n photo.</comment>
@@ -629,11 +745,17 @@
             <numerusform>ほか %n 枚（詳細に一覧があります）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>書き込みはエラーで終了しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Nikon IPTC プリセットファイル (*.NMS)</translation>
     </message>
     <message>
@@ -650,7 +772,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>写真と XMP サイドカーファイル</translation>
     </message>
 </context>
@@ -717,7 +839,8 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
-        <translation>カメラで編集できない文字をすべて削除するには OK をクリックしてください。（詳しくは readme.txt を参照）</translation>
+        <translation>OK をクリックすると、カメラで編集できない文字をすべて削除します。
+（詳しくは readme.txt を参照）</translation>
     </message>
     <message>
         <source>You must enter a profile name.</source>
@@ -741,7 +864,8 @@ Do you want to replace it?</source>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
-        <translation>Nikon の IPTC プリセットファイル（.NMS）を編集する、無料でポータブルな Mac 用プログラムです。
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
+        <translation>Nikon の IPTC プリセットファイル（.NMS）を編集する、ポータブルな Mac 用の自由ソフトウェアです。
 
 バージョン 1.0
 

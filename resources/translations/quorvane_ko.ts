@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>캡션의 %1번째 줄이 다른 필드의 키로 시작해서 그 필드로도 읽힙니다</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>캡션의 %1번째 줄이 키로 시작해서 그 키의 줄로도 읽힙니다</translation>
     </message>
 </context>
 <context>
@@ -34,63 +35,64 @@
             <numerusform>카메라에서 편집할 수 없는 문자 %n개: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>캡션이 그대로 다시 열리지 않습니다</translation>
+        <translation>캡션을 그대로 다시 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
         <translation>파일을 다시 열면 캡션이 지금과 같지 않습니다:</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>은 개체 이름의 키로 시작해서 다음에 열 때 캡션이 그 줄 앞에서 끝납니다.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>은 캡션의 키로 시작해서 다음에 열 때 캡션이 그 줄부터 다시 시작됩니다.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>은 “#”으로 시작해서 다음에 열 때 그 줄이 메모로도 읽힙니다.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>은 %1의 키로 시작해서 다음에 열 때 그 줄이 %1(으)로도 읽힙니다.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>%1번째 줄(“%2”)</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
         <translation>1번째 줄이 비어 있어서 다음에 열 때 캡션이 비어 보입니다.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation>이 따옴표로 끝나서 다음에 열 때 그 줄만 따옴표 없이 보입니다.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation>이 따옴표로 끝나서 다음에 열 때 그 줄이 따옴표 없이 보입니다.</translation>
     </message>
     <message numerus="yes">
         <source>%n more places in the caption would not read back either.</source>
         <comment>%n more place in the caption would not read back either.</comment>
         <translation>
-            <numerusform>캡션의 다른 %n곳도 그대로 다시 열리지 않습니다.</numerusform>
+            <numerusform>캡션의 다른 %n곳도 그대로 다시 읽을 수 없습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save anyway</source>
         <translation>그래도 저장</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>%1번째 줄(“%2”)은 개체 이름 필드의 키로 시작해서 다음에 열 때 캡션이 그 줄 앞에서 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>%1번째 줄(“%2”)은 캡션 필드의 키로 시작해서 다음에 열 때 캡션이 그 줄부터 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>%1번째 줄(“%2”)은 “#”으로 시작해서 다음에 열 때 그 줄이 메모로도 읽힙니다.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>%1번째 줄(“%2”)은 %3 필드의 키로 시작해서 다음에 열 때 그 줄이 %3 필드로도 읽힙니다.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>%1번째 줄(“%2”)이 따옴표로 끝나서 다음에 열 때 그 줄만 따옴표 없이 보입니다.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>%1번째 줄(“%2”)이 따옴표로 끝나서 다음에 열 때 그 줄이 따옴표 없이 보입니다.</translation>
     </message>
 </context>
 <context>
@@ -117,7 +119,7 @@
     </message>
     <message>
         <source>Environmental issues</source>
-        <translation>환경</translation>
+        <translation>환경 문제</translation>
     </message>
     <message>
         <source>Health</source>
@@ -189,7 +191,7 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
         <translation>메모:</translation>
     </message>
     <message>
@@ -280,11 +282,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program while it was being written; left as it is</source>
-        <translation>“%1”이(가) 쓰는 동안 다른 프로그램에 의해 변경되어 그대로 두었습니다</translation>
+        <translation>“%1”을(를) 쓰는 동안 다른 프로그램이 파일을 변경하여 그대로 두었습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written, but its folder could not be flushed to the medium</source>
-        <translation>“%1”을(를) 썼지만 폴더를 매체에 확정하지 못했습니다</translation>
+        <translation>“%1”을(를) 썼지만 폴더 변경 내용을 매체에 기록하지 못했습니다</translation>
     </message>
     <message>
         <source>List index (%1) out of bounds</source>
@@ -345,6 +347,7 @@
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
         <translation>여기에는 사전 설정 파일(.NMS) 하나 또는 사진과 XMP 사이드카 파일만 놓을 수 있습니다. 아무것도 바뀌지 않았습니다.</translation>
     </message>
     <message numerus="yes">
@@ -357,10 +360,11 @@
     </message>
     <message>
         <source>What should be done with the photo &quot;%1&quot;?</source>
-        <translation>사진 “%1”을(를) 어떻게 할까요?</translation>
+        <translation>사진 “%1”을(를) 어떻게 하시겠습니까?</translation>
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>사진의 값으로 필드를 채우거나 필드의 사전 설정을 사진에 쓸 수 있습니다.</translation>
     </message>
     <message>
@@ -375,7 +379,7 @@
         <source>Write the preset into %n photos?</source>
         <comment>Write the preset into %n photo?</comment>
         <translation>
-            <numerusform>사진 %n장에 사전 설정을 쓸까요?</numerusform>
+            <numerusform>사진 %n장에 사전 설정을 쓰시겠습니까?</numerusform>
         </translation>
     </message>
     <message>
@@ -417,7 +421,8 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>사진 라이브러리에서 알 수 없는 오류가 발생했습니다</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>사진 처리 라이브러리에서 알 수 없는 오류가 발생했습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a video, not a photo</source>
@@ -429,6 +434,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>사진 작업 프로세스를 시작할 수 없습니다</translation>
     </message>
 </context>
@@ -436,12 +442,17 @@
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>사진 라이브러리를 불러올 수 없습니다</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>사진 처리 라이브러리를 불러올 수 없습니다</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>찾을 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -485,12 +496,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>XMP를 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>새 바이트가 쓰기 전 검사를 통과하지 못했습니다: %1</translation>
     </message>
     <message>
@@ -513,27 +524,136 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>사진 라이브러리가 사진 한 장에 허용된 것보다 많은 메모리를 필요로 했습니다</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>사진 처리 라이브러리가 사진 한 장에 허용된 것보다 많은 메모리를 필요로 했습니다</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1(사진 라이브러리 메시지: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1(사진 처리 라이브러리 메시지: %2)</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>사진 라이브러리의 처리가 %1초를 넘었습니다</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>사진 처리 라이브러리의 처리가 %1초를 넘었습니다</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>사진 라이브러리가 이 파일에서 비정상 종료되었습니다(시그널 %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>사진 처리 라이브러리가 이 파일에서 비정상 종료되었습니다(시그널 %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>사진 라이브러리가 이 파일에서 비정상 종료되었습니다(종료 상태 %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>사진 처리 라이브러리가 이 파일에서 비정상 종료되었습니다(종료 상태 %1)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>올바른 형식의 XML이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1(%2번째 줄)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>XML 엔터티를 선언합니다</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>rdf:RDF 요소가 없습니다</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>UTF-8이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>다시 읽으면 %1이(가) 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>새 XMP를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>다른 세그먼트나 이미지 데이터가 바뀝니다</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>세그먼트를 다시 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>설명과 작성자 외의 EXIF 항목이 바뀝니다</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>사전 설정의 것 외의 XMP 속성이 바뀝니다</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>IIM 외의 Photoshop 이미지 리소스가 바뀝니다</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>사전 설정의 것 외의 IIM 데이터 세트가 바뀝니다</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>바이트가 없어집니다</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>다른 항목이나 이미지 데이터가 바뀝니다</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>JPEG 세그먼트가 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>사진 작업 프로세스의 결과가 이미지 데이터를 바꿉니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>사진 작업 프로세스의 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>사진 작업 프로세스의 결과가 사진이 될 수 있는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>사진 작업 프로세스의 결과가 XMP 패킷이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>사진 작업 프로세스가 순서에 맞지 않게 응답했습니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>사진 작업 프로세스의 응답이 허용된 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>사진 작업 프로세스의 응답에 허용된 것보다 많은 텍스트가 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>사진 작업 프로세스 샌드박스: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>사진을 평소보다 약한 보호로 읽습니다. 이 시스템은 사진 작업 프로세스에 %1을(를) 제공하지만 Landlock과 seccomp 필터를 함께 제공하지는 않습니다</translation>
     </message>
 </context>
 <context>
@@ -548,8 +668,8 @@
     </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1: %2이(가) IIM 한도보다 깁니다. IIM에서는 잘랐고 XMP에는 전부 남겼습니다</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1: %2 필드가 IIM 한도보다 깁니다. IIM에서는 잘랐고 XMP에는 전부 남겼습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
@@ -613,7 +733,7 @@
         <comment>and %n photo more, listed in the details</comment>
         <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
         <translation>
-            <numerusform>외 사진 %n장(자세한 내용에 나열됨)</numerusform>
+            <numerusform>외 사진 %n장(자세한 정보에 나열됨)</numerusform>
         </translation>
     </message>
     <message>
@@ -625,15 +745,16 @@
         <translation>경고와 함께 쓴 사진:</translation>
     </message>
     <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>쓰기가 오류로 끝났습니다:</translation>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>쓰기가 오류로 끝났습니다: %1</translation>
     </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Nikon IPTC 사전 설정 파일 (*.NMS)</translation>
     </message>
     <message>
@@ -650,7 +771,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>사진과 XMP 사이드카 파일</translation>
     </message>
 </context>
@@ -713,11 +834,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>문자 제거</translation>
+        <translation>특수 문자 제거</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
-        <translation>카메라에서 편집할 수 없는 문자를 모두 제거하려면 확인을 누르십시오. (자세한 내용은 readme.txt 참조)</translation>
+        <translation>카메라에서 편집할 수 없는 문자를 모두 제거하려면 확인을 누르십시오.
+(자세한 내용은 readme.txt 참조)</translation>
     </message>
     <message>
         <source>You must enter a profile name.</source>
@@ -741,6 +863,7 @@ Do you want to replace it?</source>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
         <translation>Nikon IPTC 사전 설정 파일(.NMS)을 편집하는 자유롭고 이식 가능한 Mac용 프로그램입니다.
 
 버전 1.0
@@ -749,7 +872,7 @@ Copyright © 2026 The Quorvane developers.</translation>
     </message>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
-        <translation>카메라가 받을 수 없는 글자를 먼저 일반 글자로 바꾸기(Zürich → Zurich)</translation>
+        <translation>카메라가 받을 수 없는 문자를 먼저 기본 라틴 문자로 바꾸기(Zürich → Zurich)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>

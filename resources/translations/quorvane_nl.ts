@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>regel %1 van het bijschrift begint met de sleutel van een ander veld en zou dus ook als dat veld worden gelezen</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>regel %1 van het bijschrift begint met een sleutel en zou dus ook als de regel van die sleutel worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -36,64 +37,65 @@
             <numerusform>%n tekens die de camera niet kan bewerken: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>Bijschrift komt niet ongewijzigd terug</translation>
+        <translation>Bijschrift wordt niet ongewijzigd ingelezen</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
         <translation>Bij het opnieuw openen van het bestand is het bijschrift niet meer zoals het nu is:</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>begint met de sleutel van Objectnaam, dus bij de volgende keer openen zou het bijschrift vóór die regel eindigen.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>begint met de sleutel van Bijschrift, dus bij de volgende keer openen zou het bijschrift bij die regel opnieuw beginnen.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>begint met ‘#’, dus bij de volgende keer openen zou die regel ook als Beschrijving worden gelezen.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>begint met de sleutel van %1, dus bij de volgende keer openen zou die regel ook als %1 worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>Regel %1 (‘%2’)</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
         <translation>Regel 1 is leeg, dus bij de volgende keer openen zou het bijschrift leeg zijn.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> eindigt op een aanhalingsteken, dus bij de volgende keer openen zou alleen die regel worden getoond, zonder het teken.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> eindigt op een aanhalingsteken, dus bij de volgende keer openen zou die regel zonder het teken worden getoond.</translation>
     </message>
     <message numerus="yes">
         <source>%n more places in the caption would not read back either.</source>
         <comment>%n more place in the caption would not read back either.</comment>
         <translation>
-            <numerusform>Nog %n plaats in het bijschrift zou ook niet ongewijzigd terugkomen.</numerusform>
-            <numerusform>Nog %n plaatsen in het bijschrift zouden ook niet ongewijzigd terugkomen.</numerusform>
+            <numerusform>Nog %n plaats in het bijschrift zou ook niet ongewijzigd worden ingelezen.</numerusform>
+            <numerusform>Nog %n plaatsen in het bijschrift zouden ook niet ongewijzigd worden ingelezen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save anyway</source>
         <translation>Toch opslaan</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>Regel %1 (‘%2’) begint met de sleutel van het veld ‘Objectnaam’, dus bij de volgende keer openen zou het bijschrift vóór die regel eindigen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>Regel %1 (‘%2’) begint met de sleutel van het veld ‘Bijschrift’, dus bij de volgende keer openen zou het bijschrift bij die regel opnieuw beginnen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>Regel %1 (‘%2’) begint met ‘#’, dus bij de volgende keer openen zou die regel ook als Opmerking worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>Regel %1 (‘%2’) begint met de sleutel van het veld ‘%3’, dus bij de volgende keer openen zou die regel ook als ‘%3’ worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>Regel %1 (‘%2’) eindigt op een aanhalingsteken, dus bij de volgende keer openen zou alleen die regel worden getoond, zonder het teken.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>Regel %1 (‘%2’) eindigt op een aanhalingsteken, dus bij de volgende keer openen zou die regel zonder het teken worden getoond.</translation>
     </message>
 </context>
 <context>
@@ -192,8 +194,8 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Beschrijving:</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
+        <translation>Opmerking:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -348,7 +350,8 @@
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
-        <translation>Hier kan alleen één voorinstellingsbestand (.NMS) of kunnen foto’s en XMP-sidecarbestanden worden neergezet. Er is niets gewijzigd.</translation>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
+        <translation>U kunt hier alleen één voorinstellingsbestand (.NMS) neerzetten, of foto’s en XMP-sidecarbestanden. Er is niets gewijzigd.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -365,6 +368,7 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>De waarden ervan kunnen de velden vullen, of de voorinstelling in de velden kan in de foto worden geschreven.</translation>
     </message>
     <message>
@@ -394,7 +398,7 @@
     </message>
     <message>
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
-        <translation>Alleen foto’s en XMP-sidecarbestanden kunnen met meer tegelijk worden geopend. Uw velden zijn ongewijzigd.</translation>
+        <translation>Meerdere bestanden tegelijk openen kan alleen met foto’s en XMP-sidecarbestanden. Uw velden zijn ongewijzigd.</translation>
     </message>
     <message>
         <source>Keep each photo&apos;s modification time</source>
@@ -414,7 +418,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; holds none of the values a preset takes</source>
-        <translation>‘%1’ bevat geen van de waarden die een voorinstelling bevat</translation>
+        <translation>‘%1’ bevat geen van de waarden van een voorinstelling</translation>
     </message>
     <message>
         <source>Unable to transliterate</source>
@@ -422,7 +426,8 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>Onbekende fout in de fotobibliotheek</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Onbekende fout in de softwarebibliotheek voor foto’s</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a video, not a photo</source>
@@ -434,6 +439,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Kan het hulpproces voor foto’s niet starten</translation>
     </message>
 </context>
@@ -441,12 +447,17 @@
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>Kan de fotobibliotheek niet laden</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Kan de softwarebibliotheek voor foto’s niet laden</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -490,12 +501,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>de XMP ervan is onleesbaar: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>de nieuwe bytes ervan doorstonden de controle vóór het schrijven niet: %1</translation>
     </message>
     <message>
@@ -518,27 +529,136 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>de fotobibliotheek had meer geheugen nodig dan ze voor één foto mag hebben</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>de softwarebibliotheek voor foto’s had meer geheugen nodig dan ze voor één foto mag hebben</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (de fotobibliotheek meldde: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1 (de softwarebibliotheek voor foto’s meldde: %2)</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>de fotobibliotheek deed er langer dan %1 seconden over</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>de softwarebibliotheek voor foto’s deed er langer dan %1 seconden over</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>de fotobibliotheek faalde bij dit bestand (signaal %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>de softwarebibliotheek voor foto’s faalde bij dit bestand (signaal %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>de fotobibliotheek faalde bij dit bestand (afsluitstatus %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>de softwarebibliotheek voor foto’s faalde bij dit bestand (afsluitstatus %1)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>geen welgevormde XML</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1 (regel %2)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>het declareert XML-entiteiten</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>het heeft geen rdf:RDF-element</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>het is niet in UTF-8</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>het zou niet met %1 worden ingelezen</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>de nieuwe XMP ervan is onleesbaar: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>de andere segmenten of de beeldgegevens ervan zouden veranderen</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>de segmenten ervan zouden niet opnieuw kunnen worden ingelezen</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>andere EXIF-items dan de beschrijving en de maker zouden veranderen</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>andere XMP-eigenschappen dan die van de voorinstelling zouden veranderen</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>andere Photoshop-beeldbronnen dan IIM zouden veranderen</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>andere IIM-datasets dan die van de voorinstelling zouden veranderen</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>er zouden bytes verloren gaan</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>de andere items of de beeldgegevens ervan zouden veranderen</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Het heeft meer dan %1 JPEG-segmenten</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>het resultaat van het hulpproces voor foto’s verandert de beeldgegevens</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>het antwoord van het hulpproces voor foto’s is onleesbaar</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>het resultaat van het hulpproces voor foto’s is groter dan de foto mag worden</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>het resultaat van het hulpproces voor foto’s is geen XMP-pakket</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>het hulpproces voor foto’s antwoordde buiten zijn beurt</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>het antwoord van het hulpproces voor foto’s is groter dan toegestaan</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>het antwoord van het hulpproces voor foto’s bevat meer tekst dan toegestaan</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>sandbox van het hulpproces voor foto’s: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Foto’s worden met minder bescherming dan gewoonlijk gelezen: dit systeem geeft het hulpproces voor foto’s %1, maar niet Landlock en een seccomp-filter samen</translation>
     </message>
 </context>
 <context>
@@ -554,12 +674,12 @@
     </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1: %2 is langer dan IIM toestaat; ingekort in IIM, volledig bewaard in XMP</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1: het veld %2 is langer dan IIM toestaat; ingekort in IIM, volledig bewaard in XMP</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
-        <translation>‘%1’ is hetzelfde bestand als het eerder opgegeven ‘%2’; één keer genomen</translation>
+        <translation>‘%1’ is hetzelfde bestand als het eerder opgegeven ‘%2’; het wordt maar één keer verwerkt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
@@ -636,16 +756,17 @@
         <translation>Geschreven, met een waarschuwing:</translation>
     </message>
     <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>Het schrijven is met een fout geëindigd:</translation>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>Het schrijven is met een fout geëindigd: %1</translation>
     </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
-        <translation>Nikon IPTC-voorinstellingsbestand (*.NMS)</translation>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
+        <translation>Nikon-IPTC-voorinstellingsbestand (*.NMS)</translation>
     </message>
     <message>
         <source>Save file as</source>
@@ -661,7 +782,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Foto’s en XMP-sidecarbestanden</translation>
     </message>
 </context>
@@ -752,7 +873,8 @@ Wilt u het vervangen?</translation>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
-        <translation>Een vrij, draagbaar Mac-programma voor het bewerken van Nikon IPTC-voorinstellingsbestanden (.NMS).
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
+        <translation>Een vrij, draagbaar Mac-programma voor het bewerken van Nikon-IPTC-voorinstellingsbestanden (.NMS).
 
 Versie 1.0
 

@@ -9,11 +9,12 @@
     </message>
     <message>
         <source>caption line %1 ends with a quotation mark, which would be lost on reading</source>
-        <translation>wiersz %1 podpisu kończy się cudzysłowem, który zginąłby przy odczycie</translation>
+        <translation>wiersz %1 podpisu kończy się cudzysłowem, który zostałby utracony przy odczycie</translation>
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>wiersz %1 podpisu zaczyna się od klucza innego pola, więc zostałby odczytany także jako to pole</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>wiersz %1 podpisu zaczyna się od klucza, więc zostałby odczytany także jako wiersz tego klucza</translation>
     </message>
 </context>
 <context>
@@ -38,65 +39,66 @@
             <numerusform>%n znaków, których aparat nie może edytować: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>Podpis nie wróci w tej samej postaci</translation>
+        <translation>Podpis nie zostanie odczytany bez zmian</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
         <translation>Po ponownym otwarciu pliku podpis nie będzie taki jak teraz:</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>zaczyna się od klucza pola Nazwa obiektu, więc przy następnym otwarciu podpis skończyłby się przed tym wierszem.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>zaczyna się od klucza pola Podpis, więc przy następnym otwarciu podpis zacząłby się od nowa od tego wiersza.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>zaczyna się od „#”, więc przy następnym otwarciu ten wiersz zostałby odczytany także jako Opis.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>zaczyna się od klucza pola %1, więc przy następnym otwarciu ten wiersz zostałby odczytany także jako %1.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>Wiersz %1 („%2”)</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
         <translation>Wiersz 1 jest pusty, więc przy następnym otwarciu podpis byłby pusty.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> kończy się cudzysłowem, więc przy następnym otwarciu widoczny byłby tylko ten wiersz, bez cudzysłowu.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> kończy się cudzysłowem, więc przy następnym otwarciu ten wiersz byłby widoczny bez niego.</translation>
     </message>
     <message numerus="yes">
         <source>%n more places in the caption would not read back either.</source>
         <comment>%n more place in the caption would not read back either.</comment>
         <translation>
-            <numerusform>Jeszcze %n miejsce w podpisie też nie wróciłoby w tej samej postaci.</numerusform>
-            <numerusform>Jeszcze %n miejsca w podpisie też nie wróciłyby w tej samej postaci.</numerusform>
-            <numerusform>Jeszcze %n miejsc w podpisie też nie wróciłoby w tej samej postaci.</numerusform>
+            <numerusform>Jeszcze %n miejsce w podpisie też nie zostałoby odczytane bez zmian.</numerusform>
+            <numerusform>Jeszcze %n miejsca w podpisie też nie zostałyby odczytane bez zmian.</numerusform>
+            <numerusform>Jeszcze %n miejsc w podpisie też nie zostałoby odczytanych bez zmian.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save anyway</source>
         <translation>Zapisz mimo to</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>Wiersz %1 („%2”) zaczyna się od klucza pola „Nazwa obiektu”, więc przy następnym otwarciu podpis skończyłby się przed tym wierszem.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>Wiersz %1 („%2”) zaczyna się od klucza pola „Podpis”, więc przy następnym otwarciu podpis zacząłby się od nowa od tego wiersza.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>Wiersz %1 („%2”) zaczyna się od „#”, więc przy następnym otwarciu ten wiersz zostałby odczytany także jako Komentarz.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>Wiersz %1 („%2”) zaczyna się od klucza pola „%3”, więc przy następnym otwarciu ten wiersz zostałby odczytany także jako pole „%3”.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>Wiersz %1 („%2”) kończy się cudzysłowem, więc przy następnym otwarciu widoczny byłby tylko ten wiersz, bez cudzysłowu.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>Wiersz %1 („%2”) kończy się cudzysłowem, więc przy następnym otwarciu ten wiersz byłby widoczny bez niego.</translation>
     </message>
 </context>
 <context>
@@ -195,8 +197,8 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Opis:</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
+        <translation>Komentarz:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -309,7 +311,7 @@
     </message>
     <message>
         <source>Something else named &quot;%1&quot; is in the way</source>
-        <translation>Na drodze stoi już coś innego o nazwie „%1”</translation>
+        <translation>W tym miejscu jest już inny element o nazwie „%1”</translation>
     </message>
     <message>
         <source>Is a FIFO (named pipe), not a regular file</source>
@@ -351,6 +353,7 @@
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
         <translation>Tutaj można upuścić tylko jeden plik ustawienia wstępnego (.NMS) albo zdjęcia i pliki sidecar XMP. Nic nie zostało zmienione.</translation>
     </message>
     <message numerus="yes">
@@ -369,6 +372,7 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Jego wartości mogą wypełnić pola albo ustawienie wstępne z pól może zostać w nim zapisane.</translation>
     </message>
     <message>
@@ -427,7 +431,8 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>Nieznany błąd w bibliotece zdjęć</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Nieznany błąd w bibliotece programowej do obsługi zdjęć</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a video, not a photo</source>
@@ -439,19 +444,25 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
-        <translation>Nie można uruchomić procesu pomocniczego zdjęć</translation>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
+        <translation>Nie można uruchomić procesu pomocniczego do obsługi zdjęć</translation>
     </message>
 </context>
 <context>
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>Nie można wczytać biblioteki zdjęć</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Nie można wczytać biblioteki programowej do obsługi zdjęć</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Nie znaleziono: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -495,12 +506,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>jego XMP nie da się odczytać: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>jego nowe bajty nie przeszły kontroli przed zapisem: %1</translation>
     </message>
     <message>
@@ -523,27 +534,136 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>biblioteka zdjęć potrzebowała więcej pamięci, niż może mieć na jedno zdjęcie</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>biblioteka programowa do obsługi zdjęć potrzebowała więcej pamięci, niż może mieć na jedno zdjęcie</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (biblioteka zdjęć zgłosiła: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1 (biblioteka programowa do obsługi zdjęć zgłosiła: %2)</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>biblioteka zdjęć przetwarzała go dłużej niż %1 s</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>biblioteka programowa do obsługi zdjęć przetwarzała go dłużej niż %1 s</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>biblioteka zdjęć zawiodła na tym pliku (sygnał %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>biblioteka programowa do obsługi zdjęć nie zdołała przetworzyć tego pliku (sygnał %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>biblioteka zdjęć zawiodła na tym pliku (kod wyjścia %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>biblioteka programowa do obsługi zdjęć nie zdołała przetworzyć tego pliku (kod wyjścia %1)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>niepoprawnie sformułowany XML</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1 (wiersz %2)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>deklaruje encje XML</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>nie ma elementu rdf:RDF</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>nie jest w UTF-8</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>po odczycie brakowałoby w nim %1</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>jego nowego XMP nie da się odczytać: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>zmieniłyby się jego inne segmenty lub dane obrazu</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>jego segmentów nie dałoby się ponownie odczytać</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>zmieniłyby się wpisy EXIF inne niż opis i autor</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>zmieniłyby się właściwości XMP inne niż właściwości ustawienia wstępnego</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>zmieniłyby się zasoby obrazu Photoshop inne niż IIM</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>zmieniłyby się zbiory danych IIM inne niż zbiory ustawienia wstępnego</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>straciłoby część bajtów</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>zmieniłyby się jego inne wpisy lub dane obrazu</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Ma więcej niż %1 segmentów JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>wynik procesu pomocniczego do obsługi zdjęć zmienia dane obrazu</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>odpowiedzi procesu pomocniczego do obsługi zdjęć nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>wynik procesu pomocniczego do obsługi zdjęć jest większy, niż może stać się zdjęcie</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>wynik procesu pomocniczego do obsługi zdjęć nie jest pakietem XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>proces pomocniczy do obsługi zdjęć odpowiedział poza kolejnością</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>odpowiedź procesu pomocniczego do obsługi zdjęć jest większa, niż może być</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>odpowiedź procesu pomocniczego do obsługi zdjęć zawiera więcej tekstu, niż może</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>piaskownica procesu pomocniczego do obsługi zdjęć: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>Zdjęcia są odczytywane z mniejszą ochroną niż zwykle: ten system daje procesowi pomocniczemu do obsługi zdjęć %1, ale nie jednocześnie Landlock i filtr seccomp</translation>
     </message>
 </context>
 <context>
@@ -560,7 +680,7 @@
     </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
         <translation>%1: pole %2 jest dłuższe, niż pozwala IIM; skrócone w IIM, zachowane w całości w XMP</translation>
     </message>
     <message>
@@ -647,15 +767,16 @@
         <translation>Zapisane z ostrzeżeniem:</translation>
     </message>
     <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>Zapis zakończył się błędem:</translation>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>Zapis zakończył się błędem: %1</translation>
     </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Plik ustawienia wstępnego IPTC Nikon (*.NMS)</translation>
     </message>
     <message>
@@ -672,7 +793,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Zdjęcia i pliki sidecar XMP</translation>
     </message>
 </context>
@@ -763,6 +884,7 @@ Czy chcesz go zastąpić?</translation>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
         <translation>Wolny, przenośny program dla komputerów Mac do edycji plików ustawień wstępnych IPTC Nikon (.NMS).
 
 Wersja 1.0

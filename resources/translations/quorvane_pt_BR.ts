@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>a linha %1 da legenda começa com a chave de outro campo, então também seria lida como esse campo</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>a linha %1 da legenda começa com uma chave, então também seria lida como a linha dessa chave</translation>
     </message>
 </context>
 <context>
@@ -36,64 +37,65 @@
             <numerusform>%n caracteres que a câmera não consegue editar: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>A legenda não voltará igual</translation>
+        <translation>A legenda não será relida como está</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
         <translation>Ao reabrir o arquivo, a legenda não estará como está agora:</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>começa com a chave de Nome do objeto, então na próxima abertura a legenda terminaria antes dessa linha.</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>começa com a chave de Legenda, então na próxima abertura a legenda recomeçaria a partir dessa linha.</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>começa com “#”, então na próxima abertura essa linha também seria lida como Descrição.</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>começa com a chave de %1, então na próxima abertura essa linha também seria lida como %1.</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>A linha %1 (“%2”)</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
-        <translation>A linha 1 está vazia, então na próxima abertura a legenda apareceria vazia.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation> termina com aspas, então na próxima abertura apareceria só essa linha, sem as aspas.</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation> termina com aspas, então na próxima abertura essa linha apareceria sem elas.</translation>
+        <translation>A linha 1 está vazia, então, ao reabrir o arquivo, a legenda apareceria vazia.</translation>
     </message>
     <message numerus="yes">
         <source>%n more places in the caption would not read back either.</source>
         <comment>%n more place in the caption would not read back either.</comment>
         <translation>
-            <numerusform>Mais %n ponto da legenda também não voltaria igual.</numerusform>
-            <numerusform>Mais %n pontos da legenda também não voltariam iguais.</numerusform>
+            <numerusform>Mais %n ponto da legenda também não seria relido como está.</numerusform>
+            <numerusform>Mais %n pontos da legenda também não seriam relidos como estão.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save anyway</source>
         <translation>Salvar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>A linha %1 (“%2”) começa com a chave do campo “Nome do objeto”, então, ao reabrir o arquivo, a legenda terminaria antes dessa linha.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>A linha %1 (“%2”) começa com a chave do campo “Legenda”, então, ao reabrir o arquivo, a legenda recomeçaria a partir dessa linha.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>A linha %1 (“%2”) começa com “#”, então, ao reabrir o arquivo, essa linha também seria lida como Observação.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>A linha %1 (“%2”) começa com a chave do campo “%3”, então, ao reabrir o arquivo, essa linha também seria lida como “%3”.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>A linha %1 (“%2”) termina com aspas, então, ao reabrir o arquivo, apareceria só essa linha, sem as aspas.</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>A linha %1 (“%2”) termina com aspas, então, ao reabrir o arquivo, essa linha apareceria sem elas.</translation>
     </message>
 </context>
 <context>
@@ -164,7 +166,7 @@
     </message>
     <message>
         <source>Weather</source>
-        <translation>Tempo</translation>
+        <translation>Meteorologia</translation>
     </message>
 </context>
 <context>
@@ -192,8 +194,8 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
-        <translation>Descrição:</translation>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
+        <translation>Observação:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -306,7 +308,7 @@
     </message>
     <message>
         <source>Something else named &quot;%1&quot; is in the way</source>
-        <translation>Outro item chamado “%1” está no caminho</translation>
+        <translation>Já existe outro item chamado “%1” nesse local</translation>
     </message>
     <message>
         <source>Is a FIFO (named pipe), not a regular file</source>
@@ -348,6 +350,7 @@
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
         <translation>Aqui só é possível soltar um arquivo de predefinição (.NMS) ou fotos e arquivos sidecar XMP. Nada foi alterado.</translation>
     </message>
     <message numerus="yes">
@@ -365,6 +368,7 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Os valores dela podem preencher os campos, ou a predefinição dos campos pode ser gravada nela.</translation>
     </message>
     <message>
@@ -422,7 +426,8 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>Erro desconhecido na biblioteca de fotos</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Erro desconhecido na biblioteca de software de fotos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a video, not a photo</source>
@@ -434,6 +439,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Não foi possível iniciar o processo auxiliar de fotos</translation>
     </message>
 </context>
@@ -441,12 +447,17 @@
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>Não foi possível carregar a biblioteca de fotos</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>Não foi possível carregar a biblioteca de software de fotos</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>Não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -490,12 +501,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>o XMP dela não pode ser lido: %1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>os novos bytes dela não passaram na verificação antes da gravação: %1</translation>
     </message>
     <message>
@@ -518,27 +529,136 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>a biblioteca de fotos precisou de mais memória do que pode ter para uma foto</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>a biblioteca de software de fotos precisou de mais memória do que pode ter para uma foto</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1 (a biblioteca de fotos disse: %2)</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1 (a biblioteca de software de fotos disse: %2)</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>a biblioteca de fotos levou mais de %1 segundos neste arquivo</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>a biblioteca de software de fotos levou mais de %1 segundos neste arquivo</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>a biblioteca de fotos falhou neste arquivo (sinal %1)</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>a biblioteca de software de fotos falhou neste arquivo (sinal %1)</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>a biblioteca de fotos falhou neste arquivo (status de saída %1)</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>a biblioteca de software de fotos falhou neste arquivo (status de saída %1)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>XML malformado</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1 (linha %2)</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>declara entidades XML</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>não tem elemento rdf:RDF</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>não está em UTF-8</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>ela não seria relida com %1</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>o novo XMP dela não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>os outros segmentos ou os dados de imagem dela mudariam</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>os segmentos dela não poderiam ser relidos</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>entradas EXIF além da descrição e do autor mudariam</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>propriedades XMP além das da predefinição mudariam</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>recursos de imagem do Photoshop além do IIM mudariam</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>conjuntos de dados IIM além dos da predefinição mudariam</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>ela perderia bytes</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>as outras entradas ou os dados de imagem dela mudariam</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>Ela tem mais de %1 segmentos JPEG</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>o resultado do processo auxiliar de fotos muda os dados de imagem</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>a resposta do processo auxiliar de fotos não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>o resultado do processo auxiliar de fotos é maior do que a foto pode ficar</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>o resultado do processo auxiliar de fotos não é um pacote XMP</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>o processo auxiliar de fotos respondeu fora de hora</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>a resposta do processo auxiliar de fotos é maior do que pode ser</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>a resposta do processo auxiliar de fotos contém mais texto do que pode</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>sandbox do processo auxiliar de fotos: %1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>As fotos são lidas com menos proteção do que o normal: este sistema dá ao processo auxiliar de fotos %1, mas não Landlock e um filtro seccomp juntos</translation>
     </message>
 </context>
 <context>
@@ -554,7 +674,7 @@
     </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
         <translation>%1: o campo %2 é mais longo do que o IIM permite; encurtado no IIM, mantido inteiro no XMP</translation>
     </message>
     <message>
@@ -636,15 +756,16 @@
         <translation>Gravadas, com um aviso:</translation>
     </message>
     <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>A gravação terminou com um erro:</translation>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>A gravação terminou com um erro: %1</translation>
     </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Arquivo de predefinição IPTC da Nikon (*.NMS)</translation>
     </message>
     <message>
@@ -661,7 +782,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Fotos e arquivos sidecar XMP</translation>
     </message>
 </context>
@@ -752,6 +873,7 @@ Deseja substituí-lo?</translation>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
         <translation>Um programa livre e portátil para Mac que edita arquivos de predefinição IPTC da Nikon (.NMS).
 
 Versão 1.0
@@ -760,7 +882,7 @@ Copyright © 2026 Os desenvolvedores do Quorvane.</translation>
     </message>
     <message>
         <source>First replace letters the camera cannot take with plain ones (Zürich → Zurich)</source>
-        <translation>Substituir antes as letras que a câmera não aceita por letras simples (Zürich → Zurich)</translation>
+        <translation>Primeiro, substituir as letras que a câmera não aceita por letras simples (Zürich → Zurich)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file, so no folder can be made there. Rename or move it to save onto this card.</source>

@@ -13,7 +13,8 @@
     </message>
     <message>
         <source>caption line %1 begins with a key, so it would also be read as that key&apos;s line</source>
-        <translation>说明文字第 %1 行以另一个字段的键开头，因此也会被读作该字段</translation>
+        <extracomment>A key is the fixed word that begins each line of a preset file; it may be the caption&apos;s own key or &quot;#&quot;, so not necessarily another field&apos;s.</extracomment>
+        <translation>说明文字第 %1 行以一个键开头，因此也会被读作该键所在的行</translation>
     </message>
 </context>
 <context>
@@ -34,63 +35,64 @@
             <numerusform>有 %n 个字符相机无法编辑：%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two sentences of a tooltip, the second following the first.</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>CaptionQuestion</name>
     <message>
         <source>Caption will not read back</source>
-        <translation>说明文字重新打开后将不一样</translation>
+        <translation>说明文字无法按原样重新读取</translation>
     </message>
     <message>
         <source>The caption will not read back from the file as it is now:</source>
         <translation>重新打开文件时，说明文字将与现在不同：</translation>
     </message>
     <message>
-        <source>begins with the key of Object name, so the next Open would end the caption before that line.</source>
-        <translation>以对象名称的键开头，因此下次打开时说明文字会在该行之前结束。</translation>
-    </message>
-    <message>
-        <source>begins with the key of Caption, so the next Open would start the caption again from that line.</source>
-        <translation>以说明文字的键开头，因此下次打开时说明文字会从该行重新开始。</translation>
-    </message>
-    <message>
-        <source>begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
-        <translation>以“#”开头，因此下次打开时该行也会被读作备注。</translation>
-    </message>
-    <message>
-        <source>begins with the key of %1, so the next Open would also read that line as %1.</source>
-        <extracomment>%1 is a field&apos;s name, as its label shows it without the colon.</extracomment>
-        <translation>以%1的键开头，因此下次打开时该行也会被读作%1。</translation>
-    </message>
-    <message>
-        <source>Line %1 (&quot;%2&quot;)</source>
-        <extracomment>A caption line by its number and its text.</extracomment>
-        <translation>第 %1 行（“%2”）</translation>
-    </message>
-    <message>
         <source>Line 1 is empty, so the next Open would show an empty caption.</source>
         <translation>第 1 行为空，因此下次打开时说明文字将显示为空。</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
-        <extracomment>Follows &quot;Line 1 (...)&quot;.</extracomment>
-        <translation>以引号结尾，因此下次打开时只会显示该行，且不带引号。</translation>
-    </message>
-    <message>
-        <source> ends with a quotation mark, so the next Open would show that line without it.</source>
-        <extracomment>Follows &quot;Line 2 (...)&quot;.</extracomment>
-        <translation>以引号结尾，因此下次打开时该行将不带引号显示。</translation>
     </message>
     <message numerus="yes">
         <source>%n more places in the caption would not read back either.</source>
         <comment>%n more place in the caption would not read back either.</comment>
         <translation>
-            <numerusform>说明文字中另有 %n 处重新打开后也将不一样。</numerusform>
+            <numerusform>说明文字中另有 %n 处也无法按原样重新读取。</numerusform>
         </translation>
     </message>
     <message>
         <source>Save anyway</source>
         <translation>仍然保存</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Object name, so the next Open would end the caption before that line.</source>
+        <translation>第 %1 行（“%2”）以“对象名称”字段的键开头，因此下次打开时说明文字会在该行之前结束。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of Caption, so the next Open would start the caption again from that line.</source>
+        <translation>第 %1 行（“%2”）以“说明文字”字段的键开头，因此下次打开时说明文字会从该行重新开始。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with &quot;#&quot;, so the next Open would also read that line as the Description.</source>
+        <extracomment>The Description is the preset&apos;s own note (the field &quot;Description:&quot;), not the IPTC Description, which is the Caption.</extracomment>
+        <translation>第 %1 行（“%2”）以“#”开头，因此下次打开时该行也会被读作备注。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) begins with the key of %3, so the next Open would also read that line as %3.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text, %3 a field&apos;s name as its label shows it without the colon.</extracomment>
+        <translation>第 %1 行（“%2”）以“%3”字段的键开头，因此下次打开时该行也会被读作“%3”字段。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show only that line, without the mark.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>第 %1 行（“%2”）以引号结尾，因此下次打开时只会显示该行，且不带引号。</translation>
+    </message>
+    <message>
+        <source>Line %1 (&quot;%2&quot;) ends with a quotation mark, so the next Open would show that line without it.</source>
+        <extracomment>%1 is the caption line&apos;s number, %2 its text.</extracomment>
+        <translation>第 %1 行（“%2”）以引号结尾，因此下次打开时该行将不带引号显示。</translation>
     </message>
 </context>
 <context>
@@ -117,7 +119,7 @@
     </message>
     <message>
         <source>Environmental issues</source>
-        <translation>环境</translation>
+        <translation>环境问题</translation>
     </message>
     <message>
         <source>Health</source>
@@ -189,7 +191,7 @@
     </message>
     <message>
         <source>Description:</source>
-        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption).</extracomment>
+        <extracomment>Not an IPTC field: a note on the preset itself, never written into photos; not the IPTC Description (that is the Caption). Do not use the word your language&apos;s photo tools use for the IPTC Description or caption: a note or comment, not a description.</extracomment>
         <translation>备注：</translation>
     </message>
     <message>
@@ -345,6 +347,7 @@
     <name>PhotoDrop</name>
     <message>
         <source>Only one preset file (.NMS) or photos and XMP sidecars can be dropped here. Nothing was changed.</source>
+        <extracomment>An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term your language&apos;s photo tools use for it.</extracomment>
         <translation>这里只能放入一个预设文件（.NMS），或照片和 XMP 附属文件。未做任何更改。</translation>
     </message>
     <message numerus="yes">
@@ -352,7 +355,7 @@
         <comment>and %n more</comment>
         <extracomment>After a list of file names: how many more photos are not named.</extracomment>
         <translation>
-            <numerusform>另有 %n 个</numerusform>
+            <numerusform>另有 %n 张</numerusform>
         </translation>
     </message>
     <message>
@@ -361,11 +364,12 @@
     </message>
     <message>
         <source>Its values can fill the fields, or the preset in the fields can be written into it.</source>
+        <extracomment>The preset is the Nikon IPTC preset the fields show, not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>可以用照片的值填写各字段，也可以把字段中的预设写入照片。</translation>
     </message>
     <message>
         <source>Take its values</source>
-        <translation>采用其值</translation>
+        <translation>读取照片的值</translation>
     </message>
     <message>
         <source>Write the preset into it</source>
@@ -417,7 +421,8 @@
     </message>
     <message>
         <source>Unknown error in the photo library</source>
-        <translation>照片库中发生未知错误</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>照片处理库中发生未知错误</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a video, not a photo</source>
@@ -429,6 +434,7 @@
     </message>
     <message>
         <source>Unable to start the photo worker</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>无法启动照片处理进程</translation>
     </message>
 </context>
@@ -436,12 +442,17 @@
     <name>PhotoLibrary</name>
     <message>
         <source>Unable to load the photo library</source>
-        <translation>无法加载照片库</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>无法加载照片处理库</translation>
     </message>
     <message>
         <source>Not found: %1</source>
         <extracomment>%1 is the list of files looked for.</extracomment>
         <translation>未找到：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -485,12 +496,12 @@
     </message>
     <message>
         <source>its XMP cannot be read: %1</source>
-        <extracomment>%1 is the XML parser&apos;s reason, in English.</extracomment>
+        <extracomment>%1 is why: a reason of its own or the XML parser&apos;s words.</extracomment>
         <translation>无法读取其 XMP：%1</translation>
     </message>
     <message>
         <source>its new bytes did not pass the check before writing: %1</source>
-        <extracomment>%1 says what, in English.</extracomment>
+        <extracomment>%1 says what would be wrong with the new bytes.</extracomment>
         <translation>其新字节未通过写入前的检查：%1</translation>
     </message>
     <message>
@@ -513,27 +524,136 @@
     </message>
     <message>
         <source>the photo library needed more memory than it may have for one photo</source>
-        <translation>照片库所需的内存超过了单张照片允许的上限</translation>
+        <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
+        <translation>照片处理库所需的内存超过了单张照片允许的上限</translation>
     </message>
     <message>
         <source>%1 (the photo library said: %2)</source>
-        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English.</extracomment>
-        <translation>%1（照片库的消息：%2）</translation>
+        <extracomment>%1 is why a photo was left as it was, %2 the photo library&apos;s own words, in English. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>%1（照片处理库的消息：%2）</translation>
     </message>
     <message>
         <source>the photo library took more than %1 seconds on it</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>照片库处理它超过了 %1 秒</translation>
+        <extracomment>%1 is a number of seconds. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>照片处理库处理此文件超过了 %1 秒</translation>
     </message>
     <message>
         <source>the photo library failed on it (signal %1)</source>
-        <extracomment>%1 is the number of the signal that ended the photo library, such as 11.</extracomment>
-        <translation>照片库处理此文件时失败（信号 %1）</translation>
+        <extracomment>%1 is the number of the signal that ended the photo library, such as 11. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>照片处理库处理此文件时失败（信号 %1）</translation>
     </message>
     <message>
         <source>the photo library failed on it (exit status %1)</source>
-        <extracomment>%1 is the photo worker&apos;s exit status, a number.</extracomment>
-        <translation>照片库处理此文件时失败（退出状态 %1）</translation>
+        <extracomment>%1 is the photo worker&apos;s exit status, a number. The photo library is the program library that reads and writes photos&apos; metadata.</extracomment>
+        <translation>照片处理库处理此文件时失败（退出状态 %1）</translation>
+    </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>不是格式正确的 XML</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <extracomment>%1 is the XML parser&apos;s own words, in English; %2 a line number.</extracomment>
+        <translation>%1（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>它声明了 XML 实体</translation>
+    </message>
+    <message>
+        <source>it has no rdf:RDF element</source>
+        <translation>它没有 rdf:RDF 元素</translation>
+    </message>
+    <message>
+        <source>it is not in UTF-8</source>
+        <translation>它不是 UTF-8 编码</translation>
+    </message>
+    <message>
+        <source>it would not read back with %1</source>
+        <extracomment>%1 is a list of XMP property names, such as &quot;City, Credit&quot;.</extracomment>
+        <translation>重新读取时 %1 不一致</translation>
+    </message>
+    <message>
+        <source>its new XMP cannot be read: %1</source>
+        <extracomment>%1 is why the new XMP cannot be read.</extracomment>
+        <translation>无法读取其新的 XMP：%1</translation>
+    </message>
+    <message>
+        <source>its other segments or its image data would change</source>
+        <translation>其他段或图像数据会改变</translation>
+    </message>
+    <message>
+        <source>its segments would not read back</source>
+        <translation>其段将无法重新读取</translation>
+    </message>
+    <message>
+        <source>EXIF entries other than its description and artist would change</source>
+        <translation>描述和作者以外的 EXIF 条目会改变</translation>
+    </message>
+    <message>
+        <source>XMP properties other than the preset&apos;s would change</source>
+        <translation>预设以外的 XMP 属性会改变</translation>
+    </message>
+    <message>
+        <source>Photoshop image resources other than IIM would change</source>
+        <translation>IIM 以外的 Photoshop 图像资源会改变</translation>
+    </message>
+    <message>
+        <source>IIM datasets other than the preset&apos;s would change</source>
+        <translation>预设以外的 IIM 数据集会改变</translation>
+    </message>
+    <message>
+        <source>it would lose bytes</source>
+        <translation>会丢失字节</translation>
+    </message>
+    <message>
+        <source>its other entries or its image data would change</source>
+        <translation>其他条目或图像数据会改变</translation>
+    </message>
+    <message>
+        <source>It has more than %1 JPEG segments</source>
+        <translation>它有超过 %1 个 JPEG 段</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result changes the image data</source>
+        <translation>照片处理进程的结果改变了图像数据</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer cannot be read</source>
+        <translation>无法读取照片处理进程的应答</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is larger than the photo may become</source>
+        <translation>照片处理进程的结果超过了照片允许的大小</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s result is not an XMP packet</source>
+        <translation>照片处理进程的结果不是 XMP 数据包</translation>
+    </message>
+    <message>
+        <source>the photo worker answered out of turn</source>
+        <translation>照片处理进程未按顺序应答</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer is larger than it may be</source>
+        <translation>照片处理进程的应答超过了允许的大小</translation>
+    </message>
+    <message>
+        <source>the photo worker&apos;s answer holds more text than it may</source>
+        <translation>照片处理进程的应答包含的文字超过了允许的数量</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSandbox</name>
+    <message>
+        <source>photo worker sandbox: %1</source>
+        <extracomment>%1 lists the kernel&apos;s protections by their own names, such as &quot;Landlock ABI 7&quot;.</extracomment>
+        <translation>照片处理进程沙箱：%1</translation>
+    </message>
+    <message>
+        <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
+        <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
+        <translation>照片读取时的保护比平常弱：此系统为照片处理进程提供了 %1，但没有同时提供 Landlock 和 seccomp 过滤器</translation>
     </message>
 </context>
 <context>
@@ -548,12 +668,12 @@
     </message>
     <message>
         <source>%1: %2 is longer than IIM allows; cut short in IIM, kept whole in XMP</source>
-        <extracomment>%1 is a photo, %2 a field and its limit, &quot;Caption (2000 bytes at most)&quot;.</extracomment>
-        <translation>%1：%2超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留</translation>
+        <extracomment>%1 is a photo, %2 a field&apos;s name and its limit, &quot;Caption (2000 bytes at most)&quot;. Name it as &quot;the field %2&quot;, so that the rest of the sentence agrees with &quot;field&quot; whatever the field&apos;s name is.</extracomment>
+        <translation>%1：字段“%2”超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the same file as &quot;%2&quot;, given before it; taken once</source>
-        <translation>“%1”与之前给出的“%2”是同一文件；只处理一次</translation>
+        <translation>“%1”与之前指定的“%2”是同一文件；只处理一次</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
@@ -613,7 +733,7 @@
         <comment>and %n photo more, listed in the details</comment>
         <extracomment>%n photos not written (or written with a warning) beyond those listed here.</extracomment>
         <translation>
-            <numerusform>另有 %n 张照片，详见详细信息</numerusform>
+            <numerusform>另有 %n 张照片（列于详情中）</numerusform>
         </translation>
     </message>
     <message>
@@ -625,15 +745,16 @@
         <translation>已写入，但有警告：</translation>
     </message>
     <message>
-        <source>The writing ended with an error:</source>
-        <extracomment>Followed by the error, as the companion reports it.</extracomment>
-        <translation>写入因错误而结束：</translation>
+        <source>The writing ended with an error: %1</source>
+        <extracomment>%1 is the error, as the companion reports it.</extracomment>
+        <translation>写入因错误而结束：%1</translation>
     </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
     <message>
         <source>Nikon IPTC Preset file (*.NMS)</source>
+        <extracomment>A Nikon IPTC preset is the camera&apos;s file of IPTC values (.NMS), not a photo program&apos;s develop or metadata preset.</extracomment>
         <translation>Nikon IPTC 预设文件 (*.NMS)</translation>
     </message>
     <message>
@@ -650,7 +771,7 @@
     </message>
     <message>
         <source>Photos and XMP sidecars</source>
-        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses.</extracomment>
+        <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>照片和 XMP 附属文件</translation>
     </message>
 </context>
@@ -713,11 +834,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Delete special characters</source>
-        <translation>删除字符</translation>
+        <translation>删除特殊字符</translation>
     </message>
     <message>
         <source>Click OK to remove all characters that cannot be edited in camera. (See readme.txt for details)</source>
-        <translation>单击“确定”以删除所有无法在相机中编辑的字符。（详见 readme.txt）</translation>
+        <translation>单击“确定”以删除所有无法在相机中编辑的字符。
+（详见 readme.txt）</translation>
     </message>
     <message>
         <source>You must enter a profile name.</source>
@@ -741,6 +863,7 @@ Do you want to replace it?</source>
 Version 1.0
 
 Copyright © 2026 The Quorvane developers.</source>
+        <extracomment>&quot;Free&quot; as in free software: anyone may use, change and share it (the MIT licence), and it costs nothing; say it with your language&apos;s word for free software.</extracomment>
         <translation>一款自由、可移植的 Mac 程序，用于编辑 Nikon IPTC 预设文件（.NMS）。
 
 版本 1.0

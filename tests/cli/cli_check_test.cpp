@@ -27,8 +27,8 @@ TEST(CliCheck, ReportsEachKindOfFindingOnItsOwnLine) {
           "Category: 1 character the camera cannot edit: \"\xc3\x89\"",
           "Source: 1 character the camera cannot edit: \"'\""}},
         {"check_too_long.nms",
-         {"Profile: 19 characters, more than the 18 the camera shows",
-          "Category: 4 characters, more than the 3 the camera shows"}},
+         {"Profile: 19 characters, more than the 18 the camera keeps",
+          "Category: 4 characters, more than the 3 the camera keeps"}},
         {"check_caption_hazards.nms",
          {"Caption: caption line 1 is empty, so the whole caption would read back empty",
           "Caption: caption line 2 ends with a quotation mark, which would be lost on reading",
@@ -158,9 +158,9 @@ TEST(CliCheck, FindingsOfSeveralFilesInArgumentOrder) {
     const CliResult result = RunCli({"check", stopped, clean, tooLong});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, stopped + ": List index (3) out of bounds\n" + tooLong +
-                              ": Profile: 19 characters, more than the 18 the camera shows\n" +
+                              ": Profile: 19 characters, more than the 18 the camera keeps\n" +
                               tooLong +
-                              ": Category: 4 characters, more than the 3 the camera shows\n");
+                              ": Category: 4 characters, more than the 3 the camera keeps\n");
 }
 
 // Every other file is still checked; the unreadable one decides the exit status.
@@ -177,8 +177,8 @@ TEST(CliCheck, FileThatCannotBeOpenedIsReportedAndTheOthersChecked) {
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out,
-              tooLong + ": Profile: 19 characters, more than the 18 the camera shows\n" + tooLong +
-                  ": Category: 4 characters, more than the 3 the camera shows\n");
+              tooLong + ": Profile: 19 characters, more than the 18 the camera keeps\n" + tooLong +
+                  ": Category: 4 characters, more than the 3 the camera keeps\n");
     const std::string missingError =
         "Unable to open file \"" + missing + "\": No such file or directory";
     const std::string folderError = "Unable to open file \"" + folder + "\": Is a directory";
@@ -278,7 +278,7 @@ TEST(CliCheck, LengthLimitsCountCharactersNotBytes) {
                 length > c.limit
                     ? std::vector<std::string>{std::to_string(length) +
                                                " characters, more than the " +
-                                               std::to_string(c.limit) + " the camera shows"}
+                                               std::to_string(c.limit) + " the camera keeps"}
                     : std::vector<std::string>{};
             EXPECT_EQ(TooLongMessages(result.out), expected) << name << " of " << length;
         }

@@ -58,13 +58,13 @@ TEST(RewriteCheck, CatchesEveryChangeBesideThePresetsValues) {
     IntendedChanges intended;
     intended.iim = {{2, 90, {"Lyon"}}, {2, 80, {"Ann", "Bob"}}};
     intended.exifArtist = true;
-    EXPECT_EQ(CheckJpegRewrite(before, after, Preset(), intended), "");
+    EXPECT_EQ(CheckJpegRewrite(before, after, Preset(), intended).English(), "");
     for (const Tamper& tamper : kTampers) {
         const std::string wrong = tamper.change(after);
         ASSERT_NE(wrong, after) << tamper.name;
-        EXPECT_NE(CheckJpegRewrite(before, wrong, Preset(), intended).find(tamper.reason),
+        EXPECT_NE(CheckJpegRewrite(before, wrong, Preset(), intended).English().find(tamper.reason),
                   std::string::npos)
-            << tamper.name << ": " << CheckJpegRewrite(before, wrong, Preset(), intended);
+            << tamper.name << ": " << CheckJpegRewrite(before, wrong, Preset(), intended).English();
     }
 }
 

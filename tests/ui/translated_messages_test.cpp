@@ -230,23 +230,23 @@ void TranslatedMessagesTest::everyLineIsTranslated_data() {
     // The headline's limit of 256 bytes takes each language's plural form for 256.
     const QList<QPair<const char*, QString>> rows{
         {"de_DE",
-         ": Überschrift (höchstens 256 Byte) ist länger, als IIM erlaubt; in IIM gekürzt, "
-         "in XMP vollständig erhalten"},
+         ": Das Feld Überschrift (höchstens 256 Byte) ist länger, als IIM erlaubt; im IIM "
+         "gekürzt, im XMP vollständig erhalten"},
         {"fr_FR",
-         "\u00a0: Titre (256 octets au plus) dépasse ce que permet l’IIM\u202f; raccourci "
-         "dans l’IIM, conservé entier dans le XMP"},
+         "\u00a0: le champ Titre (256 octets au plus) dépasse ce que permet l’IIM\u202f; "
+         "raccourci dans l’IIM, conservé entier dans le XMP"},
         {"es_ES",
-         ": Titular (256 bytes como máximo) supera lo que permite IIM; recortado en IIM, "
-         "completo en XMP"},
+         ": el campo Titular (256 bytes como máximo) supera lo que permite IIM; recortado "
+         "en IIM, completo en XMP"},
         {"ja_JP",
-         "：見出し（最大 256 バイト）は IIM の上限を超えています。IIM では切り詰め、XMP "
-         "には全体を残しました"},
+         "：フィールド「見出し（最大 256 バイト）」が IIM の上限を超えています。IIM では切り"
+         "詰め、XMP には全体を残しました"},
         {"it_IT",
-         ": Titolo (al massimo 256 byte) supera quanto consentito da IIM; accorciato in "
-         "IIM, conservato intero in XMP"},
+         ": il campo Titolo (al massimo 256 byte) supera quanto consentito da IIM; "
+         "accorciato in IIM, conservato intero in XMP"},
         {"nl_NL",
-         ": Kop (hoogstens 256 bytes) is langer dan IIM toestaat; ingekort in IIM, "
-         "volledig bewaard in XMP"},
+         ": het veld Kop (hoogstens 256 bytes) is langer dan IIM toestaat; ingekort in "
+         "IIM, volledig bewaard in XMP"},
         {"pl_PL",
          ": pole Nagłówek (najwyżej 256 bajtów) jest dłuższe, niż pozwala IIM; skrócone "
          "w IIM, zachowane w całości w XMP"},
@@ -254,9 +254,9 @@ void TranslatedMessagesTest::everyLineIsTranslated_data() {
          ": o campo Título (no máximo 256 bytes) é mais longo do que o IIM permite; "
          "encurtado no IIM, mantido inteiro no XMP"},
         {"ko_KR",
-         ": 헤드라인(최대 256바이트)이(가) IIM 한도보다 깁니다. IIM에서는 잘랐고 XMP에는 "
+         ": 헤드라인(최대 256바이트) 필드가 IIM 한도보다 깁니다. IIM에서는 잘랐고 XMP에는 "
          "전부 남겼습니다"},
-        {"zh_CN", "：标题（最多 256 字节）超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留"},
+        {"zh_CN", "：字段“标题（最多 256 字节）”超出 IIM 允许的长度；IIM 中已截短，XMP 中完整保留"},
     };
     for (const auto& [locale, warning] : rows) {
         QTest::newRow(locale) << QString(locale) + ".UTF-8" << photo + warning;
