@@ -176,8 +176,8 @@ WorkerResult RunJob(WorkerJob& job, JobHook hook) noexcept {
         if (job.file) {
             ReadJobFile(job);
         }
-        if (!job.bytes.empty() && job.kind != JobKind::ReadFields) {
-            RequireReadablePhoto(job.bytes, job.path);  // import looks before it sends the job
+        if (!job.bytes.empty() || job.kind == JobKind::ReadFields) {
+            RequireReadablePhoto(job.bytes, job.path);  // only a new sidecar has no bytes
         }
         if (hook != nullptr) {
             hook(job);
@@ -245,7 +245,7 @@ int ServePhotoJobs(JobHook hook) {
         const FileCloser sealed = result.bytes.size() >= kSealedFrom
                                       ? SealedFileOf(result.bytes.inMemory())
                                       : FileCloser();
-        WriteFrame(kResults, EncodeResult(result, static_cast<bool>(sealed)), sealed.get());
+        WriteFrame(kResults, EncodeResult(result, job.id, static_cast<bool>(sealed)), sealed.get());
     }
     return 0;
 }
