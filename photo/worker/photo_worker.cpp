@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -129,11 +130,15 @@ void LimitMemoryFor(const WorkerJob& job, int statm) {
 }
 
 // What the library loads the first time it needs it, loaded while files can still be read: it
-// looks for its message catalogue beside the program the first time it words an error.
+// looks for its message catalogue beside the program the first time it words an error, and
+// reads the time zone when it converts a raw file's date: named, the zone is read once and
+// kept, where without a name the C library looks at its file again at every conversion.
 void LoadWhatTheLibraryLoadsLate() {
 #ifdef EXV_ENABLE_NLS
     Exiv2::exvGettext("");
 #endif
+    ::setenv("TZ", ":/etc/localtime", 0);
+    ::tzset();
 }
 
 // Hard limits, which nothing in the worker can raise again: address space for the largest

@@ -70,13 +70,15 @@ std::chrono::seconds TimeFor(const WorkerJob& job) {
 }
 
 // Every descriptor above standard error closed in the new process, whether or not it was
-// marked close-on-exec.
-void AddCloseTheRest(posix_spawn_file_actions_t& files) {
+// marked close-on-exec: an action where the C library has one, else a flag (macOS).
+void AddCloseTheRest(posix_spawn_file_actions_t& files, short& flags) {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
     posix_spawn_file_actions_addclosefrom_np(&files, 3);
-#else
-    (void)files;
+#elif defined(POSIX_SPAWN_CLOEXEC_DEFAULT)
+    flags |= POSIX_SPAWN_CLOEXEC_DEFAULT;
 #endif
+    (void)files;
+    (void)flags;
 }
 
 // No answer to a job on a photo of `oldSize` bytes is larger: a frame said to be is refused
@@ -231,17 +233,18 @@ void WorkerPool::Start(Worker& worker) {
     posix_spawn_file_actions_adddup2(&files, ends[1], 1);
     // The library's own lines on standard error would reach the user raw; its log comes here.
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    // Nothing else of this process's: no other descriptor, not its folder.
-    AddCloseTheRest(files);
+    // A session of its own, without a terminal: Ctrl+C at the terminal is for this program,
+    // which stops the run, and the worker can reach no terminal. Nothing else of this
+    // process's: no other descriptor, not its folder, not its environment (below).
+    short flags = POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK;
+    AddCloseTheRest(files, flags);
     posix_spawn_file_actions_addchdir_np(&files, "/");
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    // A session of its own, without a terminal: Ctrl+C at the terminal is for this program,
-    // which stops the run, and the worker can reach no terminal.
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attributes, flags);
     char* argv[] = {program_.data(), nullptr};
     pid_t pid = 0;
     char* noEnvironment[] = {nullptr};
