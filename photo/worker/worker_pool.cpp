@@ -25,8 +25,6 @@
 #include "reply_check.h"
 #include "socket_descriptors.h"
 
-extern char** environ;
-
 namespace quorvane::photo {
 namespace {
 
@@ -66,13 +64,19 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-bool Executable(const std::string& path) {
-    return ::access(path.c_str(), X_OK) == 0;
-}
-
 std::chrono::seconds TimeFor(const WorkerJob& job) {
     return kJobTime +
            std::chrono::seconds((job.bytes.size() + job.fileSize) / kBytesPerExtraSecond);
+}
+
+// Every descriptor above standard error closed in the new process, whether or not it was
+// marked close-on-exec.
+void AddCloseTheRest(posix_spawn_file_actions_t& files) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
+#else
+    (void)files;
+#endif
 }
 
 // No answer to a job on a photo of `oldSize` bytes is larger: a frame said to be is refused
@@ -113,22 +117,39 @@ UserText WithLibraryMessages(UserText reason, const std::vector<std::string>& me
 }
 
 std::string PhotoWorkerProgram() {
+#if QUORVANE_WORKER_SEAM
+    // Test builds only: a worker with faults on demand in the real one's place.
     if (const char* chosen = std::getenv("QUORVANE_PHOTO_WORKER"); chosen && *chosen) {
         return chosen;
     }
+#endif
     const std::string folder = ProgramFolder();
     const std::string candidates[] = {
         folder + "/" + kWorkerName,
         folder + "/" QUORVANE_PHOTO_WORKER_FROM_BINDIR "/" + kWorkerName,
     };
+    // The reason of the one that is there but cannot be run, such as a folder this user may not
+    // enter, is the one to give.
+    int error = ENOENT;
     for (const std::string& candidate : candidates) {
-        if (!folder.empty() && Executable(candidate)) {
+        if (folder.empty()) {
+            break;
+        }
+        if (::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
+        if (errno != ENOENT && errno != ENOTDIR) {
+            error = errno;
+        }
     }
+    const UserText where = UserText::Verbatim(candidates[0] + ", " + candidates[1]);
+    if (error == ENOENT) {
+        throw PresetError(Translatable("PhotoError", "Unable to start the photo worker"),
+                          {Translatable("PhotoLibrary", "Not found: %1"), {where}});
+    }
+    //: %1 is the system's reason, such as "Permission denied"; %2 the places looked at.
     throw PresetError(Translatable("PhotoError", "Unable to start the photo worker"),
-                      {Translatable("PhotoLibrary", "Not found: %1"),
-                       {UserText::Verbatim(candidates[0] + ", " + candidates[1])}});
+                      {Translatable("PhotoLibrary", "%1: %2"), {ReasonFromErrno(error), where}});
 }
 
 WorkerPool::WorkerPool(unsigned size)
@@ -207,17 +228,22 @@ void WorkerPool::Start(Worker& worker) {
     posix_spawn_file_actions_adddup2(&files, ends[1], 1);
     // The library's own lines on standard error would reach the user raw; its log comes here.
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    // Nothing else of this process's: no other descriptor, not its folder.
+    AddCloseTheRest(files);
+    posix_spawn_file_actions_addchdir_np(&files, "/");
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    // A group of its own: Ctrl+C at the terminal is for this program, which stops the run.
-    posix_spawnattr_setpgroup(&attributes, 0);
+    // A session of its own, without a terminal: Ctrl+C at the terminal is for this program,
+    // which stops the run, and the worker can reach no terminal.
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
     char* argv[] = {program_.data(), nullptr};
     pid_t pid = 0;
-    const int error = ::posix_spawn(&pid, program_.c_str(), &files, &attributes, argv, environ);
+    char* noEnvironment[] = {nullptr};
+    const int error =
+        ::posix_spawn(&pid, program_.c_str(), &files, &attributes, argv, noEnvironment);
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     ::close(ends[1]);
