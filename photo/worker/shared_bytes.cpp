@@ -13,7 +13,10 @@ namespace {
 
 #ifdef __linux__
 constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
-
+// A result is read whole once mapped: its pages are mapped at once rather than one fault each.
+constexpr int kMapping = MAP_PRIVATE | MAP_POPULATE;
+#else
+constexpr int kMapping = MAP_PRIVATE;
 #endif
 
 }  // namespace
@@ -53,7 +56,7 @@ PhotoBytesView::PhotoBytesView(const PhotoBytes& bytes) {
         bytes_ = std::string_view();
         return;
     }
-    void* mapped = ::mmap(nullptr, static_cast<std::size_t>(bytes.size()), PROT_READ, MAP_PRIVATE,
+    void* mapped = ::mmap(nullptr, static_cast<std::size_t>(bytes.size()), PROT_READ, kMapping,
                           bytes.file(), 0);
     if (mapped == MAP_FAILED) {
         return;
