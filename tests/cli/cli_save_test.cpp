@@ -201,14 +201,21 @@ TEST(CliCard, AttributesTheCardCannotHoldAreNamedOnlyWhenOneIsLost) {
         const std::string folder = scratch / "NIKON/IPTC";
         fs::create_directories(folder);
         const std::string file = folder + "/NCIPTC01.NMS";
+        // The file's own list is set on it once saved; a folder's default, before.
         const std::string list = ownList ? "setfacl -m u:1236:rw- '" + file + "'"
                                          : "setfacl -d -m u:1236:rw- '" + folder + "'";
+        const auto setList = [&list] { return RunProgram("/bin/sh", {"-c", list}).status == 0; };
+        if (!ownList && !setList()) {
+            GTEST_SKIP() << "setfacl missing, or the medium keeps no access control lists";
+        }
         const std::string preset = scratch / "trip.NMS";
         WriteBytes(preset, "0,nikon,profile,Trip\n");
         ASSERT_EQ(RunCli({"card", scratch.path(), preset}).status, 0);
-        if (RunProgram("/bin/sh", {"-c", list}).status != 0) {
+        if (ownList && !setList()) {
             GTEST_SKIP() << "setfacl missing, or the medium keeps no access control lists";
         }
+        ASSERT_NE(RunProgram("getfacl", {"--omit-header", file}).out.find("user:1236:rw-"),
+                  std::string::npos);
         WriteBytes(preset, "0,nikon,profile,Lake\n");
         const CliResult result =
             RunCliWithFault("fsetxattr:error=EOPNOTSUPP", {"card", scratch.path(), preset});
