@@ -53,7 +53,8 @@ bool SameImageData(std::string_view before, std::string_view after) {
         return oldScan.has_value() == newScan.has_value();
     }
     const std::optional<std::string> expected = TailWithAfcpMoved(
-        before, *oldScan, static_cast<std::int64_t>(*newScan) - static_cast<std::int64_t>(*oldScan));
+        before, *oldScan,
+        static_cast<std::int64_t>(*newScan) - static_cast<std::int64_t>(*oldScan));
     return expected && after.substr(*newScan) == *expected;
 }
 

@@ -327,13 +327,12 @@ int OpenTarget(const std::string& name, bool inPlace) {
 
 void RefuseDanglingLink(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
-        ::stat(path.c_str(), &st) == 0) {
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) == 0) {
         return;
     }
-    throw FileOpenError(
-        path, {Translatable("FileReason", "It is a link to \"%1\", which does not exist"),
-               {UserText::Verbatim(FollowLinks(path).path)}});
+    throw FileOpenError(path,
+                        {Translatable("FileReason", "It is a link to \"%1\", which does not exist"),
+                         {UserText::Verbatim(FollowLinks(path).path)}});
 }
 
 MediumFullError::MediumFullError(const std::string& path, UserText reason)

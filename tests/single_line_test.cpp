@@ -14,7 +14,9 @@ TEST(ControlsAsSpaces, PutsAValueOnOneLine) {
         {"a\nb\rc\n\rd", "a b c  d"},
         {"\x1b]0;title\x07", " ]0;title "},
         {std::string("a\0b\tc\x7f", 6), "a b c "},
-        {"csi \xc2\x9b" "2J nel \xc2\x85", "csi  2J nel  "},
+        {"csi \xc2\x9b"
+         "2J nel \xc2\x85",
+         "csi  2J nel  "},
         {"Z\xc3\xbcrich \xc2\xa0 \x9b \xc2", "Z\xc3\xbcrich \xc2\xa0 \x9b \xc2"},
     };
     for (const auto& [in, out] : cases) {
@@ -30,7 +32,8 @@ TEST(PutSingleLineFieldsOnOneLine, LeavesTheCaptionsLinesAndNamesEachFieldChange
     record.Set(PresetField::Profile, "DSC\x1b[2J");
     record.Set(PresetField::Credit, "Agence");
     std::vector<PresetField> changed;
-    PutSingleLineFieldsOnOneLine(record, [&changed](PresetField field) { changed.push_back(field); });
+    PutSingleLineFieldsOnOneLine(record,
+                                 [&changed](PresetField field) { changed.push_back(field); });
     EXPECT_EQ(changed, (std::vector<PresetField>{PresetField::Profile, PresetField::City}));
     EXPECT_EQ(record.Get(PresetField::City), "Paris Inject");
     EXPECT_EQ(record.Get(PresetField::Profile), "DSC [2J");

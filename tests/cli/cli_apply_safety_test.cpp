@@ -306,10 +306,12 @@ TEST(CliApplySafety, SidecarThatIsADanglingLinkIsRefusedAndNothingCreated) {
         std::string sidecar;
         std::vector<std::string> flags;
     } cases[] = {
-        {CopyPhoto(scratch, "scan.tif", "photos/DSC_0002.NEF"), scratch / "photos/DSC_0002.xmp",
+        {CopyPhoto(scratch, "scan.tif", "photos/DSC_0002.NEF"),
+         scratch / "photos/DSC_0002.xmp",
          {}},
         {CopyPhoto(scratch, "landscape.jpg", "photos/DSC_0003.JPG"),
-         scratch / "photos/DSC_0003.JPG.xmp", {"--sidecar"}},
+         scratch / "photos/DSC_0003.JPG.xmp",
+         {"--sidecar"}},
     };
     for (const auto& one : cases) {
         fs::create_symlink(target, one.sidecar);
@@ -323,9 +325,9 @@ TEST(CliApplySafety, SidecarThatIsADanglingLinkIsRefusedAndNothingCreated) {
             args.insert(args.end(), {preset, one.photo});
             const CliResult result = RunCli(args);
             EXPECT_EQ(result.status, 1) << one.sidecar;
-            EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + one.sidecar +
-                                            "\": It is a link to \"" + target +
-                                            "\", which does not exist"));
+            EXPECT_EQ(result.err,
+                      ErrorLine("Unable to open file \"" + one.sidecar + "\": It is a link to \"" +
+                                target + "\", which does not exist"));
             EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << one.sidecar;
             EXPECT_TRUE(fs::is_empty(scratch / "elsewhere"));
             EXPECT_EQ(fs::read_symlink(one.sidecar), target);

@@ -266,10 +266,10 @@ TEST(CliApply, ControlCharactersOfAPhotoReachTheTerminalEscaped) {
     const CliResult imported = RunCli({"import", jpeg});
     EXPECT_EQ(imported.status, 0) << imported.err;
     // Imported, the control character of a one-line value becomes a space, with a warning.
-    EXPECT_NE(imported.err.find(ErrorLine(
-                  "\"" + jpeg +
-                  "\": City held line breaks or control characters; each became a space")),
-              std::string::npos)
+    EXPECT_NE(
+        imported.err.find(ErrorLine(
+            "\"" + jpeg + "\": City held line breaks or control characters; each became a space")),
+        std::string::npos)
         << imported.err;
     EXPECT_NE(imported.out.find("\n203,photoshop,City,A B\n"), std::string::npos) << imported.out;
 

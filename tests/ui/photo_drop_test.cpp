@@ -163,10 +163,14 @@ class PhotoDropTest : public QObject {
 void PhotoDropTest::aFifoIsRefusedWithoutWaiting_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("name");
-    QTest::newRow("start-up file") << "start" << "FIFO.JPG";
-    QTest::newRow("Open") << "open" << "pipe.NMS";
-    QTest::newRow("drop named as a preset") << "drop" << "pipe.nms";
-    QTest::newRow("drop named as a photo") << "drop" << "pipe.jpg";
+    QTest::newRow("start-up file") << "start"
+                                   << "FIFO.JPG";
+    QTest::newRow("Open") << "open"
+                          << "pipe.NMS";
+    QTest::newRow("drop named as a preset") << "drop"
+                                            << "pipe.nms";
+    QTest::newRow("drop named as a photo") << "drop"
+                                           << "pipe.jpg";
 }
 
 void PhotoDropTest::aFifoIsRefusedWithoutWaiting() {
