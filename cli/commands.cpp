@@ -13,6 +13,7 @@
 #include "nms_writer.h"
 #include "photo_commands.h"
 #include "preset_io.h"
+#include "safe_file.h"
 #include "save_checks.h"
 #include "transliteration.h"
 
@@ -36,7 +37,8 @@ PresetRecord RecordToSave(std::string_view json, bool force) {
 }
 
 int RunFormat(const Invocation& invocation) {
-    WriteStandardOutput(FormatPresetText(RecordToSave(ReadStandardInput(), invocation.force)));
+    WriteFileToStandardOutput(
+        FormatPresetText(RecordToSave(ReadStandardInput(), invocation.force)));
     return 0;
 }
 
@@ -149,8 +151,11 @@ int RunCard(const Invocation& invocation) {
         PrintErrorLine("Unable to create folder \"" + folder + "\"; saving is tried all the same");
     }
     const std::string file = CardFilePath(invocation.cardDir);
-    SavePresetToFile(record, file);
+    const ReplaceOutcome outcome = SavePresetToFile(record, file);
     WriteStandardOutput("File saved as " + EscapeControls(file) + "\n");
+    for (const UserText& warning : ReplacementWarnings(file, outcome)) {
+        PrintErrorLine(warning.English());
+    }
     return 0;
 }
 

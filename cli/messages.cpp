@@ -56,6 +56,21 @@ std::string EscapeControls(std::string_view text) {
     return Escape(ToDisplayUtf8(text), true);
 }
 
+std::string EscapeControlsInLines(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        escaped += EscapeControls(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        escaped += '\n';
+        text.remove_prefix(end + 1);
+    }
+    return escaped;
+}
+
 std::string EscapeControlsInJson(std::string_view json) {
     return Escape(json, false);
 }

@@ -14,6 +14,10 @@ inline constexpr std::string_view kMessagePrefix = "quorvane-cli: ";
 // character (C0, DEL, C1) escaped as in JSON, e.g. "\n", "\u001b", "\u009b".
 std::string EscapeControls(std::string_view text);
 
+// `text` line by line through EscapeControls, each line's LF kept: a file's text as a terminal
+// is to show it.
+std::string EscapeControlsInLines(std::string_view text);
+
 // JSON text with DEL and the C1 controls escaped too, which JSON allows raw in strings; the
 // line breaks and spaces of its layout stay. The same value reads back.
 std::string EscapeControlsInJson(std::string_view json);

@@ -1,5 +1,7 @@
 #include "preset_io.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +41,14 @@ void WriteStandardOutput(std::string_view bytes) {
     if (written != bytes.size() || std::fflush(stdout) != 0) {
         throw StreamError(UserText::Verbatim(std::string(kWriteOutputError)),
                           ReasonFromErrno(errno));
+    }
+}
+
+void WriteFileToStandardOutput(std::string_view bytes) {
+    if (::isatty(STDOUT_FILENO) == 1) {
+        WriteStandardOutput(EscapeControlsInLines(bytes));
+    } else {
+        WriteStandardOutput(bytes);
     }
 }
 
@@ -85,7 +95,7 @@ PresetRecord RequireWholePreset(ParsedPreset parsed, std::string_view outcome) {
 
 void WriteOutput(const std::string& path, std::string_view bytes) {
     if (IsStdStream(path)) {
-        WriteStandardOutput(bytes);
+        WriteFileToStandardOutput(bytes);
     } else {
         for (const UserText& warning :
              ReplacementWarnings(path, ReplaceFileContents(path, bytes))) {

@@ -21,6 +21,11 @@ std::string ReadStandardInput();
 // Writes `bytes` to standard output and flushes. Throws StreamError on failure.
 void WriteStandardOutput(std::string_view bytes);
 
+// Writes a file's `bytes` (a preset, a sidecar) to standard output as they are, for a pipe or
+// a file to take whole; on a terminal each line is shown with its control characters escaped
+// (EscapeControlsInLines), so that no value can retitle, clear or drive the terminal.
+void WriteFileToStandardOutput(std::string_view bytes);
+
 // The lines of the file at `path`, or of standard input for "-". Throws FileOpenError or
 // StreamError, and PhotoGivenError for a photo or sidecar (by its content, or a raw file by its
 // name), which read as a preset would give empty fields.
@@ -35,8 +40,8 @@ ParsedPreset ReadPreset(const std::string& path);
 PresetRecord RequireWholePreset(ParsedPreset parsed, std::string_view outcome);
 
 // Replaces the file at `path` with `bytes` through the safe replacement, or writes them to
-// standard output for "-"; a file with other names (hard links) gets a warning line. Throws
-// the writer's errors.
+// standard output for "-" (WriteFileToStandardOutput); a file with other names (hard links)
+// gets a warning line. Throws the writer's errors.
 void WriteOutput(const std::string& path, std::string_view bytes);
 
 // WriteOutput of the preset text of `record`.

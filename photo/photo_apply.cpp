@@ -74,6 +74,9 @@ FileChange ReadTarget(const std::string& target, bool dryRun, bool exists) {
     FileChange change;
     change.target = target;
     if (dryRun) {
+        if (!exists) {
+            RefuseDanglingLink(target);
+        }
         change.before = exists ? ReadPhotoBytes(target) : std::string();
     } else {
         change.file =

@@ -5,6 +5,7 @@
 
 #include "photo_kind.h"
 #include "photo_metadata.h"
+#include "single_line.h"
 #include "worker_pool.h"
 
 namespace quorvane::photo {
@@ -91,6 +92,16 @@ std::optional<PresetRecord> ImportPhoto(const std::string& path, const std::stri
         notes->insert(notes->end(), unread.begin(), unread.end());
     }
     record.Set(PresetField::Profile, profile.empty() ? FileStem(path) : profile);
+    // A line break in a photo's value (or its file name) would add key lines to the preset.
+    PutSingleLineFieldsOnOneLine(record, [notes](PresetField field) {
+        if (notes != nullptr) {
+            //: %1 is a field's name.
+            notes->emplace_back(Translatable("PhotoWarning",
+                                             "%1 held line breaks or control characters; each "
+                                             "became a space"),
+                                std::vector<UserText>{FieldNameText(field)});
+        }
+    });
     return read;
 }
 

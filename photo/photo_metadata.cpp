@@ -9,6 +9,7 @@
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
+#include "afcp_trailer.h"
 #include "exif_text.h"
 #include "field_mapping.h"
 #include "field_values.h"
@@ -217,6 +218,7 @@ std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& reco
             path, fault == JpegRewriteFault::TooLarge ? kSegmentTooLarge : kUnreadableJpeg);
     }
     MendMpfIndex(bytes, written, path);
+    MendAfcpTrailer(bytes, written, path);
     // A digest that was in step stays so; a stale one still tells readers IIM was changed,
     // unless there was no IIM to change: then XMP and IIM are in step now.
     if (digest == IptcDigestState::Matching ||

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "afcp_trailer.h"
 #include "exif_text.h"
 #include "field_values.h"
 #include "iptc_digest.h"
@@ -18,7 +19,7 @@ constexpr unsigned char kApp2 = 0xE2;
 constexpr std::string_view kMpfSignature{"MPF\0", 4};
 constexpr std::size_t kEntrySize = 12;
 
-// The segments a rewrite leaves alone, each as its bytes, and the image data after them.
+// The segments a rewrite leaves alone, each as its bytes.
 std::vector<std::string_view> UntouchedParts(std::string_view bytes, bool exifChanged) {
     std::vector<std::string_view> parts;
     const JpegLayout layout = ReadJpegLayout(bytes);
@@ -40,10 +41,21 @@ std::vector<std::string_view> UntouchedParts(std::string_view bytes, bool exifCh
         firstExif = firstExif && part != JpegPart::Exif;
         parts.push_back(whole);
     }
-    if (layout.scanStart) {
-        parts.push_back(bytes.substr(*layout.scanStart));
-    }
     return parts;
+}
+
+// The image data and all that follows it are the old bytes, but for the offsets of an AFCP
+// trailer, which follow the data as it moves.
+bool SameImageData(std::string_view before, std::string_view after) {
+    const std::optional<std::size_t> oldScan = ReadJpegLayout(before).scanStart;
+    const std::optional<std::size_t> newScan = ReadJpegLayout(after).scanStart;
+    if (!oldScan || !newScan) {
+        return oldScan.has_value() == newScan.has_value();
+    }
+    const std::optional<std::string> expected = TailWithAfcpMoved(
+        before, *oldScan,
+        static_cast<std::int64_t>(*newScan) - static_cast<std::int64_t>(*oldScan));
+    return expected && after.substr(*newScan) == *expected;
 }
 
 // Where the entry `tag` of the first directory lies, to leave it out of the comparison.
@@ -162,7 +174,8 @@ std::vector<XmpPropertyName> WrittenXmpProperties(const PresetRecord& record) {
 UserText CheckJpegRewrite(std::string_view before, std::string_view after,
                           const PresetRecord& record, const IntendedChanges& intended) {
     const bool exifChanged = intended.exifDescription || intended.exifArtist;
-    if (UntouchedParts(before, exifChanged) != UntouchedParts(after, exifChanged)) {
+    if (UntouchedParts(before, exifChanged) != UntouchedParts(after, exifChanged) ||
+        !SameImageData(before, after)) {
         return Translatable("PhotoReason", "its other segments or its image data would change");
     }
     const auto old = ReadJpegParts(before);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,19 +75,36 @@ std::vector<std::string> AttributeNames(int fd) {
     }
 }
 
-bool CopyAttribute(int from, int to, const std::string& name) {
+// The value of attribute `name` of the file open at `fd`; nothing when it has none or it cannot
+// be read (the medium keeps no such attributes).
+std::optional<std::vector<char>> AttributeValue(int fd, const std::string& name) {
     std::vector<char> value(256);
     for (;;) {
-        const ssize_t length = ::fgetxattr(from, name.c_str(), value.data(), value.size());
+        const ssize_t length = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
         if (length >= 0) {
-            return ::fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(length),
-                               0) == 0;
+            value.resize(static_cast<std::size_t>(length));
+            return value;
         }
         if (errno != ERANGE) {
-            return false;
+            return std::nullopt;
         }
         value.resize(value.size() * 4);
     }
+}
+
+bool CopyAttribute(int from, int to, const std::string& name) {
+    const std::optional<std::vector<char>> value = AttributeValue(from, name);
+    if (!value) {
+        return true;  // nothing that could be read, so nothing to keep
+    }
+    return ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) == 0;
+}
+
+// An attribute that could not be set may be on the new file all the same: a medium that
+// stores no labels (a FAT card) shows one label on every file, and a folder's default list
+// gives the new file the old one's list. Only a value the new file lacks is lost.
+bool Lost(int from, int to, const std::string& name) {
+    return AttributeValue(to, name) != AttributeValue(from, name);
 }
 
 bool HasAttribute(const std::vector<std::string>& names, std::string_view name) {
@@ -98,10 +116,28 @@ bool HasAttribute(const std::vector<std::string>& names, std::string_view name) 
     return false;
 }
 
-void CopyExtendedAttributes(int from, int to, AttributeLoss& loss) {
+// The names of the attributes that could not be copied.
+std::vector<std::string> CopyExtendedAttributes(int from, int to, AttributeLoss& loss) {
     const std::vector<std::string> names = AttributeNames(from);
+    std::vector<std::string> failed;
     for (const std::string& name : names) {
-        if (IsNeverCopied(name) || CopyAttribute(from, to, name)) {
+        if (!IsNeverCopied(name) && !CopyAttribute(from, to, name)) {
+            failed.push_back(name);
+        }
+    }
+    // A folder's default list is inherited by every new file; the old file had none of its own.
+    if (!HasAttribute(names, kAccessList) && ::fremovexattr(to, kAccessList.data()) != 0 &&
+        errno != ENODATA && errno != ENOTSUP) {
+        loss.accessList = true;
+    }
+    return failed;
+}
+
+// Once the bits are set (they are the list's mask), which failed attributes are really lost.
+void NameLostAttributes(int from, int to, const std::vector<std::string>& failed,
+                        AttributeLoss& loss) {
+    for (const std::string& name : failed) {
+        if (!Lost(from, to, name)) {
             continue;
         }
         if (IsAccessList(name)) {
@@ -111,16 +147,15 @@ void CopyExtendedAttributes(int from, int to, AttributeLoss& loss) {
         }
         // Anything else (user tags on a medium that keeps none) goes without a word.
     }
-    // A folder's default list is inherited by every new file; the old file had none of its own.
-    if (!HasAttribute(names, kAccessList) && ::fremovexattr(to, kAccessList.data()) != 0 &&
-        errno != ENODATA && errno != ENOTSUP) {
-        loss.accessList = true;
-    }
 }
 
 #else
 
-void CopyExtendedAttributes(int, int, AttributeLoss&) {}
+std::vector<std::string> CopyExtendedAttributes(int, int, AttributeLoss&) {
+    return {};
+}
+
+void NameLostAttributes(int, int, const std::vector<std::string>&, AttributeLoss&) {}
 
 #endif
 
@@ -130,8 +165,9 @@ AttributeLoss GiveAttributesOf(int from, const struct stat& old, int to) {
     AttributeLoss loss;
     // The owner first: a change of owner clears set-id bits and file capabilities.
     loss.owner = !KeepOwner(to, old);
-    CopyExtendedAttributes(from, to, loss);
+    const std::vector<std::string> failed = CopyExtendedAttributes(from, to, loss);
     loss.modeError = KeepPermissions(to, old.st_mode);
+    NameLostAttributes(from, to, failed, loss);
     return loss;
 }
 

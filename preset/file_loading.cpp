@@ -18,15 +18,13 @@
 
 #include "file_closer.h"
 #include "preset_error.h"
+#include "whole_file.h"
 
 namespace quorvane {
 
-LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileOpenError(path, ReasonFromErrno(errno));
-    }
-    FileCloser closer(fd);
+namespace {
+
+LineList LoadOpenedPreset(int fd, const std::string& path, std::size_t limit) {
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
         throw FileOpenError(path, errno == EWOULDBLOCK ? kLockedReason : ReasonFromErrno(errno));
     }
@@ -60,6 +58,33 @@ LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
         }
         builder.Commit(static_cast<std::size_t>(n));
     }
+}
+
+}  // namespace
+
+LineList LoadPresetFromFile(const std::string& path, std::size_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    FileCloser closer(fd);
+    return LoadOpenedPreset(fd, path, limit);
+}
+
+LineList LoadPresetFromRegularFile(const std::string& path, std::size_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    FileCloser closer(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        throw FileOpenError(path, ReasonFromErrno(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw FileOpenError(path, NotRegularFileReason(st.st_mode));
+    }
+    return LoadOpenedPreset(fd, path, limit);
 }
 
 // The hints cover the pages that `data` touches. The allocator has already written its header

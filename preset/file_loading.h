@@ -20,6 +20,11 @@ inline constexpr std::size_t kPresetFileLimit = std::size_t{16} << 20;  // 16 Mi
 // read, a device or FIFO that never ends (/dev/zero) as soon as the limit is passed.
 LineList LoadPresetFromFile(const std::string& path, std::size_t limit = kPresetFileLimit);
 
+// As LoadPresetFromFile, for a program that must never wait on what it opens (the window): the
+// file is opened without blocking, and anything but a regular file (a FIFO, a device, a folder)
+// is refused with FileOpenError and NotRegularFileReason before a byte is read, as photos are.
+LineList LoadPresetFromRegularFile(const std::string& path, std::size_t limit = kPresetFileLimit);
+
 inline constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 inline constexpr std::size_t kSmallPageSize = 4096;
 

@@ -325,6 +325,16 @@ int OpenTarget(const std::string& name, bool inPlace) {
 
 }  // namespace
 
+void RefuseDanglingLink(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(path.c_str(), &st) == 0) {
+        return;
+    }
+    throw FileOpenError(path,
+                        {Translatable("FileReason", "It is a link to \"%1\", which does not exist"),
+                         {UserText::Verbatim(FollowLinks(path).path)}});
+}
+
 MediumFullError::MediumFullError(const std::string& path, UserText reason)
     : FileWriteError(path, std::move(reason)) {}
 
@@ -369,6 +379,9 @@ FileReplacement::FileReplacement(const std::string& path, Accept accept) : path_
     if (::stat(path.c_str(), &named) != 0) {
         if (errno != ENOENT || end.isStream) {
             throw FileOpenError(path, ReasonFromErrno(errno));
+        }
+        if (accept == Accept::RegularFileOnly) {
+            RefuseDanglingLink(path);
         }
         return;  // a new file
     }

@@ -69,7 +69,8 @@ class FileReplacement {
     // Opens and locks the file at `path` without ever blocking. Throws FileOpenError when it
     // cannot be opened or locked (kLockedReason when another process holds a lock; the system's
     // reason for a link the kernel's protections refuse to follow), and, for RegularFileOnly,
-    // when it is a folder, FIFO, device or socket (the reason names which); FileChangedError
+    // when it is a folder, FIFO, device or socket (the reason names which) or a link to nothing
+    // (RefuseDanglingLink: no file is created through it); FileChangedError
     // when a link was moved between the look at it and the open.
     FileReplacement(const std::string& path, Accept accept);
     ~FileReplacement();
@@ -143,6 +144,10 @@ class FileReplacement {
     bool keepTime_ = false;
     ReplaceOutcome kept_;  // what the staged new file could not be given
 };
+
+// Throws FileOpenError for `path` when it is a symbolic link to nothing: a file created there
+// would appear wherever the link points, outside the folder it seems to be in.
+void RefuseDanglingLink(const std::string& path);
 
 // Flushes `folder` to the medium after a rename into it. A folder that cannot be opened is left
 // to the system. Throws FolderFlushError naming `path` when the flush fails.

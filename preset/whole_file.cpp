@@ -82,6 +82,28 @@ std::string ReadRegularFile(const std::string& path, std::size_t limit) {
     return ReadOpenFile(fd, path, limit);
 }
 
+std::optional<std::string> ReadRegularFileHead(const std::string& path, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    FileCloser closer(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    std::string head(size, '\0');
+    ssize_t got = -1;
+    do {
+        got = ::pread(fd, head.data(), head.size(), 0);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        return std::nullopt;
+    }
+    head.resize(static_cast<std::size_t>(got));
+    return head;
+}
+
 // Writes all of `bytes`, continuing after short writes; false with errno set on failure.
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

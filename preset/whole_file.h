@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ std::string ReadOpenFile(int fd, const std::string& path, std::size_t limit);
 // and reads it whole as ReadOpenFile does. Throws FileOpenError with NotRegularFileReason for
 // anything but a regular file, and with the system's reason when it cannot be opened.
 std::string ReadRegularFile(const std::string& path, std::size_t limit);
+
+// At most the first `size` bytes of the regular file at `path`, opened without blocking; nothing
+// for a FIFO, device, folder or socket, or a file that cannot be opened or read.
+std::optional<std::string> ReadRegularFileHead(const std::string& path, std::size_t size);
 
 // Writes all of `bytes` to the open file `fd`, continuing after short writes; false with errno
 // set on failure (ENOSPC for a write that takes nothing).

@@ -1,12 +1,12 @@
 #include "file_kind.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QStringList>
 
 #include "byte_text.h"
 #include "foreign_head.h"
 #include "nms_reader.h"
 #include "photo_head.h"
+#include "whole_file.h"
 
 bool IsNeitherPresetNorText(const quorvane::LineList& lines) {
     if (quorvane::HasAnyKeyLine(lines)) {
@@ -52,17 +52,13 @@ bool HasPresetName(const QString& path) {
 }
 
 bool IsPhotoFile(const QString& path) {
-    // A FIFO or device is never opened here: reading one could block or take its data.
-    if (!QFileInfo(path).isFile()) {
+    // A FIFO or device is no photo: reading one could block or take its data.
+    const std::optional<std::string> head =
+        quorvane::ReadRegularFileHead(ToBytes(path), quorvane::kPhotoHeadSize);
+    if (!head) {
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray head = file.read(static_cast<qint64>(quorvane::kPhotoHeadSize));
-    if (quorvane::HeadLooksLikePhoto(
-            std::string_view(head.constData(), static_cast<std::size_t>(head.size())))) {
+    if (quorvane::HeadLooksLikePhoto(*head)) {
         return true;
     }
     return !HasPresetName(path) && quorvane::IsRawPhotoName(ToBytes(path));

@@ -542,7 +542,7 @@ void TForm1::btnOpenClick() {
 
 void TForm1::OpenPresetFile(const QString& path) {
     // Read first: a file that cannot be read leaves the window as it was.
-    const quorvane::LineList lines = quorvane::LoadPresetFromFile(ToBytes(path));
+    const quorvane::LineList lines = quorvane::LoadPresetFromRegularFile(ToBytes(path));
     if (IsNeitherPresetNorText(lines)) {
         RefuseFile(this, path);
         return;

@@ -31,6 +31,9 @@ using DigestPlace = std::array<std::size_t, kDigestSize>;
 struct DigestLocation {
     std::string iim;
     std::optional<DigestPlace> digest;
+    // Digests after the first (two APP13 blocks joined): readers may take the last, so a
+    // refresh sets them all.
+    std::vector<DigestPlace> later;
 };
 
 // Image resource blocks may be split over several APP13 segments; `offsets[i]` is where the
@@ -110,12 +113,16 @@ DigestLocation LocateInResources(const ResourceBytes& blocks, std::optional<std:
         if (resource.id == kIimResource && !iimBlock) {
             iimBlock = blocks.data.substr(resource.start, resource.size);
         }
-        if (resource.id == kDigestResource && resource.size == kDigestSize && !location.digest) {
+        if (resource.id == kDigestResource && resource.size == kDigestSize) {
             DigestPlace place{};
             for (std::size_t i = 0; i < kDigestSize; ++i) {
                 place[i] = blocks.offsets[resource.start + i];
             }
-            location.digest = place;
+            if (location.digest) {
+                location.later.push_back(place);
+            } else {
+                location.digest = place;
+            }
         }
     }
     location.iim = iimBlock.value_or(std::string());
@@ -137,7 +144,7 @@ DigestLocation LocateInTiff(std::string_view bytes, const TiffHeader& header) {
         iim != nullptr ? std::string(bytes.substr(iim->dataStart, iim->dataSize)) : std::string();
     const TiffEntry* resources = FindTiffEntry(*entries, kImageResourcesTag);
     if (resources == nullptr) {
-        return {iimBlock, std::nullopt};
+        return {iimBlock, std::nullopt, {}};
     }
     ResourceBytes blocks;
     blocks.data = bytes.substr(resources->dataStart, resources->dataSize);
@@ -241,6 +248,11 @@ void RefreshIptcDigest(std::string& bytes) {
         return;
     }
     const std::string digest = Md5Of(location.iim);
+    for (const DigestPlace& place : location.later) {
+        for (std::size_t i = 0; i < kDigestSize; ++i) {
+            bytes[place[i]] = digest[i];
+        }
+    }
     for (std::size_t i = 0; i < kDigestSize; ++i) {
         bytes[(*location.digest)[i]] = digest[i];
     }

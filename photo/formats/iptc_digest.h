@@ -21,7 +21,8 @@ enum class IptcDigestState {
 IptcDigestState ReadIptcDigestState(std::string_view bytes);
 
 // Sets the stored digest of the JPEG, TIFF or PSD `bytes` in place to the MD5 of its IIM block as
-// it now is. A photo without a stored digest is left as it is.
+// it now is; where the resources hold several digests (APP13 blocks of two writers joined),
+// every one of them. A photo without a stored digest is left as it is.
 void RefreshIptcDigest(std::string& bytes);
 
 }  // namespace quorvane::photo

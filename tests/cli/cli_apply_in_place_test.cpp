@@ -227,6 +227,60 @@ std::string Packet(const std::string& namespaces, const std::string& body,
            std::string(500, ' ') + "\n<?xpacket end=\"w\"?>";
 }
 
+std::string Number(std::uint32_t value, int width, bool bigEndian) {
+    std::string bytes;
+    for (int i = 0; i < width; ++i) {
+        const int shift = 8 * (bigEndian ? width - 1 - i : i);
+        bytes += static_cast<char>((value >> shift) & 0xFF);
+    }
+    return bytes;
+}
+
+// An AFCP trailer after the JPEG `jpeg`: a header, a directory of an IIM block and a text,
+// their data, and the end record naming the header, every offset absolute.
+std::string WithAfcpTrailer(const std::string& jpeg, bool bigEndian) {
+    const std::string mark = bigEndian ? "AXS!" : "AXS*";
+    const std::string iim = std::string("\x1c\x02\x00\x00\x02\x00\x02", 7) +
+                            std::string("\x1c\x02\x5a\x00\x0c", 5) + "Trailer city";
+    const std::string text = "from the trailer";
+    const auto start = static_cast<std::uint32_t>(jpeg.size());
+    const std::uint32_t data = start + 12 + 2 * 12;
+    const auto at = [&](std::uint32_t v) { return Number(v, 4, bigEndian); };
+    return jpeg + mark + Number(1, 2, bigEndian) + Number(2, 2, bigEndian) + at(0) + "IPTC" +
+           at(static_cast<std::uint32_t>(iim.size())) + at(data) + "TEXT" +
+           at(static_cast<std::uint32_t>(text.size())) +
+           at(data + static_cast<std::uint32_t>(iim.size())) + iim + text + mark + at(start) +
+           at(0);
+}
+
+// The trailer's offsets are absolute: the values written into the head move the image data,
+// and the offsets move with it, so ExifTool finds the trailer where it says it is and reads its
+// values; every other byte after the image's start is the old one.
+TEST(CliApplyInPlace, AfcpTrailerOffsetsFollowTheImageData) {
+    for (const bool bigEndian : {true, false}) {
+        const ScratchDir scratch;
+        const std::string photo = scratch / "DSC_0001.JPG";
+        const std::string landscape = ReadBytes(PhotoFixture("landscape.jpg"));
+        const std::string old = WithAfcpTrailer(landscape, bigEndian);
+        WriteBytes(photo, old);
+        ASSERT_EQ(Warnings(photo).find("Adjusted AFCP"), std::string::npos) << Warnings(photo);
+
+        const CliResult result = RunCli({"apply", PresetFile(scratch, Preset()), photo});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string now = ReadBytes(photo);
+        ASSERT_GT(now.size(), old.size());
+        EXPECT_EQ(Warnings(photo).find("Adjusted AFCP"), std::string::npos) << Warnings(photo);
+        const nlohmann::json tags = ReadTagsWithExifTool(photo);
+        EXPECT_EQ(TagText(tags, "AFCP:Text"), "from the trailer") << bigEndian;
+        EXPECT_EQ(MwgValue(photo, "MWG:City"), "Lyon");
+
+        // The head the values went into, then the trailer as it reads at its new place.
+        const std::string head = now.substr(0, now.size() - (old.size() - landscape.size()));
+        EXPECT_EQ(now, WithAfcpTrailer(head, bigEndian)) << bigEndian;
+        EXPECT_EQ(JpegImageData(head), JpegImageData(landscape));
+    }
+}
+
 TEST(CliApplyInPlace, XmpThatCannotBeReadWholeLeavesThePhotoAsItIs) {
     const ScratchDir scratch;
     const std::string photo = scratch / "photo.jpg";

@@ -407,6 +407,51 @@ TEST(CliApplySafety, RawFileWithBothSidecarsGetsBothUpdated) {
     EXPECT_EQ(ReadBytes(raw), rawBytes);
 }
 
+// A sidecar name that is a link to nothing would create a file wherever the link points (here
+// outside the folder): that photo is refused, in a dry run too, and nothing is created; a
+// JPEG's sidecar (--sidecar) and a raw file's are the same case.
+TEST(CliApplySafety, SidecarThatIsADanglingLinkIsRefusedAndNothingCreated) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    fs::create_directory(scratch / "photos");
+    fs::create_directory(scratch / "elsewhere");
+    const std::string target = scratch / "elsewhere/autostart.desktop";
+    const struct {
+        std::string photo;
+        std::string sidecar;
+        std::vector<std::string> flags;
+    } cases[] = {
+        {CopyPhoto(scratch, "scan.tif", "photos/DSC_0002.NEF"),
+         scratch / "photos/DSC_0002.xmp",
+         {}},
+        {CopyPhoto(scratch, "landscape.jpg", "photos/DSC_0003.JPG"),
+         scratch / "photos/DSC_0003.JPG.xmp",
+         {"--sidecar"}},
+    };
+    for (const auto& one : cases) {
+        fs::create_symlink(target, one.sidecar);
+        const std::string photoBytes = ReadBytes(one.photo);
+        for (const bool dryRun : {true, false}) {
+            std::vector<std::string> args{"apply"};
+            args.insert(args.end(), one.flags.begin(), one.flags.end());
+            if (dryRun) {
+                args.push_back("--dry-run");
+            }
+            args.insert(args.end(), {preset, one.photo});
+            const CliResult result = RunCli(args);
+            EXPECT_EQ(result.status, 1) << one.sidecar;
+            EXPECT_EQ(result.err,
+                      ErrorLine("Unable to open file \"" + one.sidecar + "\": It is a link to \"" +
+                                target + "\", which does not exist"));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << one.sidecar;
+            EXPECT_TRUE(fs::is_empty(scratch / "elsewhere"));
+            EXPECT_EQ(fs::read_symlink(one.sidecar), target);
+            EXPECT_EQ(ReadBytes(one.photo), photoBytes);
+        }
+    }
+    EXPECT_EQ(FilesIn(scratch / "photos").size(), 4u);
+}
+
 // A raw file's two sidecars are written both or neither: here the second outgrows the file
 // size limit while it is staged.
 TEST(CliApplySafety, RawFileWhoseSecondSidecarCannotBeStagedKeepsBoth) {

@@ -256,8 +256,8 @@ TEST(CliApply, DryRunShowsACaptionAsItIsWritten) {
     EXPECT_EQ(result.out, jpeg + ": Caption: \"\" -> \"two\\nlines\"\n");
 }
 
-// A photo's values are outside input: a control character in them (here CSI, U+009B) reaches
-// the terminal escaped, from import's findings and from apply's dry run alike.
+// A photo's values are outside input: a control character in them (here CSI, U+009B) never
+// reaches the terminal raw: import makes it a space, apply's dry run shows it escaped.
 TEST(CliApply, ControlCharactersOfAPhotoReachTheTerminalEscaped) {
     const ScratchDir scratch;
     const std::string jpeg = CopyPhoto(scratch, "landscape.jpg", "landscape.jpg");
@@ -265,9 +265,13 @@ TEST(CliApply, ControlCharactersOfAPhotoReachTheTerminalEscaped) {
                             "B"});
     const CliResult imported = RunCli({"import", jpeg});
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_NE(imported.err.find(jpeg + ": City: 1 character the camera cannot edit: \"\\u009b\"\n"),
-              std::string::npos)
+    // Imported, the control character of a one-line value becomes a space, with a warning.
+    EXPECT_NE(
+        imported.err.find(ErrorLine(
+            "\"" + jpeg + "\": City held line breaks or control characters; each became a space")),
+        std::string::npos)
         << imported.err;
+    EXPECT_NE(imported.out.find("\n203,photoshop,City,A B\n"), std::string::npos) << imported.out;
 
     PresetRecord preset;
     preset.Set(PresetField::City, "Lyon");

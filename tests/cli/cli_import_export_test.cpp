@@ -1,6 +1,12 @@
 // import (photo or sidecar to preset) and export (preset to sidecar), read back both ways.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "cli_harness.h"
 #include "nms_writer.h"
@@ -99,6 +105,77 @@ TEST(CliImport, UnreadableSourceExitsTwo) {
         EXPECT_EQ(result.out, "") << source;
         EXPECT_EQ(result.err, "quorvane-cli: " + error + "\n");
     }
+}
+
+// What `args` print on standard output when it is a terminal (a pseudo-terminal here), its
+// line ends as the program wrote them.
+std::string TerminalOutput(const std::vector<std::string>& args) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return {};
+    }
+    const std::string screen = ::ptsname(terminal);
+    const int held = ::open(screen.c_str(), O_RDWR | O_NOCTTY);  // no hang-up when it exits
+    const ScratchDir io;
+    WriteBytes(io / "in", "");
+    EXPECT_EQ(WaitForExit(StartProgram(QUORVANE_CLI, args, io / "in", screen, io / "err")), 0)
+        << ReadBytes(io / "err");
+    std::string shown;
+    pollfd ready{terminal, POLLIN, 0};
+    char chunk[4096];
+    while (::poll(&ready, 1, 200) > 0) {
+        const ssize_t n = ::read(terminal, chunk, sizeof chunk);
+        if (n <= 0) {
+            break;
+        }
+        shown.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(held);
+    ::close(terminal);
+    for (std::size_t at; (at = shown.find("\r\n")) != std::string::npos;) {
+        shown.replace(at, 2, "\n");  // the terminal's own line ends
+    }
+    return shown;
+}
+
+// A photo's IIM values with a line break (an attempt to add a key line) and terminal escapes,
+// under a file name holding some too: single-line fields get spaces and a warning each, so the
+// preset has its sixteen lines; a file or pipe gets the caption's real bytes, a terminal sees
+// every control character escaped.
+TEST(CliImport, ControlCharactersNeitherAddLinesNorReachTheTerminal) {
+    const ScratchDir scratch;
+    const std::string photo =
+        CopyPhoto(scratch, "landscape.jpg", std::string("DSC\x1b[2J\n0001.JPG"));
+    WriteBytes(scratch / "city", "Paris\r\n203,photoshop,City,Inject");
+    WriteBytes(scratch / "headline", "\x1b]0;owned\x07Harbour");
+    WriteBytes(scratch / "caption", "Calm\x1b[2J sea");
+    EditWithExifTool(photo, {"-m", "-XMP:all=", "-IPTC:all=", "-IPTC:City<=" + scratch / "city",
+                             "-IPTC:Headline<=" + scratch / "headline",
+                             "-IPTC:Caption-Abstract<=" + scratch / "caption"});
+    const std::string saved = scratch / "saved.NMS";
+
+    const CliResult imported = RunCli({"import", photo, "-o", saved});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const std::string name = "\"" + scratch / "DSC\\u001b[2J\\n0001.JPG\": ";
+    const std::string warning = " held line breaks or control characters; each became a space";
+    EXPECT_EQ(imported.err.substr(0, imported.err.find(saved + ": Caption")),
+              ErrorLine(name + "Profile" + warning) + ErrorLine(name + "Headline" + warning) +
+                  ErrorLine(name + "City" + warning));
+    const std::string preset = ReadBytes(saved);
+    EXPECT_EQ(std::count(preset.begin(), preset.end(), '\n'), 16) << preset;
+    const CliResult read = RunCli({"read", saved});
+    const nlohmann::json values = nlohmann::json::parse(read.out);
+    EXPECT_EQ(values.at("City"), "Paris 203,photoshop,City,Inject");
+    EXPECT_EQ(values.at("Headline"), " ]0;owned Harbour");
+    EXPECT_EQ(values.at("Profile"), "DSC [2J 0001");
+    EXPECT_EQ(values.at("Caption"), "Calm\x1b[2J sea");
+
+    EXPECT_EQ(RunCli({"import", photo}).out, preset);  // a pipe: the preset's bytes whole
+    const std::string shown = TerminalOutput({"import", photo});
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"Calm\\u001b[2J sea\"\n"), std::string::npos) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 16) << shown;
 }
 
 TEST(CliExport, ImportOfTheSidecarGivesBackEveryField) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "cli_harness.h"
 #include "nms_writer.h"
 #include "photo_harness.h"
@@ -59,6 +61,64 @@ TEST(CliPhotoMwg, DigestInStepBeforeIsInStepAfterSoMwgReadersSeeTheWholeCaption)
         EXPECT_EQ(MwgValue(photo, "MWG:Description"), kLongCaption) << fixture;
         EXPECT_EQ(MwgValue(photo, "MWG:City"), "Lyon") << fixture;
     }
+}
+
+// The first APP13 segment of a JPEG, whole.
+std::string FirstResourceSegment(const std::string& jpeg) {
+    for (std::size_t at = 2; at + 4 <= jpeg.size() && jpeg[at + 1] != '\xDA';) {
+        const std::size_t length = (static_cast<unsigned char>(jpeg[at + 2]) << 8) |
+                                   static_cast<unsigned char>(jpeg[at + 3]);
+        if (jpeg[at + 1] == '\xED') {
+            return jpeg.substr(at, 2 + length);
+        }
+        at += 2 + length;
+    }
+    ADD_FAILURE() << "no APP13 segment";
+    return {};
+}
+
+// Every IPTC digest ExifTool finds stored, then the one it computes, a line each.
+std::vector<std::string> DigestsOf(const std::string& photo) {
+    const CliResult result =
+        RunProgram("exiftool", {"-a", "-s3", "-IPTCDigest", "-CurrentIPTCDigest", photo});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> digests;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+        digests.push_back(line);
+    }
+    return digests;
+}
+
+// Two writers' APP13 segments, each with its own IIM and a digest in step with it: after the
+// merge every stored digest is the new IIM's, so a reader that takes the last one sees no
+// change made behind XMP's back.
+TEST(CliPhotoMwg, EveryDigestOfTwoResourceSegmentsIsInStepAfter) {
+    const ScratchDir scratch;
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "DSC_0001.JPG");
+    const std::string other = CopyPhoto(scratch, "landscape.jpg", "other.JPG");
+    EditWithExifTool(photo, {"-IPTC:all=", "-IPTC:City=Paris", "-IPTCDigest=new"});
+    EditWithExifTool(other, {"-IPTC:all=", "-IPTC:Headline=Old headline", "-IPTCDigest=new"});
+    std::string bytes = ReadBytes(photo);
+    const std::string first = FirstResourceSegment(bytes);
+    bytes.insert(bytes.find(first) + first.size(), FirstResourceSegment(ReadBytes(other)));
+    WriteBytes(photo, bytes);
+    const std::vector<std::string> before = DigestsOf(photo);
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(before[0], before[2]);
+    ASSERT_NE(before[1], before[2]);
+
+    PresetRecord record;
+    record.Set(PresetField::City, "Lyon");
+    const CliResult result = RunCli({"apply", PresetFile(scratch, record), photo});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> after = DigestsOf(photo);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NE(after[2], before[2]);
+    EXPECT_EQ(after[0], after[2]);
+    EXPECT_EQ(after[1], after[2]);
+    EXPECT_EQ(MwgValue(photo, "MWG:City"), "Lyon");
+    EXPECT_EQ(JpegImageData(ReadBytes(photo)), JpegImageData(bytes));
 }
 
 TEST(CliPhotoMwg, StaleDigestStaysAsItWasAndAbsentOneStaysAbsent) {

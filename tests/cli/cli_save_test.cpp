@@ -192,6 +192,47 @@ TEST(CliCard, ReplacesThePresetAlreadyOnTheCard) {
     EXPECT_EQ(ReadBytes(scratch / "NIKON/IPTC/NCIPTC01.NMS"), ReadBytes(Fixture("sample.nms")));
 }
 
+// A FAT card can hold no extended attributes: each one set fails (EOPNOTSUPP, made here by
+// failing every fsetxattr). The warning comes only when the old file had a list of its own
+// that the new one lacks, not when the new one has the same (here from its folder's default).
+TEST(CliCard, AttributesTheCardCannotHoldAreNamedOnlyWhenOneIsLost) {
+    for (const bool ownList : {false, true}) {
+        const ScratchDir scratch;
+        const std::string folder = scratch / "NIKON/IPTC";
+        fs::create_directories(folder);
+        const std::string file = folder + "/NCIPTC01.NMS";
+        // The file's own list is set on it once saved; a folder's default, before.
+        const std::string list = ownList ? "setfacl -m u:1236:rw- '" + file + "'"
+                                         : "setfacl -d -m u:1236:rw- '" + folder + "'";
+        const auto setList = [&list] { return RunProgram("/bin/sh", {"-c", list}).status == 0; };
+        if (!ownList && !setList()) {
+            GTEST_SKIP() << "setfacl missing, or the medium keeps no access control lists";
+        }
+        const std::string preset = scratch / "trip.NMS";
+        WriteBytes(preset, "0,nikon,profile,Trip\n");
+        ASSERT_EQ(RunCli({"card", scratch.path(), preset}).status, 0);
+        if (ownList && !setList()) {
+            GTEST_SKIP() << "setfacl missing, or the medium keeps no access control lists";
+        }
+        ASSERT_NE(RunProgram("getfacl", {"--omit-header", file}).out.find("user:1236:rw-"),
+                  std::string::npos);
+        WriteBytes(preset, "0,nikon,profile,Lake\n");
+        const CliResult result =
+            RunCliWithFault("fsetxattr:error=EOPNOTSUPP", {"card", scratch.path(), preset});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "File saved as " + file + "\n");
+        EXPECT_EQ(result.err,
+                  ownList ? ErrorLine("\"" + file +
+                                      "\" could not keep its access control list or security label")
+                          : "")
+            << ownList;
+        PresetRecord lake;
+        lake.Set(PresetField::Profile, "Lake");
+        EXPECT_EQ(ReadBytes(file), FormatPresetText(lake));
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{file});
+    }
+}
+
 TEST(CliCard, FileNamedNikonReportsTheFolderThenFailsTheWrite) {
     const ScratchDir scratch;
     WriteBytes(scratch / "NIKON", "a file, not a folder");

@@ -8,6 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "file_opening.h"
 #include "form_test_support.h"
@@ -86,6 +93,40 @@ bool HoldsPreset(const QTemporaryDir& folder, const QString& photo) {
     return imported.contains("Lake at noon") && imported.contains("Krak\xc3\xb3w");
 }
 
+// Frees a window stuck opening `fifo` for reading once `patience` has passed, by opening its
+// other end, so that a test of a window that blocks fails instead of hanging. Freed() says it
+// had to.
+class FifoWatchdog {
+  public:
+    FifoWatchdog(const QString& fifo, std::chrono::seconds patience)
+        : thread_([this, path = QFile::encodeName(fifo).toStdString(), patience] {
+              const auto end = std::chrono::steady_clock::now() + patience;
+              while (!done_) {
+                  if (std::chrono::steady_clock::now() >= end) {
+                      // Succeeds only while a reader waits in its open.
+                      const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                      if (fd >= 0) {
+                          freed_ = true;
+                          ::close(fd);
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          }) {}
+    ~FifoWatchdog() {
+        done_ = true;
+        thread_.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+    bool Freed() const { return freed_; }
+
+  private:
+    std::atomic<bool> done_{false};
+    std::atomic<bool> freed_{false};
+    std::thread thread_;
+};
+
 }  // namespace
 
 class PhotoDropTest : public QObject {
@@ -112,7 +153,64 @@ class PhotoDropTest : public QObject {
     void openRefusesWhatIsNeitherPresetNorText();
     void openTakesAnyTextAsAPreset_data();
     void openTakesAnyTextAsAPreset();
+    void aFifoIsRefusedWithoutWaiting_data();
+    void aFifoIsRefusedWithoutWaiting();
 };
+
+// Opening a FIFO for reading waits for a writer: the window would freeze. Given at start-up,
+// chosen in Open or dropped, it is refused at once as the companion refuses one; a drop of one
+// named as a photo is no photo and is refused as any other file.
+void PhotoDropTest::aFifoIsRefusedWithoutWaiting_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("start-up file") << "start"
+                                   << "FIFO.JPG";
+    QTest::newRow("Open") << "open"
+                          << "pipe.NMS";
+    QTest::newRow("drop named as a preset") << "drop"
+                                            << "pipe.nms";
+    QTest::newRow("drop named as a photo") << "drop"
+                                           << "pipe.jpg";
+}
+
+void PhotoDropTest::aFifoIsRefusedWithoutWaiting() {
+    QFETCH(QString, way);
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(name);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto form = ShowForm();
+    FillWithNames(*form);
+    const PresetRecord before = form->ReadAllFields();
+    ModalScript script;
+    {
+        const FifoWatchdog watchdog(fifo, std::chrono::seconds(10));
+        if (way == "start") {
+            script.Then(Press(QMessageBox::Ok));
+            QVERIFY(OpenStartFile(*form, fifo));
+        } else if (way == "open") {
+            script.Then(Choose(fifo)).Then(Press(QMessageBox::Ok));
+            ClickButton(form.get(), "btnOpen");
+        } else {
+            script.Then(Press(QMessageBox::Ok));
+            QVERIFY(DropFiles(*form, {fifo}));
+        }
+        QVERIFY2(!watchdog.Freed(), "the window waited in the FIFO's open");
+    }
+    if (name == "pipe.jpg") {
+        QCOMPARE(script.names(), QStringList{"DropRefusedNotice"});
+    } else {
+        QCOMPARE(script.names().back(), QString("ErrorReport"));
+        QCOMPARE(script.seen().back().text,
+                 "Unable to open file \"" + fifo +
+                     "\".\nIs a FIFO (named pipe), not a regular file.\nYour fields are as they "
+                     "were.");
+    }
+    QVERIFY(form->ReadAllFields() == before);
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+}
 
 // The content decides: a JPEG named as a preset is a photo, a preset named as a JPEG is not.
 void PhotoDropTest::startOnAPhotoGivesWhatImportGives_data() {
