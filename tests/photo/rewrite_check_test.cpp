@@ -78,7 +78,7 @@ TEST(RewriteCheck, CatchesAnyOtherByteOfATiffChanged) {
     IntendedChanges intended;
     intended.iim = {{2, 90, {"Lyon"}}, {2, 80, {"Ann", "Bob"}}, {2, 0, {}}};
     const std::vector<std::uint16_t> changed{700, 33723};
-    ASSERT_EQ(CheckTiffRewrite(before, after, Preset(), intended, changed), "");
+    ASSERT_EQ(CheckTiffRewrite(before, after, Preset(), intended, changed).English(), "");
     const struct {
         const char* name;
         std::size_t at;
@@ -91,7 +91,7 @@ TEST(RewriteCheck, CatchesAnyOtherByteOfATiffChanged) {
         ASSERT_NE(change.at, std::string::npos) << change.name;
         std::string wrong = after;
         wrong[change.at] = static_cast<char>(wrong[change.at] ^ 1);
-        EXPECT_EQ(CheckTiffRewrite(before, wrong, Preset(), intended, changed),
+        EXPECT_EQ(CheckTiffRewrite(before, wrong, Preset(), intended, changed).English(),
                   "its other entries or its image data would change")
             << change.name;
     }
