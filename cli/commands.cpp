@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "nms_writer.h"
 #include "photo_commands.h"
+#include "undo_command.h"
 #include "preset_io.h"
 #include "save_checks.h"
 #include "transliteration.h"
@@ -223,6 +224,7 @@ void AddCommands(CLI::App& app, Invocation& invocation) {
     AddForceFlag(card, invocation);
 
     AddPhotoCommands(app, invocation);
+    AddUndoCommand(app, invocation);
 }
 
 }  // namespace quorvane::cli

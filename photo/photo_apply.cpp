@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "apply_journal.h"
 #include "background_release.h"
 #include "camera_check.h"
 #include "file_closer.h"
@@ -59,6 +60,7 @@ struct PreparedPhoto {
     std::vector<FileChange> changes;
     std::vector<UserText> warnings;
     std::vector<FileChanges> description;  // dry run only
+    std::vector<JournalEntry> journal;     // what undo needs of each change
     UserText error;                        // set when the photo is left as it was
 };
 
@@ -175,6 +177,19 @@ void TakeOutcome(const std::string& photo, FileChange& change, WorkerOutcome out
     }
 }
 
+// What undo needs to give each of the photo's files its old bytes back, made here on the
+// preparing thread, off the staging path.
+void RecordForUndo(const std::string& photo, PreparedPhoto& prepared) {
+    try {
+        for (const FileChange& change : prepared.changes) {
+            prepared.journal.push_back(
+                RecordReplacement(photo, *change.file, change.after.contents()));
+        }
+    } catch (const PresetError& error) {
+        prepared.error = LeftAsItIs(photo, TextWithReason(error));
+    }
+}
+
 unsigned WorkerCount(const ApplyOptions& options) {
     if (options.workers != 0) {
         return options.workers;
@@ -235,6 +250,9 @@ class Workers {
                 TakeOutcome(photos_[front.index], front.prepared.changes[i], std::move(*outcome),
                             record_, options_.dryRun, front.prepared);
             }
+        }
+        if (!options_.dryRun && front.prepared.error.empty()) {
+            RecordForUndo(photos_[front.index], front.prepared);
         }
         PreparedPhoto prepared = std::move(front.prepared);
         running_.pop_front();
@@ -508,6 +526,9 @@ class Run {
             MakeRoom();
             StageFiles(staged, prepared.changes, true);
         }
+        if (staged.error.empty()) {
+            journal_.Add(std::move(prepared.journal));
+        }
         for (FileChange& change : prepared.changes) {
             release_.Release(std::move(change.after));
         }
@@ -520,8 +541,10 @@ class Run {
     // Commits what is staged and waits for every batch.
     void Finish() {
         FinishCommitting();
+        journal_.StageInto(*staging_);
         reporter_.Committed(stagingPhotos_, staging_->Commit());
         stagingPhotos_.clear();
+        FinishJournal();
     }
 
     // Drops what is being staged; a batch already committing is finished.
@@ -530,6 +553,7 @@ class Run {
         FinishCommitting();
         reporter_.RolledBack(stagingPhotos_);
         stagingPhotos_.clear();
+        FinishJournal();
     }
 
     ApplySummary& summary() { return reporter_.summary(); }
@@ -575,12 +599,14 @@ class Run {
     // Finishes the batch being committed and commits the one being staged, here and now.
     void MakeRoom() {
         FinishCommitting();
+        journal_.StageInto(*staging_);
         reporter_.Committed(stagingPhotos_, staging_->Commit());
         stagingPhotos_.clear();
     }
 
     void HandOver() {
         FinishCommitting();
+        journal_.StageInto(*staging_);
         committing_ = std::move(staging_);
         committingPhotos_ = std::move(stagingPhotos_);
         staging_ = std::make_unique<ReplacementBatch>();
@@ -601,7 +627,13 @@ class Run {
         committingPhotos_.clear();
     }
 
+    void FinishJournal() {
+        journal_.Finish(summary().written);
+        summary().undoId = journal_.id();
+    }
+
     Reporter reporter_;
+    ApplyJournal journal_;
     BackgroundRelease release_;
     std::size_t batchFiles_;
     bool keepTime_;
