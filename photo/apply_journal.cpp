@@ -158,23 +158,36 @@ std::string AbsolutePath(const std::string& path) {
     return (base == "/" ? "" : base) + "/" + name;
 }
 
-// Makes `folder` if it is missing, private to the user.
-void MakePrivateFolder(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+// Makes `folder` if it is missing, private to the user; true when it was made.
+bool MakePrivateFolder(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+        return true;
+    }
+    if (errno != EEXIST) {
         throw FileOpenError(folder, ReasonFromErrno(errno));
     }
+    return false;
+}
+
+// The names in `folder`; none when it cannot be read.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<std::string> PartsOf(const std::string& runFolder) {
     std::vector<std::string> parts;
-    std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(runFolder, error)) {
-        const std::string name = item.path().filename().string();
+    for (const std::string& name : NamesIn(runFolder)) {
         if (name.starts_with("part-")) {
-            parts.push_back(item.path().string());
+            parts.push_back(runFolder + "/" + name);
         }
     }
-    std::sort(parts.begin(), parts.end());
     return parts;
 }
 
@@ -198,7 +211,9 @@ bool IsRunId(const std::string& id) {
 
 std::string RunFolder(const std::string& id) {
     const std::string folder = JournalFolder();
-    if (folder.empty() || !IsRunId(id) || !std::filesystem::is_directory(folder + "/" + id)) {
+    std::error_code error;
+    if (folder.empty() || !IsRunId(id) ||
+        !std::filesystem::is_directory(folder + "/" + id, error)) {
         throw NoSuchRunError(id);
     }
     return folder + "/" + id;
@@ -322,17 +337,16 @@ std::vector<JournalEntry> DecodeJournalPart(const std::string& bytes, const std:
 std::vector<RunInfo> ListRuns() {
     std::vector<RunInfo> runs;
     const std::string folder = JournalFolder();
-    std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+    if (folder.empty()) {
         return runs;
     }
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        const std::string id = item.path().filename().string();
-        if (!IsRunId(id) || !item.is_directory(error)) {
+    for (const std::string& id : NamesIn(folder)) {
+        std::error_code error;
+        if (!IsRunId(id) || !std::filesystem::is_directory(folder + "/" + id, error)) {
             continue;
         }
         RunInfo run{id, 0, {}, 0};
-        for (const std::string& part : PartsOf(item.path().string())) {
+        for (const std::string& part : PartsOf(folder + "/" + id)) {
             try {
                 const std::string head = ReadHead(part);
                 PartReader reader(head, part);
@@ -419,12 +433,14 @@ std::string ApplyJournal::NewRunFolder() {
         throw FileOpenError("~/.local/state/quorvane/undo",
                             Translatable("FileReason", "Neither XDG_STATE_HOME nor HOME is set"));
     }
-    std::filesystem::path made;
-    for (const std::filesystem::path& step : std::filesystem::path(folder)) {
-        made /= step;
-        if (!std::filesystem::exists(made)) {
-            MakePrivateFolder(made.string());
-            FlushFolderOf(made.parent_path().string(), made.string());
+    // Each missing folder on the way is made private, and flushed into the one above it.
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string step = folder.substr(0, slash);
+        if (MakePrivateFolder(step)) {
+            FlushFolderOf(FolderOf(step), step);
+        }
+        if (slash == std::string::npos) {
+            break;
         }
     }
     char stamp[32];

@@ -281,10 +281,14 @@ CliResult RunCliWithoutPrivileges(const std::vector<std::string>& args) {
     if (::geteuid() != 0) {
         return RunCli(args);
     }
-    std::vector<std::string> dropped{"--reuid=65534", "--regid=65534", "--clear-groups",
+    // Its undo journal goes to a state folder of its own.
+    const ScratchDir state;
+    EXPECT_EQ(::chown(state.path().c_str(), 65534, 65534), 0);
+    std::vector<std::string> dropped{"XDG_STATE_HOME=" + state.path().string(), "setpriv",
+                                     "--reuid=65534", "--regid=65534", "--clear-groups",
                                      QUORVANE_CLI};
     dropped.insert(dropped.end(), args.begin(), args.end());
-    return RunProgram("setpriv", dropped);
+    return RunProgram("env", dropped);
 }
 
 TEST(CliApply, PhotoInReadOnlyFolderIsLeftAndTheNextOneDone) {

@@ -37,6 +37,24 @@ inline std::string ErrorLine(const std::string& text) {
     return "quorvane-cli: " + text + "\n";
 }
 
+// XDG_STATE_HOME pointed at a scratch folder of its own for the programs a test runs, its undo
+// journal's folder made beforehand, so that the flushes of a run are the same every time.
+class StateHome {
+  public:
+    StateHome() : undo_((folder_ / "quorvane/undo")) {
+        fs::create_directories(undo_);
+        ::setenv("XDG_STATE_HOME", folder_.path().c_str(), 1);
+    }
+    ~StateHome() { ::unsetenv("XDG_STATE_HOME"); }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+    const std::string& undo() const { return undo_; }
+
+  private:
+    ScratchDir folder_;
+    std::string undo_;
+};
+
 struct CliResult {
     int status = -1;  // exit status, or 128 + signal number
     std::string out;

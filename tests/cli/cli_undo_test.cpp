@@ -17,21 +17,6 @@
 namespace quorvane::cli::test {
 namespace {
 
-// XDG_STATE_HOME pointed at a scratch folder for the programs a test runs.
-class StateHome {
-  public:
-    explicit StateHome(const ScratchDir& scratch) : path_(scratch / "state") {
-        ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
-    }
-    ~StateHome() { ::unsetenv("XDG_STATE_HOME"); }
-    StateHome(const StateHome&) = delete;
-    StateHome& operator=(const StateHome&) = delete;
-    std::string undo() const { return path_ + "/quorvane/undo"; }
-
-  private:
-    std::string path_;
-};
-
 struct Photo {
     std::string path;
     std::string before;
@@ -88,7 +73,7 @@ std::vector<fs::path> JournalParts(const StateHome& state) {
 // each comes back, the sidecar apply made is removed, and the run leaves the list.
 TEST(CliUndo, GivesEveryPhotoItsOldBytesBack) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     std::vector<Photo> photos = Photos(scratch, "DCIM/100NCZ_6",
                                        {{"landscape.jpg", "DSC_0001.JPG"},
                                         {"digest.jpg", "DSC_0002.JPG"},
@@ -117,7 +102,6 @@ TEST(CliUndo, GivesEveryPhotoItsOldBytesBack) {
         EXPECT_EQ(fs::status(part).permissions(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(fs::status(part.parent_path()).permissions(), fs::perms::owner_all);
     }
-    EXPECT_EQ(fs::status(state.undo()).permissions(), fs::perms::owner_all);
 
     const CliResult undo = RunCli({"undo"});
     EXPECT_EQ(undo.status, 0) << undo.err;
@@ -130,12 +114,31 @@ TEST(CliUndo, GivesEveryPhotoItsOldBytesBack) {
     EXPECT_EQ(RunCli({"undo"}).err, ErrorLine("No apply to take back"));
 }
 
+// Without XDG_STATE_HOME the journal goes under the home folder, each folder made private.
+TEST(CliUndo, TheJournalIsPrivateUnderTheHomeFolder) {
+    const ScratchDir scratch;
+    const ScratchDir home;
+    const std::string savedHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ::unsetenv("XDG_STATE_HOME");
+    ::setenv("HOME", home.path().c_str(), 1);
+    const std::vector<Photo> photos = Photos(scratch, "card", {{"landscape.jpg", "A.JPG"}});
+    const CliResult apply = Apply(CityPresetFile(scratch), photos);
+    ::setenv("HOME", savedHome.c_str(), 1);
+    ASSERT_EQ(apply.status, 0) << apply.err;
+    fs::path folder = home.path();
+    for (const char* step : {".local", "state", "quorvane", "undo"}) {
+        folder /= step;
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 // A photo another program changed since, and one a later apply wrote again, are left as they
 // are and named; the others come back. Undoing the later apply first, then the earlier, gives
 // the first bytes of all.
 TEST(CliUndo, LeavesWhatChangedSinceAndNamesIt) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::vector<Photo> photos =
         Photos(scratch, "card",
                {{"landscape.jpg", "A.JPG"}, {"landscape.jpg", "B.JPG"}, {"digest.jpg", "C.JPG"}});
@@ -165,7 +168,7 @@ TEST(CliUndo, LeavesWhatChangedSinceAndNamesIt) {
 
 TEST(CliUndo, TakesBackTheNewestFirstAndAnyByItsId) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::vector<Photo> photos =
         Photos(scratch, "card", {{"landscape.jpg", "A.JPG"}, {"digest.tif", "B.TIF"}});
     ASSERT_EQ(Apply(EveryFieldPreset(scratch), photos).status, 0);
@@ -200,7 +203,7 @@ TEST(CliUndo, TakesBackTheNewestFirstAndAnyByItsId) {
 // undo run again once the lock is gone finishes it.
 TEST(CliUndo, AnUndoLeftHalfwayFinishesWhenRunAgain) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::vector<Photo> photos =
         Photos(scratch, "card",
                {{"landscape.jpg", "A.JPG"}, {"digest.jpg", "B.JPG"}, {"landscape.jpg", "C.JPG"}});
@@ -228,7 +231,7 @@ TEST(CliUndo, AnUndoLeftHalfwayFinishesWhenRunAgain) {
 // What now stands where a photo was, a folder or a link, is that photo's error and stays.
 TEST(CliUndo, APhotoNowAFolderOrALinkIsNamedAndLeft) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::vector<Photo> photos =
         Photos(scratch, "card",
                {{"landscape.jpg", "A.JPG"}, {"landscape.jpg", "B.JPG"}, {"digest.jpg", "C.JPG"}});
@@ -260,7 +263,7 @@ TEST(CliUndo, APhotoOnAReadOnlyCardIsNamedAndTheRunStays) {
         GTEST_SKIP() << "mounting a tmpfs needs root";
     }
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::string card = scratch / "card";
     fs::create_directory(card);
     if (::mount("tmpfs", card.c_str(), "tmpfs", 0, "size=1m") != 0) {
@@ -296,7 +299,7 @@ TEST(CliUndo, APhotoOnAReadOnlyCardIsNamedAndTheRunStays) {
 // A journal part with one byte changed is refused whole, before any photo is touched.
 TEST(CliUndo, ADamagedJournalIsRefusedAndNeverWritten) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::vector<Photo> photos =
         Photos(scratch, "card", {{"landscape.jpg", "A.JPG"}, {"digest.jpg", "B.JPG"}});
     ASSERT_EQ(Apply(EveryFieldPreset(scratch), photos).status, 0);
@@ -321,7 +324,7 @@ TEST(CliUndo, ADamagedJournalIsRefusedAndNeverWritten) {
 // cannot be written, so no photo is, and the run says why and leaves no journal.
 TEST(CliUndo, AJournalThatCannotBeWrittenKeepsEveryPhotoAsItWas) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     std::vector<std::pair<std::string, std::string>> names;
     for (int i = 0; i < 10; ++i) {
         names.emplace_back("landscape.jpg", "DSC_" + std::to_string(i) + ".JPG");
@@ -351,7 +354,7 @@ TEST(CliUndo, AJournalThatCannotBeWrittenKeepsEveryPhotoAsItWas) {
 // A camera-sized JPEG: its journal holds its metadata, never its image.
 TEST(CliUndo, TheJournalOfALargePhotoHoldsOnlyWhatApplyReplaced) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::string base = ReadBytes(PhotoFixture("landscape.jpg"));
     const std::string image = JpegImageData(base);
     std::mt19937 random(7);
@@ -378,7 +381,7 @@ TEST(CliUndo, TheJournalOfALargePhotoHoldsOnlyWhatApplyReplaced) {
 // The journal keeps the last 20 runs; one that wrote nothing leaves none.
 TEST(CliUndo, KeepsTheLastTwentyRuns) {
     const ScratchDir scratch;
-    const StateHome state(scratch);
+    const StateHome state;
     const std::vector<Photo> photos = Photos(scratch, "card", {{"landscape.jpg", "A.JPG"}});
     const CliResult missing = RunCli({"apply", CityPresetFile(scratch), scratch / "none.JPG"});
     EXPECT_EQ(missing.status, 1);
