@@ -4,11 +4,11 @@ JPEG (made as photo_bench.py makes it), and measures the undo journal: its size 
 photos', and what journaling adds to apply (an earlier build without a journal, given with
 --previous-cli, timed in the same sitting). Runs take turns, A B A B, so the machine's drift
 falls on each alike. Every undo is checked: each photo's SHA-256 is its original's again.
-With --memory, the peak memory of apply and undo for 1,000 and 10,000 photos. Not run by
+With --memory FEW MANY, the peak memory of apply and undo for FEW and MANY photos. Not run by
 ./test.sh.
 
     bench/undo_bench.py [--cli build/release/cli/quorvane-cli] [--previous-cli OLD]
-                        [--files 1000] [--rounds 4] [--memory]
+                        [--files 1000] [--rounds 4] [--memory 1000 10000]
 """
 
 import argparse
@@ -44,7 +44,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=4)
     parser.add_argument("--width", type=int, default=1200)
     parser.add_argument("--height", type=int, default=900)
-    parser.add_argument("--memory", action="store_true")
+    parser.add_argument("--memory", type=int, nargs=2, metavar=("FEW", "MANY"),
+                        help="peak memory of apply and undo on FEW and on MANY photos")
     options = parser.parse_args()
     cli = os.path.abspath(options.cli)
 
@@ -64,10 +65,8 @@ def main():
         if options.previous_cli:
             times["apply without journal (previous build)"] = []
         journal_sizes = []
-        for round_number in range(options.rounds):
+        for _ in range(options.rounds):
             blocks = ["journaled", "previous"] if options.previous_cli else ["journaled"]
-            if round_number % 2:
-                blocks.reverse()
             for block in blocks:
                 paths = fresh_copies(base, photos_folder, options.files)
                 if block == "previous":
@@ -103,7 +102,8 @@ def main():
                                       journal / options.files))
         if options.memory:
             peaks = {}
-            for count in (1000, 10000):
+            few, many = options.memory
+            for count in (few, many):
                 paths = fresh_copies(base, photos_folder, count)
                 shutil.rmtree(state, ignore_errors=True)
                 apply_peak = peak_memory_kib_env([cli, "apply", preset] + paths, env)
@@ -111,8 +111,8 @@ def main():
                 peaks[count] = (apply_peak, undo_peak)
                 print("peak memory, %d photos: apply %d KiB, undo %d KiB" % (
                     count, apply_peak, undo_peak))
-            print("  10,000 photos take x%.2f the memory of 1,000 in undo (apply x%.2f)" % (
-                peaks[10000][1] / peaks[1000][1], peaks[10000][0] / peaks[1000][0]))
+            print("  %d photos take x%.2f the memory of %d in undo (apply x%.2f)" % (
+                many, peaks[many][1] / peaks[few][1], few, peaks[many][0] / peaks[few][0]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

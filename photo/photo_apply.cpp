@@ -236,7 +236,39 @@ class Workers {
     }
 
     // The next photo in order; nothing once `stopping` says so while it waits.
+    // The next photo in order, with its undo record made on a thread of its own, a few photos
+    // ahead; nothing once `stopping` says so while it waits.
     std::optional<PreparedPhoto> Next(const std::function<bool()>& stopping) {
+        while (recording_.size() < kRecordingAhead && rewritten_ < photos_.size()) {
+            std::optional<PreparedPhoto> prepared = NextRewritten(stopping);
+            if (!prepared) {
+                return std::nullopt;
+            }
+            recording_.push_back(std::async(
+                std::launch::async,
+                [this, &photo = photos_[rewritten_++], rewritten = std::move(*prepared)]() mutable {
+                    return Recorded(photo, std::move(rewritten));
+                }));
+        }
+        PreparedPhoto prepared = recording_.front().get();
+        recording_.pop_front();
+        return prepared;
+    }
+
+  private:
+    static constexpr std::size_t kRecordingAhead = 4;
+
+    PreparedPhoto Recorded(const std::string& photo, PreparedPhoto prepared) const {
+        if (!options_.dryRun && prepared.error.empty()) {
+            RecordForUndo(photo, prepared);
+        }
+        if (!prepared.error.empty()) {
+            prepared.changes.clear();  // unlocked, nothing staged
+        }
+        return prepared;
+    }
+
+    std::optional<PreparedPhoto> NextRewritten(const std::function<bool()>& stopping) {
         while (started_ < photos_.size() && running_.size() < ahead_) {
             Start(started_++);
         }
@@ -251,18 +283,11 @@ class Workers {
                             record_, options_.dryRun, front.prepared);
             }
         }
-        if (!options_.dryRun && front.prepared.error.empty()) {
-            RecordForUndo(photos_[front.index], front.prepared);
-        }
         PreparedPhoto prepared = std::move(front.prepared);
         running_.pop_front();
-        if (!prepared.error.empty()) {
-            prepared.changes.clear();  // unlocked, nothing staged
-        }
         return prepared;
     }
 
-  private:
     struct Running {
         std::size_t index;
         PreparedPhoto prepared;
@@ -332,6 +357,9 @@ class Workers {
     std::vector<int> missing_;
     std::size_t started_ = 0;
     std::deque<Running> running_;
+    std::size_t rewritten_ = 0;
+    // Last, so that every record being made is waited for before the rest goes.
+    std::deque<std::future<PreparedPhoto>> recording_;
 };
 
 // Prepares photos through Workers on a thread of its own (each opened, locked and rewritten by

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <deque>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@ namespace {
 constexpr std::size_t kBatchFiles = 256;
 constexpr std::size_t kBatchBytes = std::size_t{256} << 20;
 constexpr std::size_t kFileLimit = std::size_t{1} << 30;
+constexpr std::size_t kInspectedAhead = 4;
 
 UserText LeftAsItIs(const std::string& file, UserText reason) {
     //: %2 is a message of the photo library, in English.
@@ -139,9 +142,8 @@ class Undo {
         }
     }
 
-    // A file of `photo`, inspected and staged or named.
-    void Add(PhotoUndo& photo, const JournalEntry& entry) {
-        Inspected inspected = Inspect(entry);
+    // A file of `photo`, inspected, and staged or named.
+    void Add(PhotoUndo& photo, const JournalEntry& entry, Inspected inspected) {
         switch (inspected.verdict) {
             case Verdict::AlreadyBack:
                 return;
@@ -252,16 +254,40 @@ UndoSummary UndoApply(const std::string& id, const UndoOptions& options, UndoRep
     undo.summary().photos = total;
     for (const std::string& part : parts) {
         const std::vector<JournalEntry> entries = ReadPart(part);
-        for (std::size_t i = 0; i < entries.size();) {
+        // Each photo's files are read and checked on threads of their own, a few photos ahead
+        // of the one being staged here, in order.
+        std::deque<std::pair<std::size_t, std::future<std::vector<Inspected>>>> ahead;
+        std::size_t next = 0;
+        const auto start = [&] {
+            const std::size_t first = next;
+            while (next < entries.size() && entries[next].photo == entries[first].photo) {
+                ++next;
+            }
+            ahead.emplace_back(first, std::async(std::launch::async, [&entries, first, end = next] {
+                                   std::vector<Inspected> files;
+                                   for (std::size_t i = first; i < end; ++i) {
+                                       files.push_back(Inspect(entries[i]));
+                                   }
+                                   return files;
+                               }));
+        };
+        while (next < entries.size() || !ahead.empty()) {
+            while (next < entries.size() && ahead.size() < kInspectedAhead) {
+                start();
+            }
             if (report.Stopping()) {
+                ahead.clear();
                 undo.RollBack();
                 undo.summary().stopped = true;
                 return undo.summary();
             }
+            const std::size_t first = ahead.front().first;
+            std::vector<Inspected> files = ahead.front().second.get();
+            ahead.pop_front();
             PhotoUndo photo;
-            photo.photo = entries[i].photo;
-            for (; i < entries.size() && entries[i].photo == photo.photo; ++i) {
-                undo.Add(photo, entries[i]);
+            photo.photo = entries[first].photo;
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                undo.Add(photo, entries[first + i], std::move(files[i]));
             }
             undo.Take(std::move(photo));
         }
