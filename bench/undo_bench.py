@@ -84,22 +84,24 @@ def main():
                     raise SystemExit("undo left %d photos unlike their originals, %s first" % (
                         len(wrong), wrong[0]))
         photos_size = os.path.getsize(base) * options.files
-        apply = statistics.median(times["apply"])
-        for name, runs in times.items():
+        apply = statistics.median(times["apply"]) if options.rounds > 0 else 0
+        for name, runs in (times.items() if options.rounds > 0 else []):
             median = statistics.median(runs)
             print("  %-40s median %6.2f s  (%s)  %.2f ms/file  x%.2f of apply" % (
                 name, median, ", ".join("%.2f" % r for r in runs),
                 1000 * median / options.files, median / apply))
-        print("  undo is x%.2f of apply's time (target 1.5 at most)" % (
-            statistics.median(times["undo"]) / apply))
-        if options.previous_cli:
+        if options.rounds > 0:
+            print("  undo is x%.2f of apply's time (target 1.5 at most)" % (
+                statistics.median(times["undo"]) / apply))
+        if options.previous_cli and options.rounds > 0:
             previous = statistics.median(times["apply without journal (previous build)"])
             print("  journaling adds %.2f s to apply (x%.2f, %.2f ms a photo)" % (
                 apply - previous, apply / previous, 1000 * (apply - previous) / options.files))
-        journal = statistics.median(journal_sizes)
-        print("  journal: %d bytes for %d bytes of photos (%.2f%%, target under 10%%), "
-              "%.0f bytes a photo" % (journal, photos_size, 100.0 * journal / photos_size,
-                                      journal / options.files))
+        journal = statistics.median(journal_sizes) if journal_sizes else 0
+        if journal_sizes:
+            print("  journal: %d bytes for %d bytes of photos (%.2f%%, target under 10%%), "
+                  "%.0f bytes a photo" % (journal, photos_size, 100.0 * journal / photos_size,
+                                          journal / options.files))
         if options.memory:
             peaks = {}
             few, many = options.memory
