@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -453,6 +454,12 @@ std::string ApplyJournal::NewRunFolder() {
             attempt == 1 ? stamp : std::string(stamp) + "-" + std::to_string(attempt);
         if (::mkdir((folder + "/" + id).c_str(), 0700) == 0) {
             id_ = id;
+            // Held until the run is over, so that another run's pruning passes it by.
+            runLock_ =
+                FileCloser(::open((folder + "/" + id).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (runLock_) {
+                ::flock(runLock_.get(), LOCK_EX | LOCK_NB);
+            }
             FlushFolderOf(folder, folder + "/" + id);  // the run's folder is on the medium too
             return folder + "/" + id;
         }
@@ -509,9 +516,15 @@ void ApplyJournal::Finish(std::size_t written) {
     }
     const std::vector<RunInfo> runs = ListRuns();
     for (std::size_t i = kKeptRuns; i < runs.size(); ++i) {
+        const std::string old = JournalFolder() + "/" + runs[i].id;
+        const FileCloser lock(::open(old.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!lock || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            continue;  // a run still being written
+        }
         std::error_code error;
-        std::filesystem::remove_all(JournalFolder() + "/" + runs[i].id, error);
+        std::filesystem::remove_all(old, error);
     }
+    runLock_.Close();
 }
 
 }  // namespace quorvane::photo

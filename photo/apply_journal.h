@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "byte_delta.h"
+#include "file_closer.h"
 #include "preset_error.h"
 #include "replacement_batch.h"
 #include "safe_file.h"
@@ -106,6 +107,7 @@ class ApplyJournal {
     std::string folder_;
     std::size_t parts_ = 0;
     std::vector<JournalEntry> pending_;
+    FileCloser runLock_;  // on the run's folder while it is written
 };
 
 }  // namespace quorvane::photo
