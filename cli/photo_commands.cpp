@@ -13,6 +13,7 @@
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "preset_io.h"
+#include "sandbox.h"
 #include "signal_watch.h"
 #include "transliteration.h"
 
@@ -28,8 +29,16 @@ void PrintFindings(const std::string& name, const PresetRecord& record) {
     }
 }
 
+// Once a run, before its first photo: the layers of the workers' sandbox this system lacks.
+void WarnOfWeakSandbox() {
+    if (const std::optional<UserText> warning = photo::WeakSandboxWarning(photo::OfferedSandbox())) {
+        PrintErrorLine(warning->English());
+    }
+}
+
 int RunImport(const Invocation& invocation) {
     const photo::MetadataSession session;
+    WarnOfWeakSandbox();
     const std::string& source = invocation.file;
     std::vector<UserText> notes;
     PresetRecord record = photo::ImportPhoto(source, invocation.profile, &notes);
@@ -123,6 +132,7 @@ class TerminalReport : public photo::ApplyReport {
 int RunApply(const Invocation& invocation) {
     const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
     const photo::MetadataSession session;
+    WarnOfWeakSandbox();
     const SignalWatch interruption(SignalWatch::Again::EndsProgram);
     const Progress progress(invocation.files.size());
     TerminalReport report(progress, interruption);

@@ -3,7 +3,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "input_limits.h"
+#include "photo_kind.h"
 #include "photo_metadata.h"
 #include "worker_pool.h"
 
@@ -28,8 +28,14 @@ std::optional<PresetRecord> ReadInWorker(const std::string& path, std::vector<Us
     WorkerJob job;
     job.kind = JobKind::ReadFields;
     job.path = path;
-    job.bytes = ReadPhotoBytes(path);
-    RequireReadablePhoto(job.bytes, path);
+    // Told here by its first bytes alone; read, looked at in full and parsed by the worker
+    // through the descriptor, as apply's photos are.
+    OpenedPhoto opened = OpenPhotoFile(path);
+    if (opened.size > kPhotoFileLimit) {
+        throw FileOpenError(path, kTooLargeReason);
+    }
+    job.file = std::move(opened.file);
+    job.fileSize = opened.size;
     WorkerPool pool(1);
     const std::size_t ticket = pool.Submit(std::move(job));
     std::optional<WorkerOutcome> waited = pool.Wait(ticket, stopping);

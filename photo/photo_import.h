@@ -27,9 +27,10 @@ std::string FileStem(const std::string& path);
 // The preset the photo or sidecar at `path` holds: its XMP, IIM and EXIF values
 // (ReadPhotoFields), the profile name `profile`, or the file's stem when that is empty, read by a
 // photo worker. What could not be read ("its XMP cannot be read: ...") is said in `notes`.
-// Throws a PresetError with FileOpenError's text when the file cannot be read (ReadPhotoBytes,
-// ReadPhotoFields), also when the photo library crashes, hangs or runs out of memory on it, or
-// when it holds no value besides an XMP that cannot be read (with that reason);
+// Throws a PresetError with FileOpenError's text when the file cannot be read (OpenPhotoFile,
+// RequireReadablePhoto, ReadPhotoFields), also when the photo library crashes, hangs or runs
+// out of memory on it, or when it holds no value besides an XMP that cannot be read (with that
+// reason), and NotAPhotoError's when it is no photo;
 // NoPresetValuesError when it holds no value a preset takes; and a PresetError when no photo
 // worker can be started.
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile = {},

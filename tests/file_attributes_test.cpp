@@ -2,6 +2,7 @@
 // getfattr), so that a copy which merely agrees with itself cannot pass.
 #include "file_attributes.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -179,6 +180,37 @@ TEST(FileAttributes, AnOwnerThatCannotBeKeptIsAWarning) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+// Another user's file whose group the writer belongs to, though not as their primary group:
+// the owner cannot be kept, the group is.
+TEST(FileAttributes, AGroupTheWriterBelongsToIsKeptWhenTheOwnerCannotBe) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a file of one user and write it as another";
+    }
+    ScratchDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string path = dir / "shared.NMS";
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 1236, 1237), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const gid_t member[] = {1237};
+        if (::setgroups(1, member) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(3);
+        }
+        ::_exit(ReplaceFileContents(path, "new").ownerNotKept ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(path), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 1237u);
     EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
 

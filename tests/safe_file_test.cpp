@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 #if defined(__linux__)
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -425,6 +427,26 @@ TEST(FileReplacement, LeftoverOfAKilledWriteIsRemovedOnlyWhenNoOneHoldsIt) {
     EXPECT_TRUE(std::filesystem::is_symlink(leftover));
 }
 
+// A file someone planted at the new file's name, and still holds open, is taken for a leftover
+// and removed: never written into, so the planter reads none of the new bytes and the new file
+// ends where its contents do.
+TEST(FileReplacement, AFilePlantedAtTheNewFilesNameIsNeverWrittenInto) {
+    ScratchDir dir;
+    const std::string path = dir / "a.NMS";
+    const std::string planted = dir / ".a.NMS.quorvane.tmp";
+    const std::string plantedBytes(kNew.size() + 1000, 'p');
+    WriteBytes(path, kOld);
+    WriteBytes(planted, plantedBytes);
+    ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+    const int planter = ::open(planted.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(planter, 0);
+    ReplaceFileContents(path, kNew);
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(ReadBytes("/proc/self/fd/" + std::to_string(planter)), plantedBytes);
+    EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"a.NMS"});
+    ::close(planter);
+}
+
 // Names up to the longest a folder holds: the new file's name, longer by its prefix and suffix,
 // is cut to fit, and its leftover is still found by the next write of the same file.
 TEST(ReplaceFileContents, NamesUpToTheLongestAllowedAreReplaced) {
@@ -468,6 +490,45 @@ TEST(ReplaceFileContents, KeepsTheModificationTimeOnlyWhenAsked) {
         EXPECT_EQ(st.st_mtim.tv_sec == 1234567890 && st.st_mtim.tv_nsec == 123456789, keep) << keep;
         EXPECT_EQ(ReadBytes(path), kNew);
     }
+}
+
+// A write in place that keeps the size, made within the second of the read: only the fraction
+// of a second of the change time tells it from the file that was read.
+TEST(FileReplacement, ASameSizeChangeWithinTheSecondOfTheReadIsNeverOverwritten) {
+    ScratchDir dir;
+    const std::string path = dir / "DSC_0001.JPG";
+    const std::string theirs(kOld.size(), 't');
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        ::usleep(static_cast<useconds_t>((1000000000 - now.tv_nsec) / 1000 + 10000));
+        WriteBytes(path, kOld);
+        FileReplacement file(path, FileReplacement::Accept::RegularFileOnly);
+        ASSERT_EQ(file.ReadAll(1 << 20), kOld);
+        struct stat read {};
+        ASSERT_EQ(::stat(path.c_str(), &read), 0);
+        ::usleep(30000);  // past the tick of the clock that stamps files
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, theirs.data(), theirs.size(), 0),
+                  static_cast<ssize_t>(theirs.size()));
+        ::close(fd);
+        struct stat changed {};
+        ASSERT_EQ(::stat(path.c_str(), &changed), 0);
+        ASSERT_EQ(changed.st_size, read.st_size);
+        if (changed.st_ctim.tv_sec != read.st_ctim.tv_sec) {
+            continue;  // the second turned meanwhile: another try
+        }
+        ASSERT_NE(changed.st_ctim.tv_nsec, read.st_ctim.tv_nsec);
+        EXPECT_THROW_MSG(file.Replace(kNew), FileChangedError,
+                         "\"" + path +
+                             "\" was changed by another program while it was being written; "
+                             "left as it is");
+        EXPECT_EQ(ReadBytes(path), theirs);
+        EXPECT_EQ(FolderEntries(dir), std::set<std::string>{"DSC_0001.JPG"});
+        return;
+    }
+    GTEST_SKIP() << "no change fell within the second of its read";
 }
 
 // Another user who watches the folder and opens every new file the moment it appears: while a

@@ -127,6 +127,34 @@ std::size_t ExpectFlushesBeforeRenamesAndReports(const std::vector<std::string>&
 
 // Enough photos for two batches, the first committed on a thread of its own while the second
 // is staged.
+// Photos whose new bytes come back in memory files (64 kB and more) under a limit of 300 open
+// files: each memory file is let go of as its photo is staged, so none of 300 runs out.
+TEST(CliApplyBatch, ThreeHundredLargerPhotosUnderALowOpenFileLimitAreAllWritten) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    fs::create_directories(scratch / "card");
+    const std::string bytes = ReadBytes(PhotoFixture("landscape.jpg")) + std::string(70000, '\0');
+    std::vector<std::string> args{preset};
+    for (int i = 0; i < 300; ++i) {
+        args.push_back(scratch / ("card/DSC_" + std::to_string(1000 + i) + ".JPG"));
+        WriteBytes(args.back(), bytes);
+    }
+    args.insert(args.begin(), "apply");
+
+    const CliResult result = RunCliFromShell("ulimit -n 300 && exec \"$0\" \"$@\"", args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const CliResult cities =
+        RunProgram("exiftool", {"-q", "-p", "$XMP-photoshop:City", scratch / "card"});
+    std::istringstream lines(cities.out);
+    std::size_t lyon = 0;
+    for (std::string line; std::getline(lines, line);) {
+        lyon += line == "Lyon" ? 1 : 0;
+    }
+    EXPECT_EQ(lyon, 300u);
+    EXPECT_EQ(FilesIn(scratch / "card").size(), 300u);
+}
+
 TEST(CliApplyBatch, EveryRenameFollowsItsFlushAndEveryReportItsFoldersFlush) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);

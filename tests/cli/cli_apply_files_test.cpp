@@ -151,18 +151,10 @@ TEST(CliApplyFiles, ALabelThatCannotBeKeptIsNamedOncePerRun) {
     ASSERT_EQ(::chown(rootsPhoto.c_str(), 0, 0), 0);
     fs::permissions(rootsPhoto, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
                                     ~fs::perms::others_exec);
-    const ScratchDir state;  // for the undo journal of a run as nobody
-    ASSERT_EQ(::chown(state.path().c_str(), 65534, 65534), 0);
-    std::vector<std::string> args = {"XDG_STATE_HOME=" + state.path().string(),
-                                     "setpriv",
-                                     "--reuid=65534",
-                                     "--regid=65534",
-                                     "--clear-groups",
-                                     QUORVANE_CLI,
-                                     "apply",
-                                     preset};
+    std::vector<std::string> args = {"apply", preset};
     args.insert(args.end(), photos.begin(), photos.end());
-    const CliResult result = RunProgram("env", args);
+    const CliCopy copy;
+    const CliResult result = RunAsNobody(copy.cli(), args);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err,
               ErrorLine("\"" + photos[0] +

@@ -312,5 +312,98 @@ TEST(CliApplyInPlace, TiffGetsItsValuesAppendedAndEveryOldByteKept) {
     }
 }
 
+// landscape.jpg with `extra` image resources after its own, its APP13 segments split as
+// Photoshop splits them.
+std::string LandscapeWithResources(const std::string& extra) {
+    const std::string signature("Photoshop 3.0\0", 14);
+    const std::string jpeg = ReadBytes(PhotoFixture("landscape.jpg"));
+    std::string out = jpeg.substr(0, 2);
+    for (const Segment& segment : SegmentsOf(jpeg)) {
+        if (!(segment.marker == 0xED && segment.bytes.substr(4).rfind(signature, 0) == 0)) {
+            out += segment.bytes;
+            continue;
+        }
+        const std::string resources = segment.bytes.substr(4 + signature.size()) + extra;
+        for (std::size_t at = 0; at < resources.size(); at += 60000) {
+            out += SegmentOf(0xED, signature + resources.substr(at, 60000));
+        }
+    }
+    return out;
+}
+
+// Photoshop resources of 100 kB besides IIM (a preview, as Photoshop stores one) no longer fit
+// one segment: each new segment holds its signature and stays within the JPEG's 65535 bytes.
+TEST(CliApplyInPlace, LargePhotoshopResourcesAreSplitIntoSegmentsThatFit) {
+    const ScratchDir scratch;
+    std::string preview;
+    for (int i = 0; i < 100000; ++i) {
+        preview += static_cast<char>((i * 7919) & 0xFF);
+    }
+    const std::string other =
+        "8BIM" + U16(0x0409) + std::string(2, '\0') + U32(preview.size()) + preview;
+    const std::string photo = scratch / "photo.jpg";
+    WriteBytes(photo, LandscapeWithResources(other));
+    const std::string warningsBefore = Warnings(photo);
+
+    const CliResult result = RunCli({"apply", PresetFile(scratch, Preset()), photo});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string after = ReadBytes(photo);
+    std::string joined;
+    std::size_t segments = 0;
+    for (const Segment& segment : SegmentsOf(after)) {
+        if (segment.marker == 0xED) {
+            ASSERT_EQ(segment.bytes.substr(4, 14), std::string("Photoshop 3.0\0", 14));
+            joined += segment.bytes.substr(18);
+            ++segments;
+        }
+    }
+    EXPECT_GE(segments, 2u);
+    EXPECT_NE(joined.find(other), std::string::npos);
+    EXPECT_EQ(JpegImageData(after), JpegImageData(ReadBytes(PhotoFixture("landscape.jpg"))));
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "IPTC:City"), "Lyon");
+    EXPECT_EQ(Warnings(photo), warningsBefore);
+}
+
+// A photo with EXIF and no XMP gets its XMP segment after the EXIF one: EXIF stays the first
+// APP1, right after JFIF, as its readers expect, where it was.
+TEST(CliApplyInPlace, NewXmpGoesAfterTheExifSegment) {
+    const ScratchDir scratch;
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    EditWithExifTool(photo, {"-XMP:all="});
+    const std::string before = ReadBytes(photo);
+    ASSERT_EQ(PayloadWith(before, kXmpSignature), "");
+
+    const CliResult result = RunCli({"apply", PresetFile(scratch, Preset()), photo});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> order;
+    for (const Segment& segment : SegmentsOf(ReadBytes(photo))) {
+        const std::string data = segment.bytes.substr(4);
+        order.push_back(segment.marker == 0xE0               ? "JFIF"
+                        : data.rfind(kExifSignature, 0) == 0 ? "EXIF"
+                        : data.rfind(kXmpSignature, 0) == 0  ? "XMP"
+                                                             : "other");
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3),
+              (std::vector<std::string>{"JFIF", "EXIF", "XMP"}));
+    EXPECT_EQ(ReadBytes(photo).find(kExifSignature), before.find(kExifSignature));
+    EXPECT_EQ(MwgValue(photo, "MWG:City"), "Lyon");
+}
+
+// A TIFF without XMP or IIM whose first directory goes on past their tags (an EXIF pointer):
+// the directory that gains them is in ascending tag order, as TIFF requires.
+TEST(CliApplyInPlace, TiffEntriesAddedBeforeOthersAreInTagOrder) {
+    const ScratchDir scratch;
+    const std::string photo = CopyPhoto(scratch, "scan.tif", "scan.tif");
+    EditWithExifTool(photo, {"-XMP:all=", "-EXIF:DateTimeOriginal=2024:05:01 06:30:00"});
+    const std::string warningsBefore = Warnings(photo);
+
+    const CliResult result = RunCli({"apply", PresetFile(scratch, Preset()), photo});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Warnings(photo), warningsBefore);
+    EXPECT_EQ(MwgValue(photo, "MWG:City"), "Lyon");
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "IPTC:City"), "Lyon");
+}
+
 }  // namespace
 }  // namespace quorvane::cli::test

@@ -72,6 +72,121 @@ TEST(CliApplySafety, ChangeByAnotherProgramDuringTheRunIsNeverOverwritten) {
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{theirs, next, preset}));
 }
 
+// Whether a process other than this one has `path` open.
+bool OpenElsewhere(const std::string& path) {
+    std::error_code ignored;
+    for (const auto& process : fs::directory_iterator("/proc", ignored)) {
+        const std::string name = process.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos ||
+            name == std::to_string(::getpid())) {
+            continue;
+        }
+        for (const auto& fd : fs::directory_iterator(process.path() / "fd", ignored)) {
+            if (fs::read_symlink(fd.path(), ignored) == path) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The run's first open of the photo, where its head is read, is held up; meanwhile another
+// program renames its own version over it. The file locked is then not the one read.
+TEST(CliApplySafety, PhotoReplacedWhileItsHeadIsReadIsLeftAsTheOtherProgramMadeIt) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "DSC_0001.JPG");
+    const std::string theirs = CopyPhoto(scratch, "landscape.jpg", "theirs.jpg");
+    EditWithExifTool(theirs, {"-XMP-photoshop:City=Their city"});
+    const std::string theirBytes = ReadBytes(theirs);
+    auto run = std::async(std::launch::async, [&] {
+        return RunProgram(
+            "strace", {"-f", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0", "-P", photo,
+                       "-e", "trace=openat", "-e", "inject=openat:delay_exit=3000000:when=1",
+                       QUORVANE_CLI, "apply", preset, photo});
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!OpenElsewhere(photo) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(OpenElsewhere(photo));
+    fs::rename(theirs, photo);
+
+    const CliResult result = run.get();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, ErrorLine("\"" + photo +
+                                    "\" was changed by another program while it was being "
+                                    "written; left as it is"));
+    EXPECT_EQ(ReadBytes(photo), theirBytes);
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
+}
+
+// A failed flush of the new file is that file's write error: the old bytes stay, the new file
+// goes, and nothing is said to be written.
+TEST(CliApplySafety, FailedFlushOfTheNewFileLeavesTheOldBytes) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
+    const std::string saved = scratch / "saved.nms";
+    WriteBytes(saved, "0,nikon,profile,Old\n");
+    const std::string photoBytes = ReadBytes(photo);
+    const std::string failed = "\": Input/output error";
+
+    const CliResult applied =
+        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=1", {"apply", preset, photo});
+    EXPECT_EQ(applied.status, 1);
+    EXPECT_EQ(applied.err, ErrorLine("Unable to write file \"" + photo + failed));
+    EXPECT_EQ(ReadBytes(photo), photoBytes);
+
+    const CliResult written =
+        RunCliWithFault("fsync:error=EIO:when=1", {"write", saved}, R"({"Profile": "New"})");
+    EXPECT_EQ(written.status, 2);
+    EXPECT_EQ(written.err, ErrorLine("Unable to write file \"" + saved + failed));
+    EXPECT_EQ(ReadBytes(saved), "0,nikon,profile,Old\n");
+    EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset, saved}));
+}
+
+// A file that is new takes a name nothing holds: a link planted at that name while the rename
+// is held up stays the link it was, and the file it points at keeps its bytes.
+TEST(CliApplySafety, LinkPlantedAtANewFilesNameJustBeforeItsRenameIsLeftAlone) {
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const std::string victim = scratch / "victim";
+    WriteBytes(victim, "not yours\n");
+    const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
+    struct Case {
+        std::string created;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {scratch / "new.nms", {"write", scratch / "new.nms"}},
+        {scratch / "DSC_5.xmp", {"apply", preset, raw}},
+    };
+    const std::string heldRenames =
+        "rename:delay_enter=3000000;renameat:delay_enter=3000000;renameat2:delay_enter=3000000";
+    for (const Case& c : cases) {
+        const std::string name = fs::path(c.created).filename().string();
+        auto run = std::async(std::launch::async, [&] {
+            return RunCliWithFault(heldRenames, c.args, R"({"Profile": "New"})");
+        });
+        ASSERT_TRUE(
+            AppearsWithin(scratch / ("." + name + ".quorvane.tmp"), std::chrono::seconds(20)));
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // its flush and last look done
+        fs::create_symlink(victim, c.created);
+
+        const CliResult result = run.get();
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_EQ(result.err, ErrorLine("\"" + c.created +
+                                        "\" was changed by another program while it was being "
+                                        "written; left as it is"))
+            << name;
+        EXPECT_TRUE(fs::is_symlink(c.created)) << name;
+        EXPECT_EQ(ReadBytes(victim), "not yours\n") << name;
+        EXPECT_FALSE(fs::exists(scratch / ("." + name + ".quorvane.tmp"))) << name;
+        fs::remove(c.created);
+    }
+}
+
 TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);

@@ -117,6 +117,46 @@ TEST(CliPhotoContent, SidecarOverTheLimitIsRefusedAndKeepsItsBytes) {
                                 "\": Its XMP is larger than 16 MiB\n");
 }
 
+// A photo is passed to its worker unread: there, as for a sidecar, metadata past its limit is
+// refused before the library sees it.
+TEST(CliPhotoContent, PhotoWithMetadataOverTheLimitIsRefusedAndKeepsItsBytes) {
+    struct Case {
+        unsigned char marker;
+        std::string signature;
+        std::size_t total;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {0xE1, std::string("http://ns.adobe.com/xmp/extension/\0", 35), std::size_t{16} << 20,
+         "Its XMP is larger than 16 MiB"},
+        {0xED, std::string("Photoshop 3.0\0", 14), std::size_t{4} << 20,
+         "Its IIM data is larger than 4 MiB"},
+    };
+    for (const Case& c : cases) {
+        const ScratchDir scratch;
+        const std::string landscape = ReadBytes(PhotoFixture("landscape.jpg"));
+        std::string segments;
+        constexpr std::size_t kData = 65000;
+        for (std::size_t done = 0; done <= c.total; done += kData) {
+            segments += std::string{'\xFF', static_cast<char>(c.marker),
+                                    static_cast<char>((kData + 2) >> 8),
+                                    static_cast<char>((kData + 2) & 0xFF)} +
+                        c.signature + std::string(kData - c.signature.size(), 'm');
+        }
+        const std::string photo = scratch / "DSC_0001.JPG";
+        const std::string bytes = landscape.substr(0, 2) + segments + landscape.substr(2);
+        WriteBytes(photo, bytes);
+        const std::string presetFile = CityPresetFile(scratch);
+
+        const CliResult result = RunCli({"apply", presetFile, photo});
+        EXPECT_EQ(result.status, 1) << c.reason;
+        EXPECT_EQ(result.err,
+                  "quorvane-cli: Unable to open file \"" + photo + "\": " + c.reason + "\n");
+        EXPECT_TRUE(ReadBytes(photo) == bytes) << c.reason;
+        EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, presetFile}));
+    }
+}
+
 TEST(CliPhotoContent, ImportOfAVideoIsRefusedWithTheReason) {
     const ScratchDir scratch;
     const std::string clip = scratch / "clip.mp4";

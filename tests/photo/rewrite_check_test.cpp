@@ -68,5 +68,34 @@ TEST(RewriteCheck, CatchesEveryChangeBesideThePresetsValues) {
     }
 }
 
+// A TIFF rewritten in place: a byte changed anywhere but the entries it meant to change, the
+// header's directory offset and the digest is caught before any value is read back.
+TEST(RewriteCheck, CatchesAnyOtherByteOfATiffChanged) {
+    const MetadataSession session;
+    const std::string before = ReadBytes(DataFile("photo/scan.tif"));
+    std::vector<UserText> cut;
+    const std::string after = WriteFieldsIntoPhoto(before, Preset(), "scan.tif", cut);
+    IntendedChanges intended;
+    intended.iim = {{2, 90, {"Lyon"}}, {2, 80, {"Ann", "Bob"}}, {2, 0, {}}};
+    const std::vector<std::uint16_t> changed{700, 33723};
+    ASSERT_EQ(CheckTiffRewrite(before, after, Preset(), intended, changed), "");
+    const struct {
+        const char* name;
+        std::size_t at;
+    } kBytes[] = {
+        {"a pixel", before.size() / 2},
+        {"the Make entry's text", before.find("Nikon")},
+        {"the byte order", 0},
+    };
+    for (const auto& change : kBytes) {
+        ASSERT_NE(change.at, std::string::npos) << change.name;
+        std::string wrong = after;
+        wrong[change.at] = static_cast<char>(wrong[change.at] ^ 1);
+        EXPECT_EQ(CheckTiffRewrite(before, wrong, Preset(), intended, changed),
+                  "its other entries or its image data would change")
+            << change.name;
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::photo
