@@ -123,8 +123,10 @@ TEST(CliApplySafety, PhotoReplacedWhileItsHeadIsReadIsLeftAsTheOtherProgramMadeI
 
 // A failed flush of the new file is that file's write error: the old bytes stay, the new file
 // goes, and nothing is said to be written.
+// apply's third flush is the photo's, after the undo journal's new folder and its part.
 TEST(CliApplySafety, FailedFlushOfTheNewFileLeavesTheOldBytes) {
     const ScratchDir scratch;
+    const StateHome state;
     const std::string preset = CityPresetFile(scratch);
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const std::string saved = scratch / "saved.nms";
@@ -133,7 +135,7 @@ TEST(CliApplySafety, FailedFlushOfTheNewFileLeavesTheOldBytes) {
     const std::string failed = "\": Input/output error";
 
     const CliResult applied =
-        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=1", {"apply", preset, photo});
+        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=3", {"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
     EXPECT_EQ(applied.err, ErrorLine("Unable to write file \"" + photo + failed));
     EXPECT_EQ(ReadBytes(photo), photoBytes);
