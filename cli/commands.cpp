@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "nms_writer.h"
 #include "photo_commands.h"
+#include "undo_command.h"
 #include "preset_io.h"
 #include "safe_file.h"
 #include "save_checks.h"
@@ -228,6 +229,7 @@ void AddCommands(CLI::App& app, Invocation& invocation) {
     AddForceFlag(card, invocation);
 
     AddPhotoCommands(app, invocation);
+    AddUndoCommand(app, invocation);
 }
 
 }  // namespace quorvane::cli

@@ -1,6 +1,6 @@
 #pragma once
 // The verbs of quorvane-cli: read, format, write, clean, check and card; import, export and
-// apply come from photo_commands.
+// apply come from photo_commands, undo from undo_command.
 
 #include <CLI/CLI.hpp>
 #include <string>
@@ -37,6 +37,8 @@ struct Invocation {
     bool sidecar = false;            // apply --sidecar
     bool dryRun = false;             // apply --dry-run
     bool keepTime = false;           // apply --keep-time
+    std::string runId;               // undo ID
+    bool list = false;               // undo --list
     Verb verb = nullptr;
 };
 

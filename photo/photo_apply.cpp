@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "apply_journal.h"
 #include "background_release.h"
 #include "camera_check.h"
 #include "file_closer.h"
@@ -59,6 +60,7 @@ struct PreparedPhoto {
     std::vector<FileChange> changes;
     std::vector<UserText> warnings;
     std::vector<FileChanges> description;  // dry run only
+    std::vector<JournalEntry> journal;     // what undo needs of each change
     UserText error;                        // set when the photo is left as it was
 };
 
@@ -180,6 +182,19 @@ void TakeOutcome(const std::string& photo, FileChange& change, WorkerOutcome out
     }
 }
 
+// What undo needs to give each of the photo's files its old bytes back, made here on the
+// preparing thread, off the staging path.
+void RecordForUndo(const std::string& photo, PreparedPhoto& prepared) {
+    try {
+        for (const FileChange& change : prepared.changes) {
+            prepared.journal.push_back(
+                RecordReplacement(photo, *change.file, change.after.contents()));
+        }
+    } catch (const PresetError& error) {
+        prepared.error = LeftAsItIs(photo, TextWithReason(error));
+    }
+}
+
 unsigned WorkerCount(const ApplyOptions& options) {
     if (options.workers != 0) {
         return options.workers;
@@ -226,7 +241,39 @@ class Workers {
     }
 
     // The next photo in order; nothing once `stopping` says so while it waits.
+    // The next photo in order, with its undo record made on a thread of its own, a few photos
+    // ahead; nothing once `stopping` says so while it waits.
     std::optional<PreparedPhoto> Next(const std::function<bool()>& stopping) {
+        while (recording_.size() < kRecordingAhead && rewritten_ < photos_.size()) {
+            std::optional<PreparedPhoto> prepared = NextRewritten(stopping);
+            if (!prepared) {
+                return std::nullopt;
+            }
+            recording_.push_back(std::async(
+                std::launch::async,
+                [this, &photo = photos_[rewritten_++], rewritten = std::move(*prepared)]() mutable {
+                    return Recorded(photo, std::move(rewritten));
+                }));
+        }
+        PreparedPhoto prepared = recording_.front().get();
+        recording_.pop_front();
+        return prepared;
+    }
+
+  private:
+    static constexpr std::size_t kRecordingAhead = 4;
+
+    PreparedPhoto Recorded(const std::string& photo, PreparedPhoto prepared) const {
+        if (!options_.dryRun && prepared.error.empty()) {
+            RecordForUndo(photo, prepared);
+        }
+        if (!prepared.error.empty()) {
+            prepared.changes.clear();  // unlocked, nothing staged
+        }
+        return prepared;
+    }
+
+    std::optional<PreparedPhoto> NextRewritten(const std::function<bool()>& stopping) {
         while (started_ < photos_.size() && running_.size() < ahead_) {
             Start(started_++);
         }
@@ -243,13 +290,9 @@ class Workers {
         }
         PreparedPhoto prepared = std::move(front.prepared);
         running_.pop_front();
-        if (!prepared.error.empty()) {
-            prepared.changes.clear();  // unlocked, nothing staged
-        }
         return prepared;
     }
 
-  private:
     struct Running {
         std::size_t index;
         PreparedPhoto prepared;
@@ -319,6 +362,9 @@ class Workers {
     std::vector<int> missing_;
     std::size_t started_ = 0;
     std::deque<Running> running_;
+    std::size_t rewritten_ = 0;
+    // Last, so that every record being made is waited for before the rest goes.
+    std::deque<std::future<PreparedPhoto>> recording_;
 };
 
 // Prepares photos through Workers on a thread of its own (each opened, locked and rewritten by
@@ -513,6 +559,9 @@ class Run {
             MakeRoom();
             StageFiles(staged, prepared.changes, true);
         }
+        if (staged.error.empty()) {
+            journal_.Add(std::move(prepared.journal));
+        }
         for (FileChange& change : prepared.changes) {
             release_.Release(std::move(change.after));
         }
@@ -525,8 +574,10 @@ class Run {
     // Commits what is staged and waits for every batch.
     void Finish() {
         FinishCommitting();
+        journal_.StageInto(*staging_);
         reporter_.Committed(stagingPhotos_, staging_->Commit());
         stagingPhotos_.clear();
+        FinishJournal();
     }
 
     // Drops what is being staged; a batch already committing is finished.
@@ -535,6 +586,7 @@ class Run {
         FinishCommitting();
         reporter_.RolledBack(stagingPhotos_);
         stagingPhotos_.clear();
+        FinishJournal();
     }
 
     ApplySummary& summary() { return reporter_.summary(); }
@@ -580,12 +632,14 @@ class Run {
     // Finishes the batch being committed and commits the one being staged, here and now.
     void MakeRoom() {
         FinishCommitting();
+        journal_.StageInto(*staging_);
         reporter_.Committed(stagingPhotos_, staging_->Commit());
         stagingPhotos_.clear();
     }
 
     void HandOver() {
         FinishCommitting();
+        journal_.StageInto(*staging_);
         committing_ = std::move(staging_);
         committingPhotos_ = std::move(stagingPhotos_);
         staging_ = std::make_unique<ReplacementBatch>();
@@ -606,7 +660,13 @@ class Run {
         committingPhotos_.clear();
     }
 
+    void FinishJournal() {
+        journal_.Finish(summary().written);
+        summary().undoId = journal_.id();
+    }
+
     Reporter reporter_;
+    ApplyJournal journal_;
     BackgroundRelease release_;
     std::size_t batchFiles_;
     bool keepTime_;

@@ -53,12 +53,14 @@ struct ApplySummary {
     std::size_t written = 0;  // photos whose new values are on the medium
     std::size_t failed = 0;   // photos that got a Message saying they were not written whole
     bool stopped = false;     // Stopping() ended the run before the last photo
+    std::string undoId;       // the run in the undo journal; empty when nothing was written
 };
 
 // Writes `record`'s non-empty values into each of `photos` as the companion's apply does. One
 // photo's failure, a crash or hang of the photo library on it included, is that photo's
-// Message, and the run goes on; it throws what a report call throws, and a PresetError when no
-// photo worker can be started.
+// Message, and the run goes on; it throws what a report call throws, a PresetError when no
+// photo worker can be started, and a JournalWriteError when what a batch replaces cannot be
+// recorded for undo: that batch's photos are left as they were.
 ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<std::string>& photos,
                                  const ApplyOptions& options, ApplyReport& report);
 

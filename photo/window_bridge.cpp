@@ -6,6 +6,7 @@
 #include "photo_apply.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
+#include "photo_undo.h"
 #include "transliteration.h"
 
 namespace quorvane::photo {
@@ -38,6 +39,18 @@ class ListenerReport final : public ApplyReport {
 
   private:
     ApplyListener& listener_;
+};
+
+class ListenerUndoReport final : public UndoReport {
+  public:
+    explicit ListenerUndoReport(UndoListener& listener) : listener_(listener) {}
+
+    void Message(const UserText& line) override { listener_.Message(line); }
+    void Done(std::size_t done, std::size_t total) override { listener_.Done(done, total); }
+    bool Stopping() override { return listener_.Stopping(); }
+
+  private:
+    UndoListener& listener_;
 };
 
 class Bridge final : public WindowBridge {
@@ -111,6 +124,24 @@ class Bridge final : public WindowBridge {
             outcome.written = summary.written;
             outcome.failed = summary.failed;
             outcome.stopped = summary.stopped;
+            outcome.undoId = summary.undoId;
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
+    UndoOutcome Undo(const std::string& undoId, UndoListener& listener) const noexcept override {
+        UndoOutcome outcome;
+        try {
+            ListenerUndoReport report(listener);
+            const UndoSummary summary = UndoApply(undoId, {}, report);
+            outcome.restored = summary.restored;
+            outcome.left = summary.left;
+            outcome.stopped = summary.stopped;
+            outcome.summary = UndoSummaryLines(summary, false);
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {

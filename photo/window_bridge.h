@@ -63,6 +63,28 @@ struct ApplyOutcome {
     std::size_t failed = 0;            // photos that were told not written
     bool stopped = false;              // Stopping() ended the run before the last photo
     std::optional<BridgeError> error;  // the run itself ended with this error
+    std::string undoId;                // the run in the undo journal; empty when none
+};
+
+// What a window's undo tells as it goes, called on the thread that runs WindowBridge::Undo.
+// None of them may throw.
+class UndoListener {
+  public:
+    virtual ~UndoListener() = default;
+    // A file left as it is, and why.
+    virtual void Message(const UserText& line) noexcept = 0;
+    // `done` of `total` photos are finished.
+    virtual void Done(std::size_t done, std::size_t total) noexcept = 0;
+    // Asked between photos; true stops the undo where every photo is whole.
+    virtual bool Stopping() noexcept = 0;
+};
+
+struct UndoOutcome {
+    std::size_t restored = 0;          // photos as they were before the apply
+    std::size_t left = 0;              // photos left as they are, each told
+    bool stopped = false;              // Stopping() ended it early
+    std::vector<UserText> summary;     // the lines the companion ends with
+    std::optional<BridgeError> error;  // the undo itself ended with this error
 };
 
 class WindowBridge {
@@ -83,6 +105,8 @@ class WindowBridge {
     virtual ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
                                const ApplyOptions& options,
                                ApplyListener& listener) const noexcept = 0;
+    // UndoApply(undoId) as `quorvane-cli undo ID` runs it; `listener` hears about each photo.
+    virtual UndoOutcome Undo(const std::string& undoId, UndoListener& listener) const noexcept = 0;
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.

@@ -15,6 +15,23 @@ void ReplacementBatch::Stage(std::unique_ptr<FileReplacement>&& file, NewContent
     bytes_ += static_cast<std::size_t>(contents.size);
 }
 
+void ReplacementBatch::StageRecord(std::unique_ptr<FileReplacement>&& file, NewContents contents) {
+    file->Stage(contents);
+    records_.push_back(std::move(file));
+}
+
+std::exception_ptr ReplacementBatch::InstallRecords() {
+    try {
+        for (const auto& record : records_) {
+            record->Install();
+            FlushFolderOf(record->folder(), record->path());
+        }
+    } catch (const PresetError&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 void ReplacementBatch::DropFrom(std::size_t count) {
     while (files_.size() > count) {
         files_.pop_back();
@@ -41,6 +58,16 @@ std::vector<ReplacementBatch::Result> ReplacementBatch::Commit() {
     // one round of writing, not one each; one sync of each filesystem, where it reaches the
     // medium, also spares each file its own journal commit and cache flush.
     std::vector<dev_t> synced;
+    std::exception_ptr recordError;
+    for (const auto& record : records_) {
+        try {
+            if (!record->FlushWithFilesystem(synced)) {
+                record->Flush();
+            }
+        } catch (const PresetError&) {
+            recordError = std::current_exception();
+        }
+    }
     for (std::size_t i = 0; i < files_.size(); ++i) {
         try {
             if (!files_[i]->FlushWithFilesystem(synced)) {
@@ -50,8 +77,15 @@ std::vector<ReplacementBatch::Result> ReplacementBatch::Commit() {
             results[i].error = std::current_exception();
         }
     }
+    if (!recordError) {
+        recordError = InstallRecords();
+    }
+    records_.clear();
     std::map<std::string, std::vector<std::size_t>> renamedInto;
     for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (recordError && !results[i].error) {
+            results[i].error = recordError;
+        }
         if (results[i].error) {
             continue;
         }

@@ -47,6 +47,12 @@ class ReplacementBatch {
     // and the rest of the batch stays.
     void Stage(std::unique_ptr<FileReplacement>&& file, NewContents contents);
 
+    // Stages `contents` as a record of what the batch replaces (an undo journal), which is on
+    // the medium before any other file of the batch is renamed: flushed by the same barrier,
+    // then renamed and its folder flushed first. When that fails, no other file is renamed,
+    // and each one's Result is that error. Throws as Stage does.
+    void StageRecord(std::unique_ptr<FileReplacement>&& file, NewContents contents);
+
     // How many files are staged, and how many bytes their new contents hold.
     std::size_t size() const { return files_.size(); }
     std::size_t stagedBytes() const { return bytes_; }
@@ -54,7 +60,10 @@ class ReplacementBatch {
     // Drops the files staged after the first `count`: their new files are removed and their
     // targets untouched. RollBack() drops them all.
     void DropFrom(std::size_t count);
-    void RollBack() { DropFrom(0); }
+    void RollBack() {
+        DropFrom(0);
+        records_.clear();
+    }
     // Hands back the files staged after the first `count`, in staging order, with their new
     // files removed: still locked, to be staged again once the medium has room.
     std::vector<std::unique_ptr<FileReplacement>> TakeBackFrom(std::size_t count);
@@ -64,7 +73,11 @@ class ReplacementBatch {
     std::vector<Result> Commit();
 
   private:
+    // Installs the records; the error that keeps the other files from being renamed, if any.
+    std::exception_ptr InstallRecords();
+
     std::vector<std::unique_ptr<FileReplacement>> files_;
+    std::vector<std::unique_ptr<FileReplacement>> records_;
     std::vector<std::size_t> sizes_;  // each staged file's new bytes
     std::size_t bytes_ = 0;
 };

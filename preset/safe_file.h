@@ -79,6 +79,12 @@ class FileReplacement {
 
     bool Exists() const { return fd_ >= 0; }
 
+    // The locked file, open for reading (-1 when it does not exist), for a caller that reads it
+    // once more without a copy, such as to record what its replacement changes.
+    int descriptor() const { return inPlace_ ? -1 : fd_; }
+    // Where the links end: the name that is replaced.
+    const std::string& target() const { return target_; }
+
     // True when `fd` is open on the very file this replacement opened and locked, so that what
     // is read through it is what the lock holds.
     bool Holds(int fd) const;

@@ -23,6 +23,7 @@
 namespace {
 
 using quorvane::photo::ApplyOutcome;
+using quorvane::photo::UndoOutcome;
 
 // Photos whose lines the summary shows; the rest are counted, and all are in its details.
 constexpr qsizetype kListedPhotos = 10;
@@ -193,7 +194,77 @@ QString ResultText(const QStringList& paths, const std::vector<PhotoResult>& res
     return parts.join("\n\n");
 }
 
-void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<PhotoResult>& results,
+// The undo's report as the worker thread gives it, handed over to the window's thread.
+class QueuedUndoListener final : public quorvane::photo::UndoListener {
+  public:
+    QueuedUndoListener(QProgressDialog& progress, QStringList& lines,
+                       const std::atomic<bool>& stopping)
+        : progress_(progress), lines_(lines), stopping_(stopping) {}
+
+    void Message(const quorvane::UserText& line) noexcept override {
+        QMetaObject::invokeMethod(
+            &progress_, [this, line] { lines_ << Translated(line); }, Qt::QueuedConnection);
+    }
+    void Done(std::size_t done, std::size_t) noexcept override {
+        QMetaObject::invokeMethod(
+            &progress_, [this, done] { progress_.setValue(static_cast<int>(done)); },
+            Qt::QueuedConnection);
+    }
+    bool Stopping() noexcept override { return stopping_.load(); }
+
+  private:
+    QProgressDialog& progress_;
+    QStringList& lines_;
+    const std::atomic<bool>& stopping_;
+};
+
+// Takes the run back behind the same progress box, then says how many photos are as they were
+// and why any other is not.
+void UndoPhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
+                const std::string& undoId, qsizetype total) {
+    std::atomic<bool> stopping{false};
+    PhotosProgress progress(window, total, stopping);
+    progress.setLabelText(CountedText("PhotoWriting", "Taking the preset back out of %n photos.",
+                                      "Taking the preset back out of %n photo.", total));
+    QStringList lines;
+    QueuedUndoListener listener(progress, lines, stopping);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    progress.open();
+    QEventLoop loop;
+    UndoOutcome outcome;
+    std::jthread worker([&] {
+        outcome = bridge.Undo(undoId, listener);
+        QMetaObject::invokeMethod(
+            &progress, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    progress.hide();
+    QStringList text;
+    for (const quorvane::UserText& line : outcome.summary) {
+        text << Translated(line);
+    }
+    if (outcome.stopped) {
+        text << QCoreApplication::translate(
+            "PhotoWriting",
+            "Taking back was cancelled; the photos not yet done keep the preset, and "
+            "quorvane-cli undo takes them back.");
+    }
+    if (outcome.error) {
+        text << Translated(quorvane::TextWithReason(outcome.error->text, outcome.error->reason));
+    }
+    const bool fine = outcome.left == 0 && !outcome.stopped && !outcome.error;
+    QMessageBox box(fine ? QMessageBox::Information : QMessageBox::Warning, window->windowTitle(),
+                    text.join(u'\n'), QMessageBox::Ok, window);
+    box.setObjectName("UndoSummary");
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(lines.join(u'\n'));
+    box.exec();
+}
+
+void ShowSummary(QWidget* window, const quorvane::photo::WindowBridge& bridge,
+                 const QStringList& paths, const std::vector<PhotoResult>& results,
                  const ApplyOutcome& outcome) {
     qsizetype written = 0;
     bool allWritten = true;
@@ -219,7 +290,19 @@ void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<Ph
     if (everything != box.informativeText()) {
         box.setDetailedText(everything);
     }
+    QPushButton* undo = nullptr;
+    if (written > 0 && !outcome.undoId.empty()) {
+        //: Takes the photos just written back to what they were.
+        undo = box.addButton(QCoreApplication::translate("PhotoWriting", "Undo"),
+                             QMessageBox::ActionRole);
+        undo->setObjectName("UndoButton");
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
     box.exec();
+    if (undo != nullptr && box.clickedButton() == undo) {
+        UndoPhotos(window, bridge, outcome.undoId, written);
+    }
 }
 
 }  // namespace
@@ -266,5 +349,5 @@ void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
         return;
     }
     interruption.reset();
-    ShowSummary(window, paths, results, outcome);
+    ShowSummary(window, bridge, paths, results, outcome);
 }

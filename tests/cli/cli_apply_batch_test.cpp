@@ -108,6 +108,9 @@ std::size_t ExpectFlushesBeforeRenamesAndReports(const std::vector<std::string>&
             renamesCovered[path] = renamedFolders.size();
         } else if (std::regex_match(line, m, kRename)) {
             EXPECT_TRUE(flushedFiles.count(m[1])) << "renamed before its flush: " << m[1];
+            if (m[2].str().find("/quorvane/undo/") != std::string::npos) {
+                continue;  // a part of the undo journal, no photo
+            }
             renamedFolders.push_back(FolderOf(m[2]));
             ++renames;
         } else if (std::regex_match(line, m, kProgress)) {

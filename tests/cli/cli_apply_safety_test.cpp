@@ -123,8 +123,10 @@ TEST(CliApplySafety, PhotoReplacedWhileItsHeadIsReadIsLeftAsTheOtherProgramMadeI
 
 // A failed flush of the new file is that file's write error: the old bytes stay, the new file
 // goes, and nothing is said to be written.
+// apply's third flush is the photo's, after the undo journal's new folder and its part.
 TEST(CliApplySafety, FailedFlushOfTheNewFileLeavesTheOldBytes) {
     const ScratchDir scratch;
+    const StateHome state;
     const std::string preset = CityPresetFile(scratch);
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const std::string saved = scratch / "saved.nms";
@@ -133,7 +135,7 @@ TEST(CliApplySafety, FailedFlushOfTheNewFileLeavesTheOldBytes) {
     const std::string failed = "\": Input/output error";
 
     const CliResult applied =
-        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=1", {"apply", preset, photo});
+        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=3", {"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
     EXPECT_EQ(applied.err, ErrorLine("Unable to write file \"" + photo + failed));
     EXPECT_EQ(ReadBytes(photo), photoBytes);
@@ -319,10 +321,13 @@ TEST(CliApplySafety, HardLinkIsReplacedAndItsOtherNamesAreSaidToKeepTheOldBytes)
     EXPECT_EQ(ParsePresetText(ReadBytes(kept)).Get(PresetField::City), "Lyon");
 }
 
-// The second flush is the folder's, after the rename: the new bytes are in place by then.
-// (apply flushes its file on its own once the filesystem's sync has failed.)
+// The folder's flush comes after the rename: the new bytes are in place by then. apply flushes
+// the undo journal's new folder, its part, the photo, the part's folder, then the photo's
+// folder, each on its own once the filesystem's sync has failed; a save flushes its file, then
+// its folder.
 TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
     const ScratchDir scratch;
+    const StateHome state;
     const std::string preset = CityPresetFile(scratch);
     const std::string photo = CopyPhoto(scratch, "landscape.jpg", "photo.jpg");
     const auto flushFailed = [](const std::string& path) {
@@ -332,7 +337,7 @@ TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
     };
 
     const CliResult applied =
-        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=2", {"apply", preset, photo});
+        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=5", {"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
     EXPECT_EQ(applied.err, flushFailed(photo));
     EXPECT_EQ(CityOf(photo), "Lyon");
@@ -350,6 +355,7 @@ TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
 // error there is that photo's, which is left as it was, while the next one is written.
 TEST(CliApplySafety, WriteErrorFoundAfterTheFilesystemSyncLeavesThatPhotoWhole) {
     const ScratchDir scratch;
+    const StateHome state;
     if (!SyncsWholeFilesystem(scratch.path().string())) {
         GTEST_SKIP() << "the scratch folder's filesystem is flushed file by file";
     }
@@ -358,9 +364,10 @@ TEST(CliApplySafety, WriteErrorFoundAfterTheFilesystemSyncLeavesThatPhotoWhole) 
     const std::string second = CopyPhoto(scratch, "landscape.jpg", "b.jpg");
     const std::string oldBytes = ReadBytes(first);
 
-    // Calls 1 and 2 start each new file's write-back as it is staged; 3 waits for the first's.
+    // Calls 1 and 2 start each new file's write-back as it is staged, 3 the undo journal's; 4
+    // waits for the journal's, 5 for the first photo's.
     const CliResult result =
-        RunCliWithFault("sync_file_range:error=EIO:when=3", {"apply", preset, first, second});
+        RunCliWithFault("sync_file_range:error=EIO:when=5", {"apply", preset, first, second});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, ErrorLine("Unable to write file \"" + first + "\": Input/output error"));
     EXPECT_EQ(ReadBytes(first), oldBytes);
@@ -478,15 +485,18 @@ TEST(CliApplySafety, RawFileWhoseSecondSidecarCannotBeStagedKeepsBoth) {
 }
 
 // Both sidecars share one folder, so its failed flush leaves neither known to be on the medium.
+// The flushes: the undo journal's new folder, its part, the two sidecars, the part's folder,
+// then the sidecars' folder.
 TEST(CliApplySafety, RawFileWhoseSidecarsFolderFlushFailsIsNotSaidUpdated) {
     const ScratchDir scratch;
+    const StateHome state;
     const std::string preset = CityPresetFile(scratch);
     const std::string raw = CopyPhoto(scratch, "scan.tif", "DSC_5.NEF");
     const std::string plain = CopyPhoto(scratch, "template.xmp", "DSC_5.xmp");
     const std::string named = CopyPhoto(scratch, "template.xmp", "DSC_5.NEF.xmp");
 
     const CliResult result =
-        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=3", {"apply", preset, raw});
+        RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=6", {"apply", preset, raw});
     EXPECT_EQ(result.status, 1);
     const std::string flushFailed =
         "\" was written, but its folder could not be flushed to the medium: Input/output error";

@@ -37,6 +37,24 @@ inline std::string ErrorLine(const std::string& text) {
     return "quorvane-cli: " + text + "\n";
 }
 
+// XDG_STATE_HOME pointed at a scratch folder of its own for the programs a test runs, its undo
+// journal's folder made beforehand, so that the flushes of a run are the same every time.
+class StateHome {
+  public:
+    StateHome() : undo_((folder_ / "quorvane/undo")) {
+        fs::create_directories(undo_);
+        ::setenv("XDG_STATE_HOME", folder_.path().c_str(), 1);
+    }
+    ~StateHome() { ::unsetenv("XDG_STATE_HOME"); }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+    const std::string& undo() const { return undo_; }
+
+  private:
+    ScratchDir folder_;
+    std::string undo_;
+};
+
 struct CliResult {
     int status = -1;  // exit status, or 128 + signal number
     std::string out;
@@ -183,9 +201,15 @@ class CliCopy {
 
 // Runs `program` with `args` as nobody (uid and gid 65534, no other groups); needs root.
 inline CliResult RunAsNobody(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<std::string> dropped{"--reuid=65534", "--regid=65534", "--clear-groups", program};
+    // Its undo journal goes to a state folder of its own.
+    const ScratchDir state;
+    if (::chown(state.path().c_str(), 65534, 65534) != 0) {
+        throw std::runtime_error("cannot give the state folder to nobody");
+    }
+    std::vector<std::string> dropped{"XDG_STATE_HOME=" + state.path().string(), "setpriv",
+                                     "--reuid=65534", "--regid=65534", "--clear-groups", program};
     dropped.insert(dropped.end(), args.begin(), args.end());
-    return RunProgram("setpriv", dropped);
+    return RunProgram("env", dropped);
 }
 
 // Lists the scratch folder's files, so a test sees that no new file was left behind.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -124,6 +125,7 @@ class PhotoWritingTest : public QObject {
     void droppedPhotosGetWhatApplyGives();
     void captionQuestionComesBeforeWriting();
     void rawFileGetsItsSidecar();
+    void undoTakesTheRunBackAndNamesWhatChangedSince();
     void photoThatCannotBeReadIsNamedInTheSummary();
     void cancelledRunLeavesEveryPhotoWhole();
     void keepTimeIsOfferedAndRemembered();
@@ -168,7 +170,8 @@ void PhotoWritingTest::droppedPhotosGetWhatApplyGives() {
     QVERIFY(DropFiles(*form, paths));
     QCOMPARE(script.names(), modals);
     QCOMPARE(script.seen()[1].text, summary);
-    QCOMPARE(look.buttons, QStringList{"OK"});
+    QCOMPARE(look.buttons, (QStringList{"OK", "Undo"}));
+    QCOMPARE(look.escape, QString("OK"));
     QCOMPARE(look.icon, int(QMessageBox::Information));
     QVERIFY(form->ReadAllFields() == fields);
     const QHash<QString, QJsonObject> tags = ReadByExifTool(paths);
@@ -221,6 +224,47 @@ void PhotoWritingTest::rawFileGetsItsSidecar() {
     QCOMPARE(ReadFile(sidecar), expected);
     QVERIFY(HoldsPreset(ReadByExifTool({sidecar})[sidecar], true));
     QCOMPARE(FilesIn(folder.path()), (QStringList{"DSC_0002.NEF", "DSC_0002.xmp"}));
+}
+
+// Undo in the summary: the photos and the raw file's sidecar are as before the drop, byte for
+// byte; a photo changed after the writing is left and named.
+void PhotoWritingTest::undoTakesTheRunBackAndNamesWhatChangedSince() {
+    QTemporaryDir folder;
+    QStringList paths = CopiesOf(folder.path(), PhotoFixture("landscape.jpg"), 3);
+    paths << CopyOf(folder.path(), PhotoFixture("digest.tif"), "DSC_0009.NEF");
+    QList<QByteArray> before;
+    for (const QString& path : paths) {
+        before << ReadFile(path);
+    }
+    auto form = ShowForm();
+    form->FillAllFields(Preset());
+    const QByteArray changed = ReadFile(paths[0]) + "changed since";
+    QString undoText;
+    QString undoDetails;
+    ModalScript script;
+    script.Leave("PhotosProgress")
+        .Then(PressButton("Write"))
+        .Then([&](QWidget* modal) {
+            QVERIFY(WriteFile(paths[2], changed));
+            PressButton("Undo")(modal);
+        })
+        .Then([&](QWidget* modal) {
+            undoText = qobject_cast<QMessageBox*>(modal)->text();
+            undoDetails = qobject_cast<QMessageBox*>(modal)->informativeText();
+            Press(QMessageBox::Ok)(modal);
+        });
+    QVERIFY(DropFiles(*form, paths));
+    QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary", "UndoSummary"}));
+    QCOMPARE(undoText, QString("3 photos are as they were before that apply\n"
+                               "1 photo was left as it is, named above"));
+    QVERIFY2(undoDetails.startsWith(QString("\"%1\" is no longer what that apply wrote")
+                                        .arg(QFileInfo(paths[2]).canonicalFilePath())),
+             qPrintable(undoDetails));
+    QCOMPARE(ReadFile(paths[0]), before[0]);
+    QCOMPARE(ReadFile(paths[1]), before[1]);
+    QCOMPARE(ReadFile(paths[2]), changed);
+    QCOMPARE(ReadFile(paths[3]), before[3]);
+    QCOMPARE(FilesIn(folder.path()).size(), 4);
 }
 
 void PhotoWritingTest::photoThatCannotBeReadIsNamedInTheSummary() {
