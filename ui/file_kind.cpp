@@ -34,17 +34,10 @@ QString ForeignPresetNamePatterns() {
 }
 
 bool IsForeignPresetFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray head = file.read(static_cast<qint64>(quorvane::kForeignHeadSize));
-    return quorvane::ForeignFormatOfHead(
-               std::string_view(head.constData(), static_cast<std::size_t>(head.size())))
-        .has_value();
+    // Read as a photo's head is, so a FIFO in the file's place cannot block the window.
+    const std::optional<std::string> head =
+        quorvane::ReadRegularFileHead(ToBytes(path), quorvane::kForeignHeadSize);
+    return head && quorvane::ForeignFormatOfHead(*head).has_value();
 }
 
 bool HasPresetName(const QString& path) {
