@@ -35,6 +35,7 @@ struct Invocation {
     bool sidecar = false;            // apply --sidecar
     bool dryRun = false;             // apply --dry-run
     bool keepTime = false;           // apply --keep-time
+    bool keepExisting = false;       // apply --keep-existing
     Verb verb = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "photo_apply.h"
+#include "photo_folders.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "transliteration.h"
@@ -82,6 +83,19 @@ class Bridge final : public WindowBridge {
             outcome.written = summary.written;
             outcome.failed = summary.failed;
             outcome.stopped = summary.stopped;
+            outcome.summaryLine = SummaryLine(summary, photos.size(), options.dryRun);
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
+    PhotosOutcome PhotosIn(const std::vector<std::string>& given) const noexcept override {
+        PhotosOutcome outcome;
+        try {
+            outcome.photos = photo::PhotosIn(given);
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {
@@ -96,7 +110,7 @@ class Bridge final : public WindowBridge {
 
 // The library's one exported symbol; everything else in it stays hidden.
 extern "C" __attribute__((visibility("default"))) quorvane::photo::WindowBridge*
-quorvane_photo_window_bridge_v4() {
+quorvane_photo_window_bridge_v5() {
     static quorvane::photo::Bridge bridge;
     return &bridge;
 }

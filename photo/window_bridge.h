@@ -48,8 +48,14 @@ struct CleanOutcome {
 struct ApplyOutcome {
     std::size_t written = 0;           // photos whose new values are on the medium
     std::size_t failed = 0;            // photos that were told not written
+    UserText summaryLine;              // SummaryLine of the run, as the companion ends it
     bool stopped = false;              // Stopping() ended the run before the last photo
     std::optional<BridgeError> error;  // the run itself ended with this error
+};
+
+struct PhotosOutcome {
+    std::vector<std::string> photos;   // valid when `error` is empty
+    std::optional<BridgeError> error;  // a folder that cannot be listed
 };
 
 class WindowBridge {
@@ -67,10 +73,12 @@ class WindowBridge {
     virtual ApplyOutcome Apply(const PresetRecord& record, const std::vector<std::string>& photos,
                                const ApplyOptions& options,
                                ApplyListener& listener) const noexcept = 0;
+    // PhotosIn(given): the photos `quorvane-cli apply` takes for files and folders given.
+    virtual PhotosOutcome PhotosIn(const std::vector<std::string>& given) const noexcept = 0;
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.
-inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v4";
+inline constexpr const char* kWindowBridgeEntry = "quorvane_photo_window_bridge_v5";
 using WindowBridgeEntry = WindowBridge* (*)();
 
 }  // namespace quorvane::photo

@@ -325,6 +325,11 @@ int OpenTarget(const std::string& name, bool inPlace) {
 
 }  // namespace
 
+bool IsNewFileName(std::string_view name) {
+    return name.size() > kNewFileSuffix.size() + 1 && name.front() == '.' &&
+           name.ends_with(kNewFileSuffix);
+}
+
 MediumFullError::MediumFullError(const std::string& path, UserText reason)
     : FileWriteError(path, std::move(reason)) {}
 

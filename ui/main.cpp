@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
@@ -669,10 +671,15 @@ void TForm1::TakeDrop(const QList<QUrl>& urls) {
     }
 }
 
-void TForm1::TakePhotos(const QStringList& paths) {
-    if (paths.size() > 1) {
+void TForm1::TakePhotos(const QStringList& given) {
+    const std::optional<QStringList> found = PhotosInFolders(given);
+    if (!found) {
+        return;
+    }
+    const QStringList& paths = *found;
+    if (paths.size() > 1 || paths != given) {
         if (const PhotosAnswer answer = AskToWritePhotos(this, paths); answer.write) {
-            WritePresetIntoPhotos(paths, answer.keepTime);
+            WritePresetIntoPhotos(paths, answer.keepTime, answer.keepExisting);
         }
         return;
     }
@@ -690,12 +697,27 @@ void TForm1::TakePhotos(const QStringList& paths) {
 
 // The checks the saves run come first; the fields are read once, so what was checked is what
 // is written.
-void TForm1::WritePresetIntoPhotos(const QStringList& paths, bool keepTime) {
+void TForm1::WritePresetIntoPhotos(const QStringList& paths, bool keepTime, bool keepExisting) {
     const quorvane::PresetRecord record = ReadAllFields();
     if (ProfileNameMissing() || !CaptionMayBeSaved(this, record)) {
         return;
     }
-    WritePhotos(this, photos_.Bridge(), record, paths, keepTime);
+    WritePhotos(this, photos_.Bridge(), record, paths, keepTime, keepExisting);
+}
+
+// Folders dropped stand for the photos in them, found by the photo layer as apply finds them;
+// nothing when they hold none (said so). A folder that cannot be listed throws.
+std::optional<QStringList> TForm1::PhotosInFolders(const QStringList& given) {
+    if (std::none_of(given.begin(), given.end(),
+                     [](const QString& path) { return QFileInfo(path).isDir(); })) {
+        return given;
+    }
+    QStringList photos = photos_.PhotosIn(given);
+    if (photos.isEmpty()) {
+        SayNoPhotosFound(this);
+        return std::nullopt;
+    }
+    return photos;
 }
 
 void TForm1::btnSaveToCardClick() {

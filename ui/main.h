@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "file_dialog.h"
@@ -109,8 +110,9 @@ class TForm1 : public QWidget {
     void RunCommand(void (TForm1::*command)());
     void RunOrQuit(const std::function<void()>& command);
     void TakePhotos(const QStringList& paths);
+    std::optional<QStringList> PhotosInFolders(const QStringList& given);
     QList<QWidget*> ImportRacers() const;
-    void WritePresetIntoPhotos(const QStringList& paths, bool keepTime);
+    void WritePresetIntoPhotos(const QStringList& paths, bool keepTime, bool keepExisting = false);
     void CreateCameraCue();
     void CreateDialogs();
     void WatchFields();

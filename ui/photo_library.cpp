@@ -70,6 +70,20 @@ quorvane::PresetRecord PhotoLibrary::CleanToAscii(const quorvane::PresetRecord& 
     return std::move(outcome.record);
 }
 
+QStringList PhotoLibrary::PhotosIn(const QStringList& paths) {
+    std::vector<std::string> given;
+    for (const QString& path : paths) {
+        given.push_back(ToBytes(path));
+    }
+    const quorvane::photo::PhotosOutcome outcome = Bridge().PhotosIn(given);
+    ThrowIfFailed(outcome.error);
+    QStringList photos;
+    for (const std::string& photo : outcome.photos) {
+        photos << ToQString(photo);
+    }
+    return photos;
+}
+
 std::optional<quorvane::PresetRecord> PhotoLibrary::ImportPhoto(
     const QString& path, const std::function<bool()>& wanted) {
     const quorvane::photo::WindowBridge& bridge = Bridge();

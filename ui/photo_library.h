@@ -38,6 +38,11 @@ class PhotoLibrary {
     // ImportPhoto does.
     quorvane::PresetRecord CleanToAscii(const quorvane::PresetRecord& record);
 
+    // `paths` with each folder replaced by the photos in it and its subfolders, as
+    // `quorvane-cli apply` finds them. Loads the library; throws as ImportPhoto does, also for a
+    // folder that cannot be listed.
+    QStringList PhotosIn(const QStringList& paths);
+
     // The photo layer's entry, whose calls may be made on any thread; loads the library, on the
     // calling thread. Throws a PresetError when it cannot be loaded.
     quorvane::photo::WindowBridge& Bridge();

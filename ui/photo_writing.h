@@ -17,8 +17,10 @@ class WindowBridge;
 // photos done and the window goes on handling its events. Cancel there stops the run at the
 // edge of the batch being written: the photos not yet done stay as they were. Then the box
 // "PhotosSummary" says how many were written, and each one that was not with its reason.
-// With `keepTime`, every photo keeps its modification time.
+// With `keepTime`, every photo keeps its modification time; with `keepExisting`, every value a
+// photo already holds. The summary ends with the line the companion ends the run with.
 // SIGTERM, SIGINT or SIGHUP meanwhile stop the run as Cancel does; then, instead of the summary,
 // the signal is raised again under the handling it had before (by default, the program ends).
 void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
-                 const quorvane::PresetRecord& record, const QStringList& paths, bool keepTime);
+                 const quorvane::PresetRecord& record, const QStringList& paths, bool keepTime,
+                 bool keepExisting);
