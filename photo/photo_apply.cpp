@@ -307,6 +307,7 @@ class Workers {
                               "\"%1\" is the same file as \"%2\", given before it; taken once"),
                  {UserText::Verbatim(photos_[index]),
                   UserText::Verbatim(photos_[firstNaming_[index]])}});
+            running.prepared.unchanged = true;  // written under its first name
             running_.push_back(std::move(running));
             return;
         }

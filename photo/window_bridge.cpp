@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "photo_apply.h"
+#include "held_values.h"
 #include "photo_folders.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
@@ -84,6 +85,24 @@ class Bridge final : public WindowBridge {
             outcome.failed = summary.failed;
             outcome.stopped = summary.stopped;
             outcome.summaryLine = SummaryLine(summary, photos.size(), options.dryRun);
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
+    HeldOutcome HeldValueLines(const PresetRecord& record, const std::vector<std::string>& photos,
+                               const std::function<bool()>& stopping) const noexcept override {
+        HeldOutcome outcome;
+        try {
+            const MetadataSession session;
+            const HeldValues held = CountHeldValues(record, photos, stopping);
+            outcome.stopped = held.stopped;
+            if (!held.stopped) {
+                outcome.lines = photo::HeldValueLines(held, photos.size());
+            }
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {

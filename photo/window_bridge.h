@@ -58,6 +58,12 @@ struct PhotosOutcome {
     std::optional<BridgeError> error;  // a folder that cannot be listed
 };
 
+struct HeldOutcome {
+    std::vector<UserText> lines;       // HeldValueLines; valid when `error` is empty
+    bool stopped = false;              // `stopping` ended the count: no lines
+    std::optional<BridgeError> error;  // no photo worker could be started
+};
+
 class WindowBridge {
   public:
     virtual ~WindowBridge() = default;
@@ -75,6 +81,11 @@ class WindowBridge {
                                ApplyListener& listener) const noexcept = 0;
     // PhotosIn(given): the photos `quorvane-cli apply` takes for files and folders given.
     virtual PhotosOutcome PhotosIn(const std::vector<std::string>& given) const noexcept = 0;
+    // CountHeldValues(record, photos, stopping) told as HeldValueLines, within a MetadataSession
+    // of its own; `stopping` is asked on the calling thread and must not throw.
+    virtual HeldOutcome HeldValueLines(const PresetRecord& record,
+                                       const std::vector<std::string>& photos,
+                                       const std::function<bool()>& stopping) const noexcept = 0;
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.

@@ -678,7 +678,16 @@ void TForm1::TakePhotos(const QStringList& given) {
     }
     const QStringList& paths = *found;
     if (paths.size() > 1 || paths != given) {
-        if (const PhotosAnswer answer = AskToWritePhotos(this, paths); answer.write) {
+        std::optional<QStringList> held;
+        {
+            const BusyWindow busy(*this, ImportRacers());
+            held = photos_.HeldValueLines(ReadAllFields(), paths,
+                                          [this, shown = isVisible()] { return isVisible() || !shown; });
+        }
+        if (!held) {
+            return;  // the window was closed meanwhile
+        }
+        if (const PhotosAnswer answer = AskToWritePhotos(this, paths, *held); answer.write) {
             WritePresetIntoPhotos(paths, answer.keepTime, answer.keepExisting);
         }
         return;

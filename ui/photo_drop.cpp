@@ -139,11 +139,13 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
     return box->clickedButton() == write ? PhotoAnswer::WritePreset : PhotoAnswer::Cancel;
 }
 
-PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths) {
+PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths,
+                              const QStringList& held) {
     const auto box = Question(window, "PhotosQuestion",
                               CountedText("PhotoDrop", "Write the preset into %n photos?",
                                           "Write the preset into %n photo?", paths.size()));
-    box->setInformativeText(NamesOf(paths));
+    box->setInformativeText(held.isEmpty() ? NamesOf(paths)
+                                           : NamesOf(paths) + "\n\n" + held.join(u'\n'));
     QPushButton* write =  //: Button: writes the preset into the photos.
         box->addButton(QCoreApplication::translate("PhotoDrop", "Write"), QMessageBox::AcceptRole);
     auto* keepTime = new QCheckBox(

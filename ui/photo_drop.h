@@ -36,7 +36,10 @@ struct PhotosAnswer {
 // (each photo keeps its modification time) and "KeepExistingBox" (each keeps the values it
 // already holds). Each box starts as the user last left it when they chose Write, and is
 // remembered from one run of the program to the next.
-PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths);
+// `held` says, before anything is written, how many of them hold values of their own the
+// preset would replace.
+PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths,
+                              const QStringList& held = {});
 
 // Whether photos keep their modification time: the check box's remembered state, which also
 // holds for a photo dropped alone.

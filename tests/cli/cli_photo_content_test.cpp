@@ -45,7 +45,7 @@ TEST(CliPhotoContent, VideoAndPdfRefusedRawHeifAndPngGetSidecarsAmongPhotos) {
                 scratch / "clip.MOV", scratch / "DSC_0001", scratch / "DSC_0003.NEF",
                 scratch / "notes.pdf", scratch / "DSC_0002.HIF", scratch / "scan.png", last});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: \"" + scratch / "clip.mp4" +
+    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: \"" + scratch / "clip.mp4" +
                               "\" is a video, not a photo\n"
                               "quorvane-cli: \"" +
                               scratch / "clip.MOV" +
@@ -85,7 +85,7 @@ TEST(CliPhotoContent, PhotoTheLibraryCannotReadIsLeftAsItIs) {
     EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City"), "Lyon");
     const CliResult imported = RunCli({"import", odd});
     EXPECT_EQ(imported.status, 2);
-    EXPECT_EQ(imported.err, "quorvane-cli: Unable to open file \"" + odd +
+    EXPECT_EQ(WithoutSummary(imported.err), "quorvane-cli: Unable to open file \"" + odd +
                                 "\": The memory contains data of an unknown image type\n");
 }
 
@@ -105,7 +105,7 @@ TEST(CliPhotoContent, SidecarOverTheLimitIsRefusedAndKeepsItsBytes) {
 
     const CliResult result = RunCli({"apply", presetFile, raw});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: Unable to open file \"" + sidecar +
+    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: Unable to open file \"" + sidecar +
                               "\": Its XMP is larger than 16 MiB\n");
     EXPECT_EQ(ReadBytes(sidecar), big);
     EXPECT_EQ(ReadBytes(raw), MadeNefLike());
@@ -113,7 +113,7 @@ TEST(CliPhotoContent, SidecarOverTheLimitIsRefusedAndKeepsItsBytes) {
 
     const CliResult imported = RunCli({"import", sidecar});
     EXPECT_EQ(imported.status, 2);
-    EXPECT_EQ(imported.err, "quorvane-cli: Unable to open file \"" + sidecar +
+    EXPECT_EQ(WithoutSummary(imported.err), "quorvane-cli: Unable to open file \"" + sidecar +
                                 "\": Its XMP is larger than 16 MiB\n");
 }
 
@@ -124,7 +124,7 @@ TEST(CliPhotoContent, ImportOfAVideoIsRefusedWithTheReason) {
     const CliResult result = RunCli({"import", clip, "-o", scratch / "clip.nms"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "quorvane-cli: \"" + clip + "\" is a video, not a photo\n");
+    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: \"" + clip + "\" is a video, not a photo\n");
     EXPECT_FALSE(fs::exists(scratch / "clip.nms"));
 }
 

@@ -80,7 +80,7 @@ TEST(CliPhotoIsolation, FailingPhotosAreNamedAndLeftWholeAndTheOthersWritten) {
 
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, expected);
+    EXPECT_EQ(WithoutSummary(result.err), expected);
     for (std::size_t i = 0; i < bad.size(); ++i) {
         EXPECT_EQ(ReadBytes(bad[i]), badBytes[i]) << bad[i];
     }
@@ -97,7 +97,7 @@ TEST(CliPhotoIsolation, ImportOfAPhotoThatCrashesTheLibraryNamesItAndSavesNothin
     const std::string output = scratch / "out.nms";
     const CliResult result = RunCli({"import", photo, "-o", output});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + photo +
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("Unable to open file \"" + photo +
                                     "\": the photo library failed on it (signal 6)"));
     EXPECT_FALSE(fs::exists(output));
 }
@@ -112,9 +112,9 @@ TEST(CliPhotoIsolation, LibraryMessagesBecomeThePhotosReason) {
         " (the photo library said: Directory IFD0 has an unexpected next pointer)";
     const CliResult applied = RunCli({"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
-    EXPECT_EQ(applied.err, LeftLine(photo, "the photo library failed on it (signal 6)" + said));
+    EXPECT_EQ(WithoutSummary(applied.err), LeftLine(photo, "the photo library failed on it (signal 6)" + said));
     const CliResult imported = RunCli({"import", photo, "-o", scratch / "out.nms"});
-    EXPECT_EQ(imported.err, ErrorLine("Unable to open file \"" + photo +
+    EXPECT_EQ(WithoutSummary(imported.err), ErrorLine("Unable to open file \"" + photo +
                                       "\": the photo library failed on it (signal 6)" + said));
 }
 
@@ -143,7 +143,7 @@ TEST(CliPhotoIsolation, InterruptionTakesBackTheBatchBeingStaged) {
         }
         EXPECT_EQ(result.status, 130) << marker;
         EXPECT_EQ(written % 256, 0u) << marker << ": " << written;
-        EXPECT_EQ(result.err, ErrorLine("Interrupted: " + std::to_string(written) +
+        EXPECT_EQ(WithoutSummary(result.err), ErrorLine("Interrupted: " + std::to_string(written) +
                                         " of 400 photos were done; the others are as they were"));
         EXPECT_EQ(FilesIn(scratch.path()).size(), args.size() - 1) << marker;
     }

@@ -3,6 +3,8 @@
 // are those `quorvane-cli import` gives, byte for byte once saved; a refused drop or open
 // changes nothing.
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QProcess>
@@ -100,6 +102,7 @@ class PhotoDropTest : public QObject {
     void droppedPhotoAsksWhatToDo();
     void droppedPhotoThatBreaksTheLibraryIsReportedAndTheFieldsKept();
     void severalPhotosAskBeforeWriting();
+    void droppedFolderAsksAboutThePhotosInItAndKeepsTheirValues();
     void writingRunsTheSaveChecksFirst_data();
     void writingRunsTheSaveChecksFirst();
     void anythingElseDroppedIsRefused_data();
@@ -285,6 +288,63 @@ void PhotoDropTest::severalPhotosAskBeforeWriting() {
     }
 }
 
+// A card's folder stands for the photos in it and below; the question says which of the
+// preset's fields they hold values of their own for, and "KeepExistingBox" keeps those values
+// (and is remembered). An empty folder changes nothing.
+void PhotoDropTest::droppedFolderAsksAboutThePhotosInItAndKeepsTheirValues() {
+    QTemporaryDir card;
+    QVERIFY(QDir(card.path()).mkpath("DCIM/100NCZ_6"));
+    QVERIFY(QDir(card.path()).mkpath("empty"));
+    const QString photos = card.filePath("DCIM/100NCZ_6");
+    const QString first = CopyOf(photos, PhotoFixture("landscape.jpg"), "DSC_1.JPG");
+    const QString second = CopyOf(photos, PhotoFixture("scan.tif"), "DSC_2.TIF");
+    QVERIFY(WriteFile(card.filePath("DCIM/notes.txt"), "not a photo\n"));
+    auto form = ShowForm();
+    PresetRecord preset;
+    preset.Set(PresetField::Profile, "Trip");
+    preset.Set(PresetField::City, "Lyon");
+    form->FillAllFields(preset);
+
+    QString shown;
+    bool keepShown = false;
+    ModalScript script;
+    script
+        .Then([&shown, &keepShown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            shown = box->informativeText();
+            auto* keep = box->findChild<QCheckBox*>("KeepExistingBox");
+            keepShown = keep != nullptr && keep->isVisibleTo(box);
+            if (keep != nullptr) {
+                keep->setChecked(true);
+            }
+            PressButton("Write")(modal);
+        })
+        .Leave("PhotosProgress")
+        .Then(Press(QMessageBox::Ok));
+    QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
+    QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
+    QCOMPARE(shown, QString("DSC_1.JPG\nDSC_2.TIF\n\n1 of 2 photos have their own value for City."));
+    QVERIFY(keepShown);
+    QVERIFY(ReadFile(first).contains("Gen\xc3\xa8ve"));  // its own city kept
+    QVERIFY(!ReadFile(first).contains("Lyon"));
+    QVERIFY(ReadFile(second).contains("Lyon"));  // it had none
+
+    ModalScript again;
+    bool keepRemembered = false;
+    again.Then([&keepRemembered](QWidget* modal) {
+        auto* keep = modal->findChild<QCheckBox*>("KeepExistingBox");
+        keepRemembered = keep != nullptr && keep->isChecked();
+        Press(QMessageBox::Cancel)(modal);
+    });
+    QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
+    QVERIFY(keepRemembered);
+
+    ModalScript empty;
+    empty.Then(Press(QMessageBox::Ok));
+    QVERIFY(DropFiles(*form, {card.filePath("empty")}));
+    QCOMPARE(empty.names(), QStringList{"NoPhotosNotice"});
+}
+
 // An empty profile name is refused as Save as refuses it, and a caption that would not read
 // back is asked about; either way no photo is touched.
 void PhotoDropTest::writingRunsTheSaveChecksFirst_data() {
@@ -340,8 +400,7 @@ void PhotoDropTest::writingRunsTheSaveChecksFirst() {
 
 void PhotoDropTest::anythingElseDroppedIsRefused_data() {
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("a folder") << QStringList{"folder"};
-    QTest::newRow("a folder named as a preset") << QStringList{"card.NMS"};
+    QTest::newRow("a folder and a text file") << QStringList{"folder", "notes.txt"};
     QTest::newRow("a text file") << QStringList{"notes.txt"};
     QTest::newRow("a photo and a text file") << QStringList{"DSC_1.JPG", "notes.txt"};
     QTest::newRow("two presets") << QStringList{"a.NMS", "b.NMS"};
