@@ -278,7 +278,12 @@ void PhotoDropTest::severalPhotosAskBeforeWriting() {
     QVERIFY(DropFiles(*form, photos));
     QCOMPARE(script.names(), QStringList{"PhotosQuestion"});
     QCOMPARE(script.seen()[0].text, QString("Write the preset into 7 photos?"));
-    QCOMPARE(names, QString("DSC_1.JPG\nDSC_2.JPG\nDSC_3.JPG\nDSC_4.JPG\nDSC_5.JPG\nand 2 more"));
+    // The photos' own values the preset would replace are counted before anything is written.
+    QCOMPARE(names, QString("DSC_1.JPG\nDSC_2.JPG\nDSC_3.JPG\nDSC_4.JPG\nDSC_5.JPG\nand 2 more\n\n"
+                            "7 of 7 photos have their own value for Headline.\n"
+                            "7 of 7 photos have their own value for City.\n"
+                            "7 of 7 photos have their own value for Byline.\n"
+                            "7 of 7 photos have their own value for Credit."));
     QCOMPARE(look.buttons, (QStringList{"Cancel", "Write"}));
     QCOMPARE(look.byDefault, QString("Cancel"));
     QCOMPARE(look.escape, QString("Cancel"));
@@ -305,8 +310,13 @@ void PhotoDropTest::droppedFolderAsksAboutThePhotosInItAndKeepsTheirValues() {
     preset.Set(PresetField::City, "Lyon");
     form->FillAllFields(preset);
 
+    // The choice is remembered: later tests start from none.
+    const struct Forget {
+        ~Forget() { ForgetSettings(); }
+    } forget;
     QString shown;
     bool keepShown = false;
+    {
     ModalScript script;
     script
         .Then([&shown, &keepShown](QWidget* modal) {
@@ -323,20 +333,23 @@ void PhotoDropTest::droppedFolderAsksAboutThePhotosInItAndKeepsTheirValues() {
         .Then(Press(QMessageBox::Ok));
     QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
     QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
+    }
     QCOMPARE(shown, QString("DSC_1.JPG\nDSC_2.TIF\n\n1 of 2 photos have their own value for City."));
     QVERIFY(keepShown);
     QVERIFY(ReadFile(first).contains("Gen\xc3\xa8ve"));  // its own city kept
     QVERIFY(!ReadFile(first).contains("Lyon"));
     QVERIFY(ReadFile(second).contains("Lyon"));  // it had none
 
-    ModalScript again;
     bool keepRemembered = false;
-    again.Then([&keepRemembered](QWidget* modal) {
-        auto* keep = modal->findChild<QCheckBox*>("KeepExistingBox");
-        keepRemembered = keep != nullptr && keep->isChecked();
-        Press(QMessageBox::Cancel)(modal);
-    });
-    QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
+    {
+        ModalScript again;
+        again.Then([&keepRemembered](QWidget* modal) {
+            auto* keep = modal->findChild<QCheckBox*>("KeepExistingBox");
+            keepRemembered = keep != nullptr && keep->isChecked();
+            Press(QMessageBox::Cancel)(modal);
+        });
+        QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
+    }
     QVERIFY(keepRemembered);
 
     ModalScript empty;
@@ -473,7 +486,8 @@ void PhotoDropTest::openAsksAboutAPhoto() {
         QCOMPARE(ReadFile(photo), bytes);
     } else if (answer == "Write the preset into it") {
         QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotoQuestion", "PhotosSummary"}));
-        QCOMPARE(script.seen()[2].text, QString("The preset was written into \"DSC_0001.JPG\"."));
+        QCOMPARE(script.seen()[2].text, QString("The preset was written into \"DSC_0001.JPG\".\n\n1 photo. Written in "
+                     "place: 1. Sidecar written: 0. Left as it was: 0."));
         QVERIFY(form->ReadAllFields() == Preset());
         QVERIFY(HoldsPreset(folder, photo));
     } else if (answer == "cut") {
@@ -510,7 +524,8 @@ void PhotoDropTest::openWritesIntoSeveralPhotos() {
 
     QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotosQuestion", "PhotosSummary"}));
     QCOMPARE(script.seen()[1].text, QString("Write the preset into 2 photos?"));
-    QCOMPARE(script.seen()[2].text, QString("The preset was written into 2 photos."));
+    QCOMPARE(script.seen()[2].text, QString("The preset was written into 2 photos.\n\n2 photos. Written in place: 2. "
+                     "Sidecars written: 0. Left as they were: 0."));
     QVERIFY(form->ReadAllFields() == Preset());
     for (const QString& photo : photos) {
         QVERIFY2(HoldsPreset(folder, photo), qPrintable(photo));
