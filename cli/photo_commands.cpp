@@ -172,8 +172,9 @@ void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
         app, "apply", "Write a preset's values into photos' XMP and IIM (raw files: sidecars)",
         invocation, &RunApply);
     apply->add_option("PRESET", invocation.file, "Preset file, - for standard input")->required();
-    apply->add_option("PHOTO", invocation.files,
-                      "Photos to write, or folders of them (searched with their subfolders)")
+    apply
+        ->add_option("PHOTO", invocation.files,
+                     "Photos to write, or folders of them (searched with their subfolders)")
         ->required();
     apply->add_flag("--sidecar", invocation.sidecar,
                     "Write every photo's values into its XMP sidecar, never the photo");

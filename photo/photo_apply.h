@@ -18,7 +18,7 @@ struct ApplyOptions {
     // A field a photo (or its sidecar) already holds a value for keeps it; only its empty ones
     // get the preset's.
     bool keepExisting = false;
-    unsigned workers = 0;   // worker processes rewriting photos at once; 0 for one per core
+    unsigned workers = 0;  // worker processes rewriting photos at once; 0 for one per core
 };
 
 // A value the dry run found would change, as the photo holds it (a caption's lines joined by

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "photo_apply.h"
 #include "held_values.h"
+#include "photo_apply.h"
 #include "photo_folders.h"
 #include "photo_import.h"
 #include "photo_metadata.h"

@@ -681,8 +681,9 @@ void TForm1::TakePhotos(const QStringList& given) {
         std::optional<QStringList> held;
         {
             const BusyWindow busy(*this, ImportRacers());
-            held = photos_.HeldValueLines(ReadAllFields(), paths,
-                                          [this, shown = isVisible()] { return isVisible() || !shown; });
+            held = photos_.HeldValueLines(ReadAllFields(), paths, [this, shown = isVisible()] {
+                return isVisible() || !shown;
+            });
         }
         if (!held) {
             return;  // the window was closed meanwhile

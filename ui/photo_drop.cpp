@@ -139,8 +139,7 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
     return box->clickedButton() == write ? PhotoAnswer::WritePreset : PhotoAnswer::Cancel;
 }
 
-PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths,
-                              const QStringList& held) {
+PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths, const QStringList& held) {
     const auto box = Question(window, "PhotosQuestion",
                               CountedText("PhotoDrop", "Write the preset into %n photos?",
                                           "Write the preset into %n photo?", paths.size()));

@@ -82,8 +82,8 @@ std::optional<QStringList> PhotoLibrary::HeldValueLines(const quorvane::PresetRe
     quorvane::photo::HeldOutcome outcome;
     RunWhileHandlingEvents(
         [&](std::stop_token stop) {
-            outcome = bridge.HeldValueLines(record, photos,
-                                            [stop] { return stop.stop_requested(); });
+            outcome =
+                bridge.HeldValueLines(record, photos, [stop] { return stop.stop_requested(); });
         },
         wanted);
     if (outcome.stopped || !wanted()) {

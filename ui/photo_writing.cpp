@@ -202,8 +202,7 @@ void ShowSummary(QWidget* window, const QStringList& paths, const std::vector<Ph
         allWritten = allWritten && result.written && result.lines.empty();
     }
     // A photo that already held what was asked is finished, but not written into.
-    const qsizetype written =
-        outcome.error ? finished : static_cast<qsizetype>(outcome.written);
+    const qsizetype written = outcome.error ? finished : static_cast<qsizetype>(outcome.written);
     QString text = CountText(paths, written, outcome.stopped);
     if (!outcome.summaryLine.empty()) {
         text += "\n\n" + Translated(outcome.summaryLine);

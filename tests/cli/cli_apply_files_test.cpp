@@ -122,8 +122,8 @@ TEST(CliApplyFiles, APhotoGivenByNameAndThroughALinkIsTakenOnce) {
     fs::create_symlink(photo, link);
     const CliResult result = RunCli({"apply", CityPresetFile(scratch), photo, link});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + link + "\" is the same file as \"" + photo +
-                                    "\", given before it; taken once"));
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + link + "\" is the same file as \"" +
+                                                    photo + "\", given before it; taken once"));
     EXPECT_TRUE(HasCity(photo));
     EXPECT_TRUE(fs::is_symlink(link));
 }

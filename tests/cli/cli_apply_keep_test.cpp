@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "cli_harness.h"
 #include "../made_photos.h"
+#include "cli_harness.h"
 #include "photo_harness.h"
 #include "photo_presets.h"
 
@@ -99,12 +99,13 @@ TEST(CliApplyKeep, DryRunShowsOnlyTheFieldsItWouldFill) {
     const std::string photo = CopyPhoto(scratch, "digest.jpg", "digest.jpg");
     EditWithExifTool(photo, {"-XMP-dc:Description=Own caption"});
     const std::string bytes = ReadBytes(photo);
-    const CliResult result = RunCli(
-        {"apply", "--keep-existing", "--dry-run", PresetFile(scratch, TripPreset()), photo});
+    const CliResult result =
+        RunCli({"apply", "--keep-existing", "--dry-run", PresetFile(scratch, TripPreset()), photo});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, photo + ": Country: \"\" -> \"France\"\n");
     EXPECT_EQ(LastLine(result.err),
-              "quorvane-cli: Dry run, 1 photo. Would be written in place: 1. Would get a sidecar: 0. Would be "
+              "quorvane-cli: Dry run, 1 photo. Would be written in place: 1. Would get a sidecar: "
+              "0. Would be "
               "left as it is: 0.");
     EXPECT_EQ(ReadBytes(photo), bytes);
 }
@@ -197,9 +198,8 @@ TEST(CliApplyRaw, APhotoWithUtf16XmpIsLeftAsItWasAndPointedToSidecars) {
     const std::string app1 = "http://ns.adobe.com/xap/1.0/" + std::string(1, '\0') + wide;
     const std::size_t length = app1.size() + 2;
     const std::string jpeg = ReadBytes(PhotoFixture("landscape.jpg"));
-    const std::string bytes = jpeg.substr(0, 2) + "\xFF\xE1" +
-                              static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) +
-                              app1 + jpeg.substr(2);
+    const std::string bytes = jpeg.substr(0, 2) + "\xFF\xE1" + static_cast<char>(length >> 8) +
+                              static_cast<char>(length & 0xFF) + app1 + jpeg.substr(2);
     const std::string photo = scratch / "wide.jpg";
     WriteBytes(photo, bytes);
 

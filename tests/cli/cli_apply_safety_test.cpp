@@ -64,9 +64,10 @@ TEST(CliApplySafety, ChangeByAnotherProgramDuringTheRunIsNeverOverwritten) {
 
     const CliResult result = run.get();
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + theirs +
-                                    "\" was changed by another program while it was being "
-                                    "written; left as it is"));
+    EXPECT_EQ(WithoutSummary(result.err),
+              ErrorLine("\"" + theirs +
+                        "\" was changed by another program while it was being "
+                        "written; left as it is"));
     EXPECT_EQ(ReadBytes(theirs), theirBytes);
     EXPECT_EQ(CityOf(next), "Lyon");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{theirs, next, preset}));
@@ -101,7 +102,8 @@ TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
             return all;
         }());
         EXPECT_NE(result.status, 124) << args[0] << " hung on the FIFO";
-        EXPECT_NE(WithoutSummary(result.err).find("Is a FIFO (named pipe), not a regular file"), std::string::npos)
+        EXPECT_NE(WithoutSummary(result.err).find("Is a FIFO (named pipe), not a regular file"),
+                  std::string::npos)
             << result.err;
     }
 }
@@ -118,7 +120,7 @@ TEST(CliApplySafety, MissingPhotoIsNamedWithTheSystemsReasonAndCreatesNothing) {
                                             : RunCli({"apply", preset, missing, photo});
             EXPECT_EQ(result.status, 1);
             EXPECT_EQ(WithoutSummary(result.err), ErrorLine("Unable to open file \"" + missing +
-                                            "\": No such file or directory"));
+                                                            "\": No such file or directory"));
         }
     }
     EXPECT_EQ(CityOf(photo), "Lyon");
@@ -134,8 +136,8 @@ TEST(CliApplySafety, PhotoGivenTwiceIsTakenOnce) {
     const std::string again = scratch.path().string() + "/./photo.jpg";
     const CliResult result = RunCli({"apply", preset, photo, again});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + again + "\" is the same file as \"" + photo +
-                                    "\", given before it; taken once"));
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + again + "\" is the same file as \"" +
+                                                    photo + "\", given before it; taken once"));
     EXPECT_EQ(CityOf(photo), "Lyon");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
 }
@@ -171,9 +173,10 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
     const std::string second = CopyPhoto(scratch, "landscape.jpg", "second.jpg");
     const CliResult starved = RunCliWithMemoryLimit(150 * 1024, {"apply", preset, large, second});
     EXPECT_EQ(starved.status, 1);
-    EXPECT_EQ(WithoutSummary(starved.err), ErrorLine("\"" + large +
-                                     "\": the photo library needed more memory than it may have "
-                                     "for one photo; left as it is"));
+    EXPECT_EQ(WithoutSummary(starved.err),
+              ErrorLine("\"" + large +
+                        "\": the photo library needed more memory than it may have "
+                        "for one photo; left as it is"));
     EXPECT_EQ(CityOf(second), "Lyon");
     EXPECT_EQ(fs::file_size(large), std::uintmax_t{200} << 20);
 }
@@ -249,7 +252,8 @@ TEST(CliApplySafety, WriteErrorFoundAfterTheFilesystemSyncLeavesThatPhotoWhole) 
     const CliResult result =
         RunCliWithFault("sync_file_range:error=EIO:when=3", {"apply", preset, first, second});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("Unable to write file \"" + first + "\": Input/output error"));
+    EXPECT_EQ(WithoutSummary(result.err),
+              ErrorLine("Unable to write file \"" + first + "\": Input/output error"));
     EXPECT_EQ(ReadBytes(first), oldBytes);
     EXPECT_EQ(CityOf(second), "Lyon");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{first, second, preset}));
@@ -283,8 +287,8 @@ TEST(CliApplySafety, RawFileWithBothSidecarsGetsBothUpdated) {
 
     const CliResult result = RunCli({"apply", preset, raw});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + raw + "\" has two sidecars, \"" + plain + "\" and \"" +
-                                    named + "\"; both were updated"));
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + raw + "\" has two sidecars, \"" + plain +
+                                                    "\" and \"" + named + "\"; both were updated"));
     for (const std::string& sidecar : {plain, named}) {
         const nlohmann::json tags = ReadTagsWithExifTool(sidecar);
         EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), "Lyon") << sidecar;
@@ -313,7 +317,8 @@ TEST(CliApplySafety, RawFileWhoseSecondSidecarCannotBeStagedKeepsBoth) {
 
     const CliResult result = RunCliWithFileSizeLimit(64, {"apply", preset, raw});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("Unable to write file \"" + named + "\": File too large"));
+    EXPECT_EQ(WithoutSummary(result.err),
+              ErrorLine("Unable to write file \"" + named + "\": File too large"));
     EXPECT_EQ(ReadBytes(plain), plainBytes);
     EXPECT_EQ(ReadBytes(named), large);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);

@@ -265,7 +265,8 @@ TEST(CliApply, ControlCharactersOfAPhotoReachTheTerminalEscaped) {
                             "B"});
     const CliResult imported = RunCli({"import", jpeg});
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_NE(WithoutSummary(imported.err).find(jpeg + ": City: 1 character the camera cannot edit: \"\\u009b\"\n"),
+    EXPECT_NE(WithoutSummary(imported.err)
+                  .find(jpeg + ": City: 1 character the camera cannot edit: \"\\u009b\"\n"),
               std::string::npos)
         << imported.err;
 
@@ -313,8 +314,9 @@ TEST(CliApply, PhotoInReadOnlyFolderIsLeftAndTheNextOneDone) {
                                "\" could not keep its owner or group; the new file belongs to "
                                "the user who wrote it\n";
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: Unable to open file \"" + locked + "\": Its folder \"" +
-                              (scratch / "locked") + "\" is read-only\n" + ownerWarning);
+    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: Unable to open file \"" + locked +
+                                              "\": Its folder \"" + (scratch / "locked") +
+                                              "\" is read-only\n" + ownerWarning);
     EXPECT_EQ(ReadBytes(locked), bytes);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(open), "XMP-photoshop:City"), "Lyon");
@@ -343,7 +345,8 @@ TEST(CliApply, PhotoThatOutgrowsAFullMediumIsLeftAndTheNextOneDone) {
 
     const CliResult result = RunCliWithFileSizeLimit(64, {"apply", presetFile, large, small});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: Unable to write file \"" + large + "\": File too large\n");
+    EXPECT_EQ(WithoutSummary(result.err),
+              "quorvane-cli: Unable to write file \"" + large + "\": File too large\n");
     EXPECT_EQ(ReadBytes(large), largeBytes);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(small), "XMP-photoshop:City"), "Lyon");

@@ -71,10 +71,10 @@ inline std::string WithoutSummary(const std::string& err) {
         return err;
     }
     const std::string text = line.substr(prefix.size());
-    const bool summary = text.compare(0, 9, "Dry run, ") == 0 ||
-                         (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
-                          text.find(" photo") != std::string::npos &&
-                          text.find("Left as ") != std::string::npos);
+    const bool summary =
+        text.compare(0, 9, "Dry run, ") == 0 ||
+        (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
+         text.find(" photo") != std::string::npos && text.find("Left as ") != std::string::npos);
     return summary ? err.substr(0, start) : err;
 }
 

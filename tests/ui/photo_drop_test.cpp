@@ -317,24 +317,25 @@ void PhotoDropTest::droppedFolderAsksAboutThePhotosInItAndKeepsTheirValues() {
     QString shown;
     bool keepShown = false;
     {
-    ModalScript script;
-    script
-        .Then([&shown, &keepShown](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            shown = box->informativeText();
-            auto* keep = box->findChild<QCheckBox*>("KeepExistingBox");
-            keepShown = keep != nullptr && keep->isVisibleTo(box);
-            if (keep != nullptr) {
-                keep->setChecked(true);
-            }
-            PressButton("Write")(modal);
-        })
-        .Leave("PhotosProgress")
-        .Then(Press(QMessageBox::Ok));
-    QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
-    QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
+        ModalScript script;
+        script
+            .Then([&shown, &keepShown](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                shown = box->informativeText();
+                auto* keep = box->findChild<QCheckBox*>("KeepExistingBox");
+                keepShown = keep != nullptr && keep->isVisibleTo(box);
+                if (keep != nullptr) {
+                    keep->setChecked(true);
+                }
+                PressButton("Write")(modal);
+            })
+            .Leave("PhotosProgress")
+            .Then(Press(QMessageBox::Ok));
+        QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
+        QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
     }
-    QCOMPARE(shown, QString("DSC_1.JPG\nDSC_2.TIF\n\n1 of 2 photos have their own value for City."));
+    QCOMPARE(shown,
+             QString("DSC_1.JPG\nDSC_2.TIF\n\n1 of 2 photos have their own value for City."));
     QVERIFY(keepShown);
     QVERIFY(ReadFile(first).contains("Gen\xc3\xa8ve"));  // its own city kept
     QVERIFY(!ReadFile(first).contains("Lyon"));
@@ -486,8 +487,9 @@ void PhotoDropTest::openAsksAboutAPhoto() {
         QCOMPARE(ReadFile(photo), bytes);
     } else if (answer == "Write the preset into it") {
         QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotoQuestion", "PhotosSummary"}));
-        QCOMPARE(script.seen()[2].text, QString("The preset was written into \"DSC_0001.JPG\".\n\n1 photo. Written in "
-                     "place: 1. Sidecar written: 0. Left as it was: 0."));
+        QCOMPARE(script.seen()[2].text,
+                 QString("The preset was written into \"DSC_0001.JPG\".\n\n1 photo. Written in "
+                         "place: 1. Sidecar written: 0. Left as it was: 0."));
         QVERIFY(form->ReadAllFields() == Preset());
         QVERIFY(HoldsPreset(folder, photo));
     } else if (answer == "cut") {
@@ -524,7 +526,8 @@ void PhotoDropTest::openWritesIntoSeveralPhotos() {
 
     QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotosQuestion", "PhotosSummary"}));
     QCOMPARE(script.seen()[1].text, QString("Write the preset into 2 photos?"));
-    QCOMPARE(script.seen()[2].text, QString("The preset was written into 2 photos.\n\n2 photos. Written in place: 2. "
+    QCOMPARE(script.seen()[2].text,
+             QString("The preset was written into 2 photos.\n\n2 photos. Written in place: 2. "
                      "Sidecars written: 0. Left as they were: 0."));
     QVERIFY(form->ReadAllFields() == Preset());
     for (const QString& photo : photos) {

@@ -217,7 +217,8 @@ void PhotoWritingTest::rawFileGetsItsSidecar() {
         .Then(Press(QMessageBox::Ok));
     QVERIFY(DropFiles(*form, {raw}));
     QCOMPARE(script.names(), (QStringList{"PhotoQuestion", "PhotosSummary"}));
-    QCOMPARE(script.seen()[1].text, QString("The preset was written into \"DSC_0002.NEF\".\n\n1 photo. Written in "
+    QCOMPARE(script.seen()[1].text,
+             QString("The preset was written into \"DSC_0002.NEF\".\n\n1 photo. Written in "
                      "place: 0. Sidecar written: 1. Left as it was: 0."));
     QCOMPARE(ReadFile(raw), before);
     const QString sidecar = folder.filePath("DSC_0002.xmp");
