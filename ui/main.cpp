@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,30 +20,27 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "accessibility.h"
-#include "busy_window.h"
 #include "byte_text.h"
 #include "camera_cue.h"
 #include "camera_filter.h"
 #include "caption_question.h"
 #include "card_path.h"
 #include "error_report.h"
-#include "field_labels.h"
 #include "file_kind.h"
 #include "file_loading.h"
+#include "file_opening.h"
+#include "label_column.h"
 #include "nms_reader.h"
 #include "nms_writer.h"
 #include "photo_drop.h"
-#include "photo_writing.h"
 #include "plain_letters.h"
 #include "preset_error.h"
 #include "toolbar_image.h"
@@ -180,9 +176,6 @@ constexpr std::array<std::string_view, 16> kAnchoredWidgets{
     "editBylineTitle", "editWriterEditor", "editCredit",         "editSource",
 };
 
-// The least room between a label and its field before the field column moves right.
-constexpr int kLabelGap = 12;
-
 constexpr const char* kPresetFilter =
     QT_TRANSLATE_NOOP("PresetFileDialog", "Nikon IPTC Preset file (*.NMS)");
 
@@ -273,9 +266,9 @@ QList<QLineEdit*> SingleLineEdits(const QWidget* window) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     Form1 = this;
     ui_->setupUi(this);
-    NameFields();
-    FitLabelsToText();
-    WidenLabelColumn();
+    NameFieldLabels(*this);
+    FitLabelsToText(*this);
+    WidenLabelColumn(*this, *ui_->ToolBar1);
     for (const char* file : kImageFiles) {
         ImageList1.append(ToolbarImage(file));
     }
@@ -310,51 +303,6 @@ void TForm1::NameNewPreset() {
     ui_->editProfile->setText("No name");
     ui_->editProfile->selectAll();
     ui_->editProfile->setFocus();
-}
-
-// Each field's label is its buddy's, in the window's language.
-void TForm1::NameFields() {
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
-            if (label->buddy() != nullptr && label->buddy() == FieldWidget(info.field)) {
-                label->setText(FieldLabel(info.field));
-            }
-        }
-    }
-}
-
-// Labels are as wide as their text in whatever font the desktop uses, as they are in the
-// design's; the description's widths are those of the design font.
-void TForm1::FitLabelsToText() {
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        label->resize(label->sizeHint().width(), label->height());
-    }
-}
-
-// A language whose longest label would come too near its field moves the fields, and what
-// stands right of them, to the right and widens the window and the toolbar by as much; the fields
-// keep their width. The design's labels fit, so English keeps the design's geometry.
-void TForm1::WidenLabelColumn() {
-    const QList<QLabel*> labels = findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    int shift = 0;
-    int fieldColumn = width();
-    for (const QLabel* label : labels) {
-        if (const QWidget* field = label->buddy()) {
-            shift = std::max(shift, label->x() + label->width() + kLabelGap - field->x());
-            fieldColumn = std::min(fieldColumn, field->x());
-        }
-    }
-    if (shift <= 0) {
-        return;
-    }
-    for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (widget == ui_->ToolBar1) {
-            widget->resize(widget->width() + shift, widget->height());
-        } else if (widget->x() >= fieldColumn) {
-            widget->move(widget->x() + shift, widget->y());
-        }
-    }
-    resize(width() + shift, height());
 }
 
 void TForm1::ConnectToolbar() {
@@ -542,6 +490,18 @@ void TForm1::CleanAllFields(bool plainLettersFirst) {
     }
 }
 
+QList<QWidget*> TForm1::InputWidgets() const {
+    QList<QWidget*> inputs{ui_->ToolBar1};
+    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
+        inputs << FieldWidget(info.field);
+    }
+    return inputs;
+}
+
+bool TForm1::MayBeSaved(const quorvane::PresetRecord& record) {
+    return !ProfileNameMissing() && CaptionMayBeSaved(this, record);
+}
+
 bool TForm1::ProfileNameMissing() {
     if (!ui_->editProfile->text().isEmpty()) {
         return false;
@@ -559,8 +519,7 @@ void TForm1::btnClearClick() {
 }
 
 void TForm1::btnSaveClick() {
-    if (ProfileNameMissing() || !CaptionMayBeSaved(this, ReadAllFields()) ||
-        !SaveDialog1->Execute()) {
+    if (!MayBeSaved(ReadAllFields()) || !SaveDialog1->Execute()) {
         return;
     }
     SaveFieldsToFile(SaveDialog1->FileName());
@@ -570,24 +529,7 @@ void TForm1::btnOpenClick() {
     if (!OpenDialog1->Execute()) {
         return;
     }
-    OpenChosenFiles(OpenDialog1->FileNames());
-}
-
-void TForm1::OpenChosenFiles(const QStringList& paths) {
-    if (paths.isEmpty()) {
-        return;
-    }
-    bool photos = true;
-    for (const QString& path : paths) {
-        photos = photos && IsPhotoFile(path);
-    }
-    if (photos) {
-        TakePhotos(paths);
-    } else if (paths.size() == 1) {
-        OpenPresetFile(paths.front());
-    } else {
-        RefuseSeveralFiles(this);
-    }
+    OpenChosenFiles(*this, OpenDialog1->FileNames());
 }
 
 void TForm1::OpenPresetFile(const QString& path) {
@@ -606,37 +548,6 @@ void TForm1::OpenPresetFile(const QString& path) {
     }
 }
 
-void TForm1::OpenGivenFile(const QString& path) {
-    if (IsPhotoFile(path)) {
-        TakePhotoValues(path);
-    } else {
-        OpenPresetFile(path);
-    }
-}
-
-// The photo's values are to replace the fields: whatever the user typed or ran while it is read
-// would be overwritten unseen, so the window takes no input until they are there.
-void TForm1::TakePhotoValues(const QString& path) {
-    std::optional<quorvane::PresetRecord> record;
-    {
-        const BusyWindow busy(*this, ImportRacers());
-        // Closed meanwhile, the window has nobody to show the values or the error to.
-        record = photos_.ImportPhoto(path,
-                                     [this, shown = isVisible()] { return isVisible() || !shown; });
-    }
-    if (record) {
-        FillAllFields(*record);
-    }
-}
-
-QList<QWidget*> TForm1::ImportRacers() const {
-    QList<QWidget*> racers{ui_->ToolBar1};
-    for (const quorvane::FieldInfo& info : quorvane::kFieldTable) {
-        racers << FieldWidget(info.field);
-    }
-    return racers;
-}
-
 // A window that takes no drops while it is busy refuses one sent to it directly as well.
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
     if (acceptDrops() && event->mimeData()->hasUrls()) {
@@ -651,88 +562,13 @@ void TForm1::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    QTimer::singleShot(
-        0, this, [this, urls = event->mimeData()->urls()] { RunOrQuit([&] { TakeDrop(urls); }); });
-}
-
-void TForm1::TakeDrop(const QList<QUrl>& urls) {
-    const DroppedFiles dropped = ClassifyDrop(urls);
-    switch (dropped.kind) {
-        case DroppedFiles::Kind::Preset:
-            OpenPresetFile(dropped.paths.front());
-            return;
-        case DroppedFiles::Kind::Photo:
-        case DroppedFiles::Kind::Photos:
-            TakePhotos(dropped.paths);
-            return;
-        case DroppedFiles::Kind::Refused:
-            RefuseDrop(this);
-            return;
-    }
-}
-
-void TForm1::TakePhotos(const QStringList& given) {
-    const std::optional<QStringList> found = PhotosInFolders(given);
-    if (!found) {
-        return;
-    }
-    const QStringList& paths = *found;
-    if (paths.size() > 1 || paths != given) {
-        std::optional<QStringList> held;
-        {
-            const BusyWindow busy(*this, ImportRacers());
-            held = photos_.HeldValueLines(ReadAllFields(), paths, [this, shown = isVisible()] {
-                return isVisible() || !shown;
-            });
-        }
-        if (!held) {
-            return;  // the window was closed meanwhile
-        }
-        if (const PhotosAnswer answer = AskToWritePhotos(this, paths, *held); answer.write) {
-            WritePresetIntoPhotos(paths, answer.keepTime, answer.keepExisting);
-        }
-        return;
-    }
-    switch (AskAboutPhoto(this, paths.front())) {
-        case PhotoAnswer::TakeValues:
-            TakePhotoValues(paths.front());
-            return;
-        case PhotoAnswer::WritePreset:
-            WritePresetIntoPhotos(paths, PhotosKeepTheirTime());
-            return;
-        case PhotoAnswer::Cancel:
-            return;
-    }
-}
-
-// The checks the saves run come first; the fields are read once, so what was checked is what
-// is written.
-void TForm1::WritePresetIntoPhotos(const QStringList& paths, bool keepTime, bool keepExisting) {
-    const quorvane::PresetRecord record = ReadAllFields();
-    if (ProfileNameMissing() || !CaptionMayBeSaved(this, record)) {
-        return;
-    }
-    WritePhotos(this, photos_.Bridge(), record, paths, keepTime, keepExisting);
-}
-
-// Folders dropped stand for the photos in them, found by the photo layer as apply finds them;
-// nothing when they hold none (said so). A folder that cannot be listed throws.
-std::optional<QStringList> TForm1::PhotosInFolders(const QStringList& given) {
-    if (std::none_of(given.begin(), given.end(),
-                     [](const QString& path) { return QFileInfo(path).isDir(); })) {
-        return given;
-    }
-    QStringList photos = photos_.PhotosIn(given);
-    if (photos.isEmpty()) {
-        SayNoPhotosFound(this);
-        return std::nullopt;
-    }
-    return photos;
+    QTimer::singleShot(0, this, [this, urls = event->mimeData()->urls()] {
+        RunOrQuit([&] { TakeDrop(*this, urls); });
+    });
 }
 
 void TForm1::btnSaveToCardClick() {
-    if (ProfileNameMissing() || !CaptionMayBeSaved(this, ReadAllFields()) ||
-        !SelectDirectoryDialog1->Execute()) {
+    if (!MayBeSaved(ReadAllFields()) || !SelectDirectoryDialog1->Execute()) {
         return;
     }
     const std::string card = ToBytes(SelectDirectoryDialog1->FileName());

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "file_dialog.h"
@@ -48,26 +47,15 @@ class TForm1 : public QWidget {
     // with `plainLettersFirst`, each character first becomes its plain Latin form as
     // `quorvane-cli clean --ascii` makes it, through the photo layer, which this loads.
     void CleanAllFields(bool plainLettersFirst = false);
-    // Open after its dialog: photos and sidecars (all of `paths`, by their content) are asked
-    // about as a drop of them is; one other file opens as OpenPresetFile; several that are not
-    // all photos are refused with the fields unchanged. Errors propagate.
-    void OpenChosenFiles(const QStringList& paths);
     // Loads the preset file `path` into the fields; the start-up and a drop open one the same
     // way. A file that is neither a preset nor text is refused with the fields unchanged. File
     // and list errors propagate to the error report.
     void OpenPresetFile(const QString& path);
-    // The start-up's file: a photo or XMP sidecar by its content (IsPhotoFile) fills the fields
-    // as TakePhotoValues does, any other file opens as OpenPresetFile. Errors propagate.
-    void OpenGivenFile(const QString& path);
-    // Take its values: the fields get the record `quorvane-cli import PATH` gives, read through
-    // the photo layer, which this loads. The photo is read on a thread of its own; meanwhile the
-    // window handles its events (it repaints and can be closed) but is busy (BusyWindow): no
-    // field, toolbar command or drop takes input. An error propagates with the fields as they
-    // were. A window closed meanwhile gets neither the values nor the error.
-    void TakePhotoValues(const QString& path);
-    // Files dropped onto the window: one preset opens as Open opens it, one photo or several
-    // are asked about, anything else is refused with the fields unchanged. Errors propagate.
-    void TakeDrop(const QList<QUrl>& urls);
+    // The toolbar and the sixteen fields: what takes the user's input.
+    QList<QWidget*> InputWidgets() const;
+    // The checks every save runs on `record`, the fields as read: a profile name, then the
+    // caption question; false when a box stopped the save.
+    bool MayBeSaved(const quorvane::PresetRecord& record);
     // The photo layer, mapped only once a photo is used.
     PhotoLibrary& Photos() { return photos_; }
     // Runs `command`; an error it throws is shown in the error report, with "Your fields are as
@@ -103,16 +91,9 @@ class TForm1 : public QWidget {
     void FormCreate();
     void FormShow();
     void NameNewPreset();
-    void NameFields();
-    void FitLabelsToText();
-    void WidenLabelColumn();
     void ConnectToolbar();
     void RunCommand(void (TForm1::*command)());
     void RunOrQuit(const std::function<void()>& command);
-    void TakePhotos(const QStringList& paths);
-    std::optional<QStringList> PhotosInFolders(const QStringList& given);
-    QList<QWidget*> ImportRacers() const;
-    void WritePresetIntoPhotos(const QStringList& paths, bool keepTime, bool keepExisting = false);
     void CreateCameraCue();
     void CreateDialogs();
     void WatchFields();

@@ -1,7 +1,8 @@
 #include "start_file.h"
 
+#include "file_opening.h"
 #include "main.h"
 
 bool OpenStartFile(TForm1& window, const QString& path) {
-    return window.RunReportingErrors([&window, &path] { window.OpenGivenFile(path); });
+    return window.RunReportingErrors([&window, &path] { OpenGivenFile(window, path); });
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "file_opening.h"
 #include "form_test_support.h"
 #include "start_file.h"
 
@@ -42,7 +43,7 @@ void IdleLibrariesTest::photoLayerIsMappedOnlyForAPhoto() {
     for (const bool chosen : {false, true}) {
         form->OpenPresetFile(DataFile("empty.nms"));
         if (chosen) {
-            form->OpenChosenFiles({text});
+            OpenChosenFiles(*form, {text});
         } else {
             QVERIFY(OpenStartFile(*form, text));
         }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "file_opening.h"
 #include "form_test_support.h"
 #include "nms_writer.h"
 #include "photo_test_support.h"
@@ -567,7 +568,7 @@ void PhotoDropTest::openRefusesWhatIsNeitherPresetNorText() {
     } else {
         // The dialog lists no preset under its photo filter; another way in could still give one.
         script.Then(Press(QMessageBox::Ok));
-        form->OpenChosenFiles({photo, folder.filePath(names[1])});
+        OpenChosenFiles(*form, {photo, folder.filePath(names[1])});
     }
 
     QCOMPARE(script.names().back(), notice);

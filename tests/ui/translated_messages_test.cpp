@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "file_opening.h"
 #include "form_test_support.h"
 #include "lock_holder.h"
 #include "nms_writer.h"
@@ -116,7 +117,7 @@ QStringList ShownMessages(const QString& folder) {
     form->FillAllFields(Preset());
     form->SaveFieldsToFile(linked);
     DropFiles(*form, {photo, lockedPhoto});
-    form->OpenChosenFiles({binary});
+    OpenChosenFiles(*form, {binary});
     QTest::mouseClick(Child<QToolButton>(form.get(), "btnClean"), Qt::LeftButton);
 
     PresetRecord hazard = Preset();
