@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "photo_import.h"
 #include "preset_error.h"
+#include "sandbox.h"
 #include "safe_file.h"
 
 namespace {
@@ -96,7 +97,11 @@ int main(int argc, char** argv) {
         "Reads, writes, cleans and checks Nikon IPTC preset files (.NMS), and carries their "
         "values between presets and photos.",
         "quorvane-cli"};
-    app.set_version_flag("--version", std::string("quorvane-cli ") + QUORVANE_VERSION);
+    // The version, and the confinement its photo workers get on this system.
+    app.set_version_flag("--version", [] {
+        return std::string("quorvane-cli ") + QUORVANE_VERSION + "\n" +
+               quorvane::photo::SandboxDescription(quorvane::photo::OfferedSandbox()).English();
+    });
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string(quorvane::cli::kMessagePrefix) +
                quorvane::cli::EscapeControls(error.what()) + "\n";

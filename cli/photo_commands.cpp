@@ -14,6 +14,7 @@
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "preset_io.h"
+#include "sandbox.h"
 #include "signal_watch.h"
 #include "transliteration.h"
 
@@ -29,8 +30,16 @@ void PrintFindings(const std::string& name, const PresetRecord& record) {
     }
 }
 
+// Once a run, before its first photo: the layers of the workers' sandbox this system lacks.
+void WarnOfWeakSandbox() {
+    if (const std::optional<UserText> warning = photo::WeakSandboxWarning(photo::OfferedSandbox())) {
+        PrintErrorLine(warning->English());
+    }
+}
+
 int RunImport(const Invocation& invocation) {
     const photo::MetadataSession session;
+    WarnOfWeakSandbox();
     const std::string& source = invocation.file;
     std::vector<UserText> notes;
     PresetRecord record = photo::ImportPhoto(source, invocation.profile, &notes);
@@ -125,6 +134,7 @@ int RunApply(const Invocation& invocation) {
     const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
     const std::vector<std::string> photos = photo::PhotosIn(invocation.files);
     const photo::MetadataSession session;
+    WarnOfWeakSandbox();
     const SignalWatch interruption(SignalWatch::Again::EndsProgram);
     const Progress progress(photos.size());
     TerminalReport report(progress, interruption);

@@ -24,11 +24,13 @@ constexpr std::uint16_t kXmpResource = 0x0424;
 struct MetadataSizes {
     std::size_t xmp = 0;
     std::size_t iim = 0;
+    bool tooManySegments = false;
 };
 
 MetadataSizes JpegSizes(std::string_view bytes) {
     const JpegLayout layout = ReadJpegLayout(bytes);
     MetadataSizes sizes;
+    sizes.tooManySegments = layout.tooManySegments;
     for (std::string_view signature :
          {"http://ns.adobe.com/xap/1.0/\0"sv, "http://ns.adobe.com/xmp/extension/\0"sv}) {
         for (const JpegSegment& segment : SegmentsWithSignature(layout, bytes, kApp1, signature)) {
@@ -126,6 +128,10 @@ MetadataSizes SizesOf(std::string_view bytes, PhotoKind kind) {
 
 void RequireBoundedMetadata(std::string_view bytes, PhotoKind kind, const std::string& path) {
     const MetadataSizes sizes = SizesOf(bytes, kind);
+    if (sizes.tooManySegments) {
+        throw FileOpenError(path, {Translatable("PhotoReason", "It has more than %1 JPEG segments"),
+                                   {UserText::Verbatim(std::to_string(kMostJpegSegments))}});
+    }
     if (sizes.xmp > kXmpLimit) {
         throw FileOpenError(path, {Translatable("PhotoReason", "Its XMP is larger than %1 MiB"),
                                    {UserText::Verbatim(std::to_string(kXmpLimit >> 20))}});

@@ -19,7 +19,8 @@ inline constexpr std::size_t kXmpLimit = std::size_t{16} << 20;
 inline constexpr std::size_t kIimLimit = std::size_t{4} << 20;
 
 // Refuses, with FileOpenError for `path`, a photo or sidecar of `kind` holding `bytes` whose
-// XMP or IIM data is above its limit: "Its XMP is larger than 16 MiB".
+// XMP or IIM data is above its limit ("Its XMP is larger than 16 MiB"), or a JPEG of more than
+// kMostJpegSegments segments.
 void RequireBoundedMetadata(std::string_view bytes, PhotoKind kind, const std::string& path);
 
 // What the photo library may be given: a photo (RequirePhoto) that it would not read as a

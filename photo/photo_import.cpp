@@ -3,8 +3,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "input_limits.h"
 #include "keep_existing.h"
+#include "photo_kind.h"
 #include "photo_metadata.h"
 #include "raw_sidecar.h"
 #include "worker_pool.h"
@@ -31,11 +31,17 @@ std::optional<PresetRecord> ReadInWorker(const std::string& path, std::vector<Us
     WorkerJob job;
     job.kind = JobKind::ReadFields;
     job.path = path;
-    job.bytes = ReadPhotoBytes(path);
-    const PhotoKind read = RequireReadablePhoto(job.bytes, path);
-    if (kind != nullptr) {
-        *kind = read;
+    // Told here by its first bytes alone; read, looked at in full and parsed by the worker
+    // through the descriptor, as apply's photos are.
+    OpenedPhoto opened = OpenPhotoFile(path);
+    if (opened.size > kPhotoFileLimit) {
+        throw FileOpenError(path, kTooLargeReason);
     }
+    if (kind != nullptr) {
+        *kind = opened.kind;
+    }
+    job.file = std::move(opened.file);
+    job.fileSize = opened.size;
     WorkerPool pool(1);
     const std::size_t ticket = pool.Submit(std::move(job));
     std::optional<WorkerOutcome> waited = pool.Wait(ticket, stopping);

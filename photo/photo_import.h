@@ -30,9 +30,10 @@ std::string FileStem(const std::string& path);
 // first and its own where they have none, as sidecar-aware readers do; a sidecar that cannot be
 // read is the import's error. What could not be read ("its XMP cannot be read: ...") is said in
 // `notes`.
-// Throws a PresetError with FileOpenError's text when the file cannot be read (ReadPhotoBytes,
-// ReadPhotoFields), also when the photo library crashes, hangs or runs out of memory on it, or
-// when it holds no value besides an XMP that cannot be read (with that reason);
+// Throws a PresetError with FileOpenError's text when the file cannot be read (OpenPhotoFile,
+// RequireReadablePhoto, ReadPhotoFields), also when the photo library crashes, hangs or runs
+// out of memory on it, or when it holds no value besides an XMP that cannot be read (with that
+// reason), and NotAPhotoError's when it is no photo;
 // NoPresetValuesError when it holds no value a preset takes; and a PresetError when no photo
 // worker can be started.
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile = {},

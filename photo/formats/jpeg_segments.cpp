@@ -5,10 +5,6 @@ namespace {
 
 constexpr unsigned char kStartOfScan = 0xDA;
 
-unsigned char ByteAt(std::string_view bytes, std::size_t at) {
-    return static_cast<unsigned char>(bytes[at]);
-}
-
 // Markers that stand alone, without a length: TEM and the restart markers.
 bool IsStandalone(unsigned char marker) {
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
@@ -17,7 +13,44 @@ bool IsStandalone(unsigned char marker) {
 }  // namespace
 
 bool IsJpeg(std::string_view bytes) {
-    return bytes.size() >= 2 && ByteAt(bytes, 0) == 0xFF && ByteAt(bytes, 1) == 0xD8;
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8;
+}
+
+JpegStep NextJpegSegment(ByteSource& bytes, std::size_t at) {
+    JpegStep step;
+    for (;;) {
+        const auto first = bytes.ByteAt(at);
+        const auto marker = bytes.ByteAt(at + 1);
+        if (first != 0xFF || !marker) {
+            return step;
+        }
+        if (*marker == 0xFF) {
+            ++at;  // fill byte before a marker
+            continue;
+        }
+        if (*marker == kStartOfScan) {
+            step.kind = JpegStep::Kind::Scan;
+            step.segment = {*marker, at, at, 0};
+            return step;
+        }
+        if (IsStandalone(*marker)) {
+            at += 2;
+            continue;
+        }
+        const auto high = bytes.ByteAt(at + 2);
+        const auto low = bytes.ByteAt(at + 3);
+        if (!high || !low) {
+            return step;
+        }
+        const std::size_t length = (std::size_t{*high} << 8) | *low;
+        if (length < 2 || at + 2 + length > bytes.size()) {
+            return step;
+        }
+        step.kind = JpegStep::Kind::Segment;
+        step.segment = {*marker, at, at + 4, length - 2};
+        return step;
+    }
 }
 
 JpegLayout ReadJpegLayout(std::string_view bytes) {
@@ -25,33 +58,23 @@ JpegLayout ReadJpegLayout(std::string_view bytes) {
     if (!IsJpeg(bytes)) {
         return layout;
     }
+    ByteSource source(bytes);
     std::size_t at = 2;
-    while (at + 1 < bytes.size() && ByteAt(bytes, at) == 0xFF) {
-        const unsigned char marker = ByteAt(bytes, at + 1);
-        if (marker == 0xFF) {
-            ++at;  // fill byte before a marker
-            continue;
+    for (;;) {
+        const JpegStep step = NextJpegSegment(source, at);
+        if (step.kind == JpegStep::Kind::Scan) {
+            layout.scanStart = step.segment.start;
         }
-        if (marker == kStartOfScan) {
-            layout.scanStart = at;
+        if (step.kind != JpegStep::Kind::Segment) {
             return layout;
         }
-        if (IsStandalone(marker)) {
-            at += 2;
-            continue;
+        if (layout.segments.size() == kMostJpegSegments) {
+            layout.tooManySegments = true;
+            return layout;
         }
-        if (at + 4 > bytes.size()) {
-            break;
-        }
-        const std::size_t length =
-            (std::size_t{ByteAt(bytes, at + 2)} << 8) | ByteAt(bytes, at + 3);
-        if (length < 2 || at + 2 + length > bytes.size()) {
-            break;
-        }
-        layout.segments.push_back({marker, at, at + 4, length - 2});
-        at += 2 + length;
+        layout.segments.push_back(step.segment);
+        at = step.segment.dataStart + step.segment.dataSize;
     }
-    return layout;
 }
 
 std::vector<JpegSegment> SegmentsWithSignature(const JpegLayout& layout, std::string_view bytes,

@@ -1,5 +1,6 @@
 #include "photo_worker.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -7,15 +8,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <exiv2/exiv2.hpp>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "apply_rewrite.h"
 #include "input_limits.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
+#include "sandbox.h"
 #include "socket_descriptors.h"
 #include "whole_file.h"
 
@@ -120,38 +124,68 @@ void SendLibraryMessage(int level, const char* line) {
 
 // The address space a job may use: what the worker holds now, plus room for a photo's copies
 // and the library's working memory. A runaway allocation then fails in this worker only.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kUnderSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kUnderSanitizer = false;
-#endif
+constexpr rlim_t kRoom = rlim_t{512} << 20;
+constexpr rlim_t kPerByte = 32;
 
-void LimitMemoryFor(const WorkerJob& job) {
+// What the worker holds, read through /proc/self/statm opened before the sandbox.
+rlim_t HeldMemory(int statm) {
+    char text[128];
+    const ssize_t got = statm < 0 ? -1 : ::pread(statm, text, sizeof text - 1, 0);
+    if (got <= 0) {
+        return 0;
+    }
+    text[got] = '\0';
+    const unsigned long pages = std::strtoul(text, nullptr, 10);
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+void LimitMemoryFor(const WorkerJob& job, int statm) {
     if (kUnderSanitizer) {
         return;  // the sanitizer reserves terabytes of address space up front
     }
-    constexpr rlim_t kRoom = rlim_t{512} << 20;
-    constexpr rlim_t kPerByte = 32;
-    rlim_t held = 0;
-#ifdef __linux__
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        unsigned long pages = 0;
-        if (std::fscanf(statm, "%lu", &pages) == 1) {
-            held = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-        }
-        std::fclose(statm);
-    }
-#endif
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_AS, &limit) != 0) {
         return;
     }
     const rlim_t wanted =
-        held + kRoom + kPerByte * static_cast<rlim_t>(job.bytes.size() + job.fileSize);
+        HeldMemory(statm) + kRoom + kPerByte * static_cast<rlim_t>(job.bytes.size() + job.fileSize);
     limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
     ::setrlimit(RLIMIT_AS, &limit);
+}
+
+// What the library loads the first time it needs it, loaded while files can still be read: it
+// looks for its message catalogue beside the program the first time it words an error.
+void LoadWhatTheLibraryLoadsLate() {
+#ifdef EXV_ENABLE_NLS
+    Exiv2::exvGettext("");
+#endif
+}
+
+// Hard limits, which nothing in the worker can raise again: address space for the largest
+// photo a job may have, results up to the largest the engine takes, no core file of a photo's
+// bytes, few descriptors, no new process.
+void SetHardLimits(int statm) {
+    const rlim_t largestJob = std::uint64_t{kPhotoFileLimit} + kXmpLimit;
+    const std::pair<int, rlim_t> limits[] = {
+        {RLIMIT_AS, HeldMemory(statm) + 2 * kRoom + kPerByte * largestJob},
+        {RLIMIT_FSIZE, 2 * rlim_t{kPhotoFileLimit} + (rlim_t{1} << 20)},
+        {RLIMIT_CORE, 0},
+        {RLIMIT_NOFILE, 32},
+        {RLIMIT_NPROC, 0},
+    };
+    for (const auto& [resource, ceiling] : limits) {
+        // The sanitizer's address space is terabytes, and its leak check starts a thread.
+        if (kUnderSanitizer && (resource == RLIMIT_AS || resource == RLIMIT_NPROC)) {
+            continue;
+        }
+        struct rlimit limit {};
+        if (::getrlimit(resource, &limit) != 0) {
+            continue;
+        }
+        limit.rlim_max = std::min(limit.rlim_max, ceiling);
+        limit.rlim_cur = std::min(limit.rlim_cur, limit.rlim_max);
+        ::setrlimit(resource, &limit);
+    }
 }
 
 }  // namespace
@@ -162,8 +196,8 @@ WorkerResult RunJob(WorkerJob& job, JobHook hook) noexcept {
         if (job.file) {
             ReadJobFile(job);
         }
-        if (!job.bytes.empty() && job.kind != JobKind::ReadFields) {
-            RequireReadablePhoto(job.bytes, job.path);  // import looks before it sends the job
+        if (!job.bytes.empty() || job.kind == JobKind::ReadFields) {
+            RequireReadablePhoto(job.bytes, job.path);  // only a new sidecar has no bytes
         }
         if (!job.photoBytes.empty()) {
             RequireReadablePhoto(job.photoBytes, job.photoPath);
@@ -199,6 +233,13 @@ int ServePhotoJobs(JobHook hook) {
     const MetadataSession session;
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
     Exiv2::LogMsg::setHandler(&SendLibraryMessage);
+    // Everything a job reads beyond its photo is open before the sandbox shuts the files away.
+    LoadWhatTheLibraryLoadsLate();
+    const FileCloser statm(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC));
+    SetHardLimits(statm.get());
+    if (!EnterSandbox()) {
+        return 3;  // it offers a layer this process could not enter: serve nothing half-confined
+    }
     while (std::optional<ReceivedFrame> frame = ReadFrame(kJobs)) {
         WorkerJob job;
         try {
@@ -207,14 +248,14 @@ int ServePhotoJobs(JobHook hook) {
             return 2;  // not our engine
         }
         frame.reset();
-        LimitMemoryFor(job);
+        LimitMemoryFor(job, statm.get());
         const WorkerResult result = RunJob(job, hook);
         // A photo's new bytes go back in a sealed memory file where there is one, so the
         // engine maps them instead of copying them out of the socket.
         const FileCloser sealed = result.bytes.size() >= kSealedFrom
                                       ? SealedFileOf(result.bytes.inMemory())
                                       : FileCloser();
-        WriteFrame(kResults, EncodeResult(result, static_cast<bool>(sealed)), sealed.get());
+        WriteFrame(kResults, EncodeResult(result, job.id, static_cast<bool>(sealed)), sealed.get());
     }
     return 0;
 }

@@ -44,6 +44,31 @@ NewContents PhotoBytes::contents() const {
     return inMemory_;
 }
 
+PhotoBytesView::PhotoBytesView(const PhotoBytes& bytes) {
+    if (!bytes.inFile()) {
+        bytes_ = bytes.inMemory();
+        return;
+    }
+    if (bytes.size() == 0) {
+        bytes_ = std::string_view();
+        return;
+    }
+    void* mapped = ::mmap(nullptr, static_cast<std::size_t>(bytes.size()), PROT_READ, MAP_PRIVATE,
+                          bytes.file(), 0);
+    if (mapped == MAP_FAILED) {
+        return;
+    }
+    mapped_ = mapped;
+    mappedSize_ = static_cast<std::size_t>(bytes.size());
+    bytes_ = std::string_view(static_cast<const char*>(mapped), mappedSize_);
+}
+
+PhotoBytesView::~PhotoBytesView() {
+    if (mapped_ != nullptr) {
+        ::munmap(mapped_, mappedSize_);
+    }
+}
+
 FileCloser SealedFileOf(std::string_view bytes) {
 #ifdef __linux__
     FileCloser file(::memfd_create("quorvane-photo", MFD_CLOEXEC | MFD_ALLOW_SEALING));

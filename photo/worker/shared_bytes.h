@@ -4,6 +4,7 @@
 // copies them from there into the new file, so they never pass through the engine's memory;
 // the seals keep the worker from changing them once it has handed them over.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class PhotoBytes {
 
     // What a staged file is to hold: these bytes.
     NewContents contents() const;
+    // The sealed memory file, or -1.
+    int file() const { return file_.get(); }
     bool inFile() const { return static_cast<bool>(file_); }
     // The bytes held in memory: all of them, unless inFile().
     std::string_view inMemory() const { return inMemory_; }
@@ -36,6 +39,24 @@ class PhotoBytes {
     std::string inMemory_;
     FileCloser file_;
     std::uint64_t fileSize_ = 0;
+};
+
+// A photo's bytes to look at: a result's sealed memory file mapped read-only (its seals keep it
+// from shrinking under the mapping), or the bytes it holds in memory.
+class PhotoBytesView {
+  public:
+    explicit PhotoBytesView(const PhotoBytes& bytes);
+    ~PhotoBytesView();
+    PhotoBytesView(const PhotoBytesView&) = delete;
+    PhotoBytesView& operator=(const PhotoBytesView&) = delete;
+
+    // Nothing when the file could not be mapped.
+    std::optional<std::string_view> bytes() const { return bytes_; }
+
+  private:
+    void* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    std::optional<std::string_view> bytes_;
 };
 
 // A sealed memory file holding `bytes`, for FromSealedFile on the other side; none where the

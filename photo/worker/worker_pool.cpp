@@ -19,11 +19,11 @@
 #include <system_error>
 #include <thread>
 
+#include "input_limits.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
+#include "reply_check.h"
 #include "socket_descriptors.h"
-
-extern char** environ;
 
 namespace quorvane::photo {
 namespace {
@@ -37,8 +37,9 @@ constexpr std::size_t kBytesPerExtraSecond = std::size_t{16} << 20;
 // Room in the sockets for a photo's bytes in few steps.
 constexpr int kSocketBuffer = 4 << 20;
 constexpr std::size_t kReadStep = std::size_t{1} << 20;
-// No result of ours is larger: a worker that says so has gone wrong.
-constexpr std::uint64_t kLargestMessage = 2 * std::uint64_t{kPhotoFileLimit} + (1 << 20);
+constexpr std::size_t kReadsAtATime = 16;
+// Room in an answer for its texts, beside its bytes and the fields of two records.
+constexpr std::uint64_t kTextRoom = std::uint64_t{4} << 20;
 // What is kept of the library's messages about one job, so a library that says the same thing
 // without end cannot fill this process's memory.
 constexpr std::size_t kKeptMessages = 8;
@@ -63,13 +64,29 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-bool Executable(const std::string& path) {
-    return ::access(path.c_str(), X_OK) == 0;
-}
-
 std::chrono::seconds TimeFor(const WorkerJob& job) {
     return kJobTime +
            std::chrono::seconds((job.bytes.size() + job.fileSize) / kBytesPerExtraSecond);
+}
+
+// Every descriptor above standard error closed in the new process, whether or not it was
+// marked close-on-exec.
+void AddCloseTheRest(posix_spawn_file_actions_t& files) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
+#else
+    (void)files;
+#endif
+}
+
+// No answer to a job on a photo of `oldSize` bytes is larger: a frame said to be is refused
+// before anything is set aside for it.
+std::uint64_t LargestReply(std::uint64_t oldSize) {
+    return LargestResult(oldSize) + 2 * (LargestResult(0)) + kTextRoom;
+}
+
+UserText OutOfTurn() {
+    return Translatable("PhotoReason", "the photo worker answered out of turn");
 }
 
 // `file`, unless it is -1, goes with the first byte.
@@ -100,22 +117,39 @@ UserText WithLibraryMessages(UserText reason, const std::vector<std::string>& me
 }
 
 std::string PhotoWorkerProgram() {
+#if QUORVANE_WORKER_SEAM
+    // Test builds only: a worker with faults on demand in the real one's place.
     if (const char* chosen = std::getenv("QUORVANE_PHOTO_WORKER"); chosen && *chosen) {
         return chosen;
     }
+#endif
     const std::string folder = ProgramFolder();
     const std::string candidates[] = {
         folder + "/" + kWorkerName,
         folder + "/" QUORVANE_PHOTO_WORKER_FROM_BINDIR "/" + kWorkerName,
     };
+    // The reason of the one that is there but cannot be run, such as a folder this user may not
+    // enter, is the one to give.
+    int error = ENOENT;
     for (const std::string& candidate : candidates) {
-        if (!folder.empty() && Executable(candidate)) {
+        if (folder.empty()) {
+            break;
+        }
+        if (::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
+        if (errno != ENOENT && errno != ENOTDIR) {
+            error = errno;
+        }
     }
+    const UserText where = UserText::Verbatim(candidates[0] + ", " + candidates[1]);
+    if (error == ENOENT) {
+        throw PresetError(Translatable("PhotoError", "Unable to start the photo worker"),
+                          {Translatable("PhotoLibrary", "Not found: %1"), {where}});
+    }
+    //: %1 is the system's reason, such as "Permission denied"; %2 the places looked at.
     throw PresetError(Translatable("PhotoError", "Unable to start the photo worker"),
-                      {Translatable("PhotoLibrary", "Not found: %1"),
-                       {UserText::Verbatim(candidates[0] + ", " + candidates[1])}});
+                      {Translatable("PhotoLibrary", "%1: %2"), {ReasonFromErrno(error), where}});
 }
 
 WorkerPool::WorkerPool(unsigned size)
@@ -164,12 +198,17 @@ void WorkerPool::Dispatch() {
         if (worker.ticket) {
             continue;
         }
+        if (worker.pid > 0 && !Quiet(worker)) {
+            // It spoke, or closed its end, with no job to answer: it is not to be given one.
+            ::kill(worker.pid, SIGKILL);
+            Reap(worker, true);
+        }
         if (worker.pid == 0) {
             Start(worker);
         }
         auto [ticket, job] = std::move(queue_.front());
         queue_.pop_front();
-        Send(worker, ticket, job);
+        Send(worker, ticket, std::move(job));
     }
 }
 
@@ -189,17 +228,22 @@ void WorkerPool::Start(Worker& worker) {
     posix_spawn_file_actions_adddup2(&files, ends[1], 1);
     // The library's own lines on standard error would reach the user raw; its log comes here.
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    // Nothing else of this process's: no other descriptor, not its folder.
+    AddCloseTheRest(files);
+    posix_spawn_file_actions_addchdir_np(&files, "/");
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    // A group of its own: Ctrl+C at the terminal is for this program, which stops the run.
-    posix_spawnattr_setpgroup(&attributes, 0);
+    // A session of its own, without a terminal: Ctrl+C at the terminal is for this program,
+    // which stops the run, and the worker can reach no terminal.
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
     char* argv[] = {program_.data(), nullptr};
     pid_t pid = 0;
-    const int error = ::posix_spawn(&pid, program_.c_str(), &files, &attributes, argv, environ);
+    char* noEnvironment[] = {nullptr};
+    const int error =
+        ::posix_spawn(&pid, program_.c_str(), &files, &attributes, argv, noEnvironment);
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     ::close(ends[1]);
@@ -212,11 +256,22 @@ void WorkerPool::Start(Worker& worker) {
     worker.socket = ends[0];
 }
 
-void WorkerPool::Send(Worker& worker, std::size_t ticket, const WorkerJob& job) {
+void WorkerPool::Send(Worker& worker, std::size_t ticket, WorkerJob job) {
+    // Drawn at random, so a worker cannot answer a job it has not been given yet.
+    job.id = (std::uint64_t{random_()} << 32) | random_();
     worker.ticket = ticket;
+    worker.job = job.id;
+    worker.kind = job.kind;
     worker.limit = TimeFor(job);
     worker.received.clear();
     worker.messages.clear();
+    worker.oldSize = job.file ? job.fileSize : job.bytes.size();
+    worker.oldFile =
+        job.file ? FileCloser(::fcntl(job.file.get(), F_DUPFD_CLOEXEC, 0)) : FileCloser();
+    if (job.file && !worker.oldFile) {
+        Ended(worker, ReasonFromErrno(errno));
+        return;
+    }
     const std::string head = EncodeJobHead(job);
     try {
         SendOrThrow(worker.socket, FrameHeader(head.size() + job.bytes.size()), job.file.get());
@@ -226,6 +281,7 @@ void WorkerPool::Send(Worker& worker, std::size_t ticket, const WorkerJob& job) 
         Ended(worker, Reap(worker, false));  // it died before it took the job
         return;
     }
+    worker.oldBytes = std::move(job.bytes);
     worker.deadline = Clock::now() + worker.limit;
 }
 
@@ -268,11 +324,14 @@ void WorkerPool::Pump(Clock::duration longest) {
 }
 
 void WorkerPool::Receive(Worker& worker) {
-    for (;;) {
+    const std::uint64_t largest = LargestReply(worker.oldSize);
+    // A few reads at a time, so that a worker whose bytes keep coming is still held to its time
+    // (Pump ends it) and keeps no other from being heard.
+    for (std::size_t reads = 0; reads < kReadsAtATime && Clock::now() < worker.deadline;) {
         const std::optional<std::uint64_t> length = FrameLength(worker.received);
-        if (length && *length > kLargestMessage) {
-            ::kill(worker.pid, SIGKILL);
-            Ended(worker, Reap(worker, true));
+        if (length && *length > largest) {
+            Refuse(worker, Translatable("PhotoReason",
+                                        "the photo worker's answer is larger than it may be"));
             return;
         }
         if (length && worker.received.size() >= kFrameHeader + *length) {
@@ -281,9 +340,8 @@ void WorkerPool::Receive(Worker& worker) {
                 message =
                     DecodeMessage(std::string_view(worker.received).substr(kFrameHeader, *length),
                                   &worker.receivedFile);
-            } catch (const std::exception&) {
-                ::kill(worker.pid, SIGKILL);
-                Ended(worker, Reap(worker, true));
+            } catch (const ReplyError& error) {
+                Refuse(worker, error.reason());
                 return;
             }
             worker.received.erase(0, kFrameHeader + *length);
@@ -293,20 +351,18 @@ void WorkerPool::Receive(Worker& worker) {
                 }
                 continue;
             }
-            Finish(worker, {std::move(message.result), {}, std::move(worker.messages)});
+            Take(worker, std::move(message));
             return;
         }
         const std::size_t want =
             length ? std::max<std::size_t>(kFrameHeader + *length - worker.received.size(), 1)
-                   : kFrameHeader;
+                   : kFrameHeader - worker.received.size();
         const std::size_t step = std::min(want, kReadStep);
         const std::size_t had = worker.received.size();
-        if (length) {
-            worker.received.reserve(kFrameHeader + *length);
-        }
         worker.received.resize(had + step);
         const ssize_t got = ReceiveWithDescriptor(worker.socket, worker.received.data() + had, step,
                                                   worker.receivedFile, true);
+        ++reads;
         worker.received.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             return;
@@ -318,12 +374,45 @@ void WorkerPool::Receive(Worker& worker) {
     }
 }
 
+// A result is believed only when it answers the job the worker runs, comes alone, and passes
+// the engine's own look at its bytes.
+void WorkerPool::Take(Worker& worker, WorkerMessage message) {
+    if (message.job != worker.job || !worker.received.empty() || !Quiet(worker)) {
+        Refuse(worker, OutOfTurn());
+        return;
+    }
+    ByteSource before = worker.oldFile ? ByteSource(worker.oldFile.get(), worker.oldSize)
+                                       : ByteSource(worker.oldBytes);
+    UserText refused = RefusedResult(worker.kind, before, message.result);
+    if (!refused.empty()) {
+        Refuse(worker, std::move(refused));
+        return;
+    }
+    Finish(worker, {std::move(message.result), {}, std::move(worker.messages)});
+}
+
+// Ends a worker that broke the protocol, and its job with `reason`.
+void WorkerPool::Refuse(Worker& worker, UserText reason) {
+    ::kill(worker.pid, SIGKILL);
+    Reap(worker, true);
+    Ended(worker, std::move(reason));
+}
+
+// True when nothing waits to be read from `worker` and its end is open.
+bool WorkerPool::Quiet(const Worker& worker) {
+    char byte = 0;
+    const ssize_t got = ::recv(worker.socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
 void WorkerPool::Finish(Worker& worker, WorkerOutcome outcome) {
     finished_.emplace(*worker.ticket, std::move(outcome));
     worker.ticket.reset();
     worker.received.clear();
     worker.receivedFile = FileCloser();
     worker.messages.clear();
+    worker.oldBytes.clear();
+    worker.oldFile = FileCloser();
 }
 
 void WorkerPool::Ended(Worker& worker, UserText reason) {

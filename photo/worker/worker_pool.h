@@ -3,7 +3,9 @@
 // abort, a hang or a runaway allocation of the photo library ends one photo, not the run or
 // the window. They are handed bytes, never paths to write; every file operation stays here.
 // Each job has a time limit and each worker a memory limit; a worker that dies or overruns is
-// killed and another started for the next job.
+// killed and another started for the next job. Nothing a worker says is believed for being
+// said: an answer out of turn, too large, or whose photo's image data is not the old one ends
+// the worker, and the job with that reason.
 
 #include <sys/types.h>
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,12 @@ class WorkerPool {
         pid_t pid = 0;
         int socket = -1;
         std::optional<std::size_t> ticket;  // the job it runs
+        std::uint64_t job = 0;              // that job's id
+        JobKind kind = JobKind::ReadFields;
+        // The job's old bytes, or a descriptor of its photo, to check the answer against.
+        std::string oldBytes;
+        FileCloser oldFile;
+        std::uint64_t oldSize = 0;
         Clock::time_point deadline;
         std::chrono::seconds limit{0};
         std::string received;
@@ -71,9 +80,12 @@ class WorkerPool {
 
     void Dispatch();
     void Start(Worker& worker);
-    void Send(Worker& worker, std::size_t ticket, const WorkerJob& job);
+    void Send(Worker& worker, std::size_t ticket, WorkerJob job);
     void Pump(Clock::duration longest);
     void Receive(Worker& worker);
+    void Take(Worker& worker, WorkerMessage message);
+    void Refuse(Worker& worker, UserText reason);
+    static bool Quiet(const Worker& worker);
     void Finish(Worker& worker, WorkerOutcome outcome);
     void Ended(Worker& worker, UserText reason);
     static UserText Reap(Worker& worker, bool killed);
@@ -83,6 +95,7 @@ class WorkerPool {
     std::deque<std::pair<std::size_t, WorkerJob>> queue_;
     std::map<std::size_t, WorkerOutcome> finished_;
     std::size_t nextTicket_ = 0;
+    std::random_device random_;
 };
 
 }  // namespace quorvane::photo

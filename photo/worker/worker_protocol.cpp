@@ -1,5 +1,6 @@
 #include "worker_protocol.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "photo_metadata.h"
@@ -44,6 +45,39 @@ class Encoder {
     std::string out_;
 };
 
+UserText Unreadable() {
+    return Translatable("PhotoReason", "the photo worker's answer cannot be read");
+}
+
+UserText TooMuchText() {
+    return Translatable("PhotoReason", "the photo worker's answer holds more text than it may");
+}
+
+// How long `pattern` comes to once filled in as FillIn and a count's %n fill it, with
+// arguments of `lengths`: each placeholder counts as often as it stands.
+std::size_t FilledLength(std::string_view pattern, const std::vector<std::size_t>& lengths,
+                         bool counted) {
+    constexpr std::size_t kLongestCount = 20;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto number = static_cast<std::size_t>(next - '0');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && number <= lengths.size()) {
+            length += lengths[number - 1];
+            ++i;
+        } else if (pattern[i] == '%' && next == 'n' && counted) {
+            length += kLongestCount;
+            ++i;
+        } else {
+            ++length;
+        }
+        if (length > kLongestWorkerText) {
+            break;  // enough to refuse it; the sum cannot overflow
+        }
+    }
+    return length;
+}
+
 class Decoder {
   public:
     explicit Decoder(std::string_view in) : in_(in) {}
@@ -64,21 +98,38 @@ class Decoder {
         in_.remove_prefix(size);
         return text;
     }
-    UserText User(int depth = 0) {
+    // A text and its arguments; `filled` is set to its length once filled in.
+    UserText User(std::size_t* filled = nullptr, int depth = 0) {
         if (depth > 8) {
-            throw std::runtime_error("text nested too deep");
+            throw ReplyError(Unreadable());
         }
-        std::string context = Text();
-        std::string source = Text();
-        std::string one = Text();
+        if (++texts_ > kMostWorkerTexts) {
+            throw ReplyError(TooMuchText());
+        }
+        std::string context = ShortText();
+        std::string source = ShortText();
+        std::string one = ShortText();
         const auto count = static_cast<long long>(Number());
         const std::uint64_t argCount = Number();
         if (argCount > 9) {
-            throw std::runtime_error("too many arguments");
+            throw ReplyError(Unreadable());
         }
         std::vector<UserText> args;
+        std::vector<std::size_t> lengths;
         for (std::uint64_t i = 0; i < argCount; ++i) {
-            args.push_back(User(depth + 1));
+            lengths.emplace_back();
+            args.push_back(User(&lengths.back(), depth + 1));
+        }
+        const bool counted = !one.empty();
+        const std::size_t length = context.empty()
+                                       ? source.size()
+                                       : std::max(FilledLength(source, lengths, counted),
+                                                  FilledLength(one, lengths, counted));
+        if (length > kLongestWorkerText) {
+            throw ReplyError(TooMuchText());
+        }
+        if (filled != nullptr) {
+            *filled = length;
         }
         if (context.empty()) {
             return UserText::Verbatim(std::move(source));
@@ -95,23 +146,33 @@ class Decoder {
     }
     void End() const {
         if (!in_.empty()) {
-            throw std::runtime_error("trailing bytes");
+            throw ReplyError(Unreadable());
         }
+    }
+
+    // A text of a reason or the library's words, refused above kLongestWorkerText.
+    std::string ShortText() {
+        if (in_.size() >= 8 && Decoder(in_.substr(0, 8)).Number() > kLongestWorkerText) {
+            throw ReplyError(TooMuchText());
+        }
+        return Text();
     }
 
   private:
     void Need(std::uint64_t size) const {
         if (in_.size() < size) {
-            throw std::runtime_error("message cut short");
+            throw ReplyError(Unreadable());
         }
     }
     std::string_view in_;
+    std::size_t texts_ = 0;
 };
 
 }  // namespace
 
 std::string EncodeJobHead(const WorkerJob& job) {
     Encoder out;
+    out.Number(job.id);
     out.Number(static_cast<std::uint64_t>(job.kind));
     out.Text(job.path);
     out.Record(job.record);
@@ -131,9 +192,10 @@ std::string EncodeLog(std::string_view line) {
     return out.Take();
 }
 
-std::string EncodeResult(const WorkerResult& result, bool bytesInFile) {
+std::string EncodeResult(const WorkerResult& result, std::uint64_t job, bool bytesInFile) {
     Encoder out;
     out.Number(static_cast<std::uint64_t>(MessageKind::Result));
+    out.Number(job);
     out.Number(static_cast<std::uint64_t>(result.failure));
     out.User(result.text);
     out.User(result.reason);
@@ -160,6 +222,7 @@ std::string EncodeResult(const WorkerResult& result, bool bytesInFile) {
 WorkerJob DecodeJob(std::string_view body, FileCloser file) {
     Decoder in(body);
     WorkerJob job;
+    job.id = in.Number();
     const std::uint64_t kind = in.Number();
     if (kind > static_cast<std::uint64_t>(JobKind::ReadFields)) {
         throw std::runtime_error("unknown job");
@@ -186,31 +249,35 @@ WorkerMessage DecodeMessage(std::string_view body, FileCloser* file) {
     WorkerMessage message;
     const std::uint64_t kind = in.Number();
     if (kind == static_cast<std::uint64_t>(MessageKind::Log)) {
-        message.log = in.Text();
+        if (file != nullptr && *file) {
+            throw ReplyError(Unreadable());
+        }
+        message.log = in.ShortText();
         in.End();
         return message;
     }
     if (kind != static_cast<std::uint64_t>(MessageKind::Result)) {
-        throw std::runtime_error("unknown message");
+        throw ReplyError(Unreadable());
     }
+    message.job = in.Number();
     WorkerResult& result = message.result;
     const std::uint64_t failure = in.Number();
     if (failure > static_cast<std::uint64_t>(JobFailure::OutOfMemory)) {
-        throw std::runtime_error("unknown failure");
+        throw ReplyError(Unreadable());
     }
     result.failure = static_cast<JobFailure>(failure);
     result.text = in.User();
     result.reason = in.User();
     const std::uint64_t cut = in.Number();
     if (cut > kFieldCount) {
-        throw std::runtime_error("too many fields");
+        throw ReplyError(Unreadable());
     }
     for (std::uint64_t i = 0; i < cut; ++i) {
         result.cutInIim.push_back(in.User());
     }
     const std::uint64_t unread = in.Number();
     if (unread > kFieldCount) {
-        throw std::runtime_error("too many notes");
+        throw ReplyError(Unreadable());
     }
     for (std::uint64_t i = 0; i < unread; ++i) {
         result.unread.push_back(in.User());
@@ -219,15 +286,18 @@ WorkerMessage DecodeMessage(std::string_view body, FileCloser* file) {
     result.after = in.Record();
     result.unchanged = in.Number() != 0;
     if (in.Number() == 0) {
+        if (file != nullptr && *file) {
+            throw ReplyError(Unreadable());  // a descriptor nothing asked for
+        }
         result.bytes = in.Text();
     } else {
         const std::uint64_t size = in.Number();
         if (file == nullptr || !*file || size > kLargestBytes) {
-            throw std::runtime_error("descriptor missing or too large");
+            throw ReplyError(Unreadable());
         }
         std::optional<PhotoBytes> sealed = PhotoBytes::FromSealedFile(std::move(*file), size);
         if (!sealed) {
-            throw std::runtime_error("bytes not sealed");
+            throw ReplyError(Unreadable());
         }
         result.bytes = std::move(*sealed);
     }

@@ -151,10 +151,10 @@ TEST(CliApplyFiles, ALabelThatCannotBeKeptIsNamedOncePerRun) {
     ASSERT_EQ(::chown(rootsPhoto.c_str(), 0, 0), 0);
     fs::permissions(rootsPhoto, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
                                     ~fs::perms::others_exec);
-    std::vector<std::string> args = {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                     QUORVANE_CLI,    "apply",         preset};
+    std::vector<std::string> args = {"apply", preset};
     args.insert(args.end(), photos.begin(), photos.end());
-    const CliResult result = RunProgram("setpriv", args);
+    const CliCopy copy;
+    const CliResult result = RunAsNobody(copy.cli(), args);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(WithoutSummary(result.err),
               ErrorLine("\"" + photos[0] +

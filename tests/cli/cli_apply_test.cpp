@@ -277,15 +277,57 @@ TEST(CliApply, ControlCharactersOfAPhotoReachTheTerminalEscaped) {
     EXPECT_EQ(dryRun.out, jpeg + ": City: \"A\\u009bB\" -> \"Lyon\"\n");
 }
 
-// As root, permissions do not stop a write; the companion then runs as nobody.
+// As root, permissions do not stop a write; the companion then runs as nobody, from a copy.
 CliResult RunCliWithoutPrivileges(const std::vector<std::string>& args) {
     if (::geteuid() != 0) {
         return RunCli(args);
     }
-    std::vector<std::string> dropped{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                     QUORVANE_CLI};
-    dropped.insert(dropped.end(), args.begin(), args.end());
-    return RunProgram("setpriv", dropped);
+    const CliCopy copy;
+    return RunAsNobody(copy.cli(), args);
+}
+
+// A worker that is not there, or that this user may not reach, is named with the system's
+// reason and the places looked at; no photo is touched.
+TEST(CliApply, AWorkerThatCannotBeStartedIsNamedWithTheSystemsReason) {
+    const ScratchDir scratch;
+    fs::permissions(scratch.path(), fs::perms::all);
+    const std::string preset = CityPresetFile(scratch);
+    const std::string photo = CopyPhoto(scratch, "landscape.jpg", "DSC_0001.JPG");
+    for (const std::string& path : {preset, photo}) {
+        ::chmod(path.c_str(), 0666);
+    }
+    const std::string bytes = ReadBytes(photo);
+    struct Case {
+        const char* what;
+        std::string reason;
+        bool asNobody;
+    };
+    for (const Case& unstartable : {Case{"missing", "Not found", false},
+                                    Case{"unreachable", "Permission denied", true}}) {
+        if (unstartable.asNobody && ::geteuid() != 0) {
+            continue;  // needs root to run as another user
+        }
+        const CliCopy copy;
+        const std::string worker = (copy.workerFolder() / "quorvane-photo-worker").string();
+        if (unstartable.asNobody) {
+            fs::permissions(copy.workerFolder(), fs::perms::owner_all);
+        } else {
+            fs::remove(worker);
+        }
+        const std::string folder = fs::path(copy.cli()).parent_path().string();
+        const std::string relative =
+            fs::relative(copy.workerFolder(), folder).string() + "/quorvane-photo-worker";
+        const std::vector<std::string> args{"apply", preset, photo};
+        const CliResult result =
+            unstartable.asNobody ? RunAsNobody(copy.cli(), args) : RunProgram(copy.cli(), args);
+        EXPECT_EQ(result.status, 2) << unstartable.what;
+        EXPECT_EQ(result.err, ErrorLine("Unable to start the photo worker: " + unstartable.reason +
+                                        ": " + folder + "/quorvane-photo-worker, " + folder + "/" +
+                                        relative))
+            << unstartable.what;
+        EXPECT_EQ(ReadBytes(photo), bytes) << unstartable.what;
+        EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
+    }
 }
 
 TEST(CliApply, PhotoInReadOnlyFolderIsLeftAndTheNextOneDone) {

@@ -148,6 +148,46 @@ inline CliResult RunCliWithFault(const std::string& inject, const std::vector<st
     return RunProgram("strace", straceArgs, input);
 }
 
+// quorvane-cli and its photo worker copied, in the build tree's layout, into a folder any user
+// may enter: a test that runs them as another user then works wherever the build folder is,
+// a clone in a private home or in /root included.
+class CliCopy {
+  public:
+    CliCopy() {
+        const fs::path cli(QUORVANE_CLI);
+        const fs::path worker(QUORVANE_PHOTO_WORKER_PROGRAM);
+        cli_ = root_.path() / "bin" / cli.filename();
+        workerFolder_ =
+            (cli_.parent_path() / fs::relative(worker.parent_path(), cli.parent_path()))
+                .lexically_normal();
+        fs::create_directories(cli_.parent_path());
+        fs::create_directories(workerFolder_);
+        fs::copy_file(cli, cli_);
+        fs::copy_file(worker, workerFolder_ / worker.filename());
+        for (const auto& entry : fs::recursive_directory_iterator(root_.path())) {
+            fs::permissions(entry.path(), kOpenToAll, fs::perm_options::add);
+        }
+        fs::permissions(root_.path(), kOpenToAll, fs::perm_options::add);
+    }
+    std::string cli() const { return cli_.string(); }
+    const fs::path& workerFolder() const { return workerFolder_; }
+
+  private:
+    static constexpr fs::perms kOpenToAll = fs::perms::owner_all | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read |
+                                            fs::perms::others_exec;
+    const ScratchDir root_;
+    fs::path cli_;
+    fs::path workerFolder_;
+};
+
+// Runs `program` with `args` as nobody (uid and gid 65534, no other groups); needs root.
+inline CliResult RunAsNobody(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> dropped{"--reuid=65534", "--regid=65534", "--clear-groups", program};
+    dropped.insert(dropped.end(), args.begin(), args.end());
+    return RunProgram("setpriv", dropped);
+}
+
 // Lists the scratch folder's files, so a test sees that no new file was left behind.
 inline std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;

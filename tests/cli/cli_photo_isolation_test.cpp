@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "cli_harness.h"
 #include "photo_harness.h"
@@ -20,6 +21,24 @@ class FaultyWorker {
     FaultyWorker() { ::setenv("QUORVANE_PHOTO_WORKER", QUORVANE_FAULTY_WORKER, 1); }
     ~FaultyWorker() { ::unsetenv("QUORVANE_PHOTO_WORKER"); }
 };
+
+// The worker that answers as one taken over by its photo would, while it lives.
+class HostileWorker {
+  public:
+    HostileWorker() { ::setenv("QUORVANE_PHOTO_WORKER", QUORVANE_HOSTILE_WORKER, 1); }
+    ~HostileWorker() { ::unsetenv("QUORVANE_PHOTO_WORKER"); }
+};
+
+// Processes still running the program at `path`.
+std::size_t ProcessesOf(const std::string& path) {
+    std::size_t found = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
+        found += !error && exe == fs::canonical(path) ? 1 : 0;
+    }
+    return found;
+}
 
 std::string CityOf(const std::string& photo) {
     return TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City");
@@ -101,6 +120,68 @@ TEST(CliPhotoIsolation, ImportOfAPhotoThatCrashesTheLibraryNamesItAndSavesNothin
               ErrorLine("Unable to open file \"" + photo +
                         "\": the photo library failed on it (signal 6)"));
     EXPECT_FALSE(fs::exists(output));
+}
+
+// A worker that answers out of turn, hands back what its photo could not become, or says more
+// than it may is killed, and its photo left as it was and named with that reason; the other
+// photos (more than there are workers, so workers serve several) are written all the same.
+TEST(CliPhotoIsolation, AWorkersUntrueAnswersAreRefusedAndItIsKilled) {
+    const HostileWorker hostile;
+    const ScratchDir scratch;
+    const std::string preset = CityPresetFile(scratch);
+    const struct {
+        const char* marker;
+        std::string reason;
+    } cases[] = {
+        {"HOSTILE-CHANGE", "the photo worker's result changes the image data"},
+        {"HOSTILE-SWAP", "the photo worker's result changes the image data"},
+        {"HOSTILE-SCRIPT", "the photo worker's result changes the image data"},
+        {"HOSTILE-EARLY", "the photo worker answered out of turn"},
+        {"HOSTILE-DOUBLE", "the photo worker answered out of turn"},
+        {"HOSTILE-TEXT", "the photo worker's answer holds more text than it may"},
+        {"HOSTILE-HUGE", "the photo worker's answer is larger than it may be"},
+        {"HOSTILE-LARGE", "the photo worker's result is larger than the photo may become"},
+        {"HOSTILE-TRICKLE",
+         "the photo library took more than 10 seconds on it (the photo library "
+         "said: tick; tick; tick; tick; tick; tick; tick; tick)"},
+    };
+    // Each photo's bytes after its image are its own (and take its new bytes past the size sent
+    // in a memory file), so no two photos have the same image data.
+    const std::string fixture = ReadBytes(PhotoFixture("landscape.jpg"));
+    auto photo = [&](const std::string& name, std::size_t index, const std::string& marker) {
+        const std::string path = scratch / name;
+        WriteBytes(path, fixture + std::string(80 << 10, static_cast<char>('a' + index)) + marker);
+        return path;
+    };
+    std::vector<std::string> args{"apply", preset};
+    std::vector<std::string> good;
+    std::vector<std::string> bad;
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        good.push_back(photo("good" + std::to_string(i) + ".jpg", 2 * i, ""));
+        bad.push_back(photo("bad" + std::to_string(i) + ".jpg", 2 * i + 1, cases[i].marker));
+        args.push_back(good.back());
+        args.push_back(bad.back());
+        expected += LeftLine(bad.back(), cases[i].reason);
+    }
+    std::vector<std::string> goodImages;
+    std::vector<std::string> badBytes;
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        goodImages.push_back(JpegImageData(ReadBytes(good[i])));
+        badBytes.push_back(ReadBytes(bad[i]));
+    }
+    std::vector<std::string> filesBefore = FilesIn(scratch.path());
+
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, expected);
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        EXPECT_EQ(ReadBytes(bad[i]), badBytes[i]) << cases[i].marker;
+        EXPECT_EQ(CityOf(good[i]), "Lyon") << good[i];
+        EXPECT_EQ(JpegImageData(ReadBytes(good[i])), goodImages[i]) << good[i];
+    }
+    EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
+    EXPECT_EQ(ProcessesOf(QUORVANE_HOSTILE_WORKER), 0u);
 }
 
 // What the library said before it failed is part of the photo's reason, never a raw line.

@@ -1,6 +1,9 @@
 // Help, version and command lines that do not say what to do.
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -86,10 +89,25 @@ TEST(CliUsage, ControlCharactersInNamesAndValuesAreEscaped) {
                              "\"\\u007f\"\n");
 }
 
-TEST(CliUsage, VersionIsTheProjectVersion) {
+// The layers of the photo worker's sandbox this kernel gives, asked here as the kernel is asked
+// for them: a sanitizer's build leaves Landlock and the filter out.
+std::string OfferedSandbox() {
+    std::string layers = "no_new_privs, capabilities dropped";
+    const long abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, 1U);
+    if (!UnderAddressSanitizer() && abi > 0) {
+        layers += ", Landlock ABI " + std::to_string(abi);
+    }
+    if (!UnderAddressSanitizer() && ::prctl(PR_GET_SECCOMP) >= 0) {
+        layers += ", seccomp filter";
+    }
+    return layers;
+}
+
+TEST(CliUsage, VersionIsTheProjectVersionAndTheWorkersSandbox) {
     const CliResult result = RunCli({"--version"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "quorvane-cli " QUORVANE_VERSION "\n");
+    EXPECT_EQ(result.out, "quorvane-cli " QUORVANE_VERSION "\nphoto worker sandbox: " +
+                              OfferedSandbox() + "\n");
 }
 
 struct UsageCase {

@@ -1,8 +1,10 @@
-// A photo worker for the tests: the real one, except that a photo whose bytes hold one of the
-// markers below makes it fail the way a broken photo library would.
+// A photo worker for the tests: the real one, sandbox and all, except that a photo whose bytes
+// hold one of the markers below makes it fail the way a broken photo library would.
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <exiv2/exiv2.hpp>
 #include <memory>
@@ -12,6 +14,49 @@
 #include "photo_worker.h"
 
 namespace {
+
+// The sandbox lets no signal out of the worker: a helper started before it sends them on, and
+// answers once it has, so that the signal is on its way before the job goes on.
+int signaller = -1;
+
+void StartSignaller() {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        std::abort();
+    }
+    const pid_t engine = ::getppid();
+    if (::fork() == 0) {
+        ::close(0);  // the engine must see the worker's socket close when the worker ends
+        ::close(1);
+        ::close(ends[1]);
+        int signal = 0;
+        while (::read(ends[0], &signal, sizeof signal) == sizeof signal) {
+            ::kill(engine, signal);
+            if (::write(ends[0], "k", 1) != 1) {
+                break;
+            }
+        }
+        ::_exit(0);
+    }
+    ::close(ends[0]);
+    signaller = ends[1];
+}
+
+void SignalEngine(int signal) {
+    char sent = 0;
+    if (::write(signaller, &signal, sizeof signal) != sizeof signal ||
+        ::read(signaller, &sent, 1) != 1) {
+        std::abort();
+    }
+}
+
+// Blocks for good, as a library stuck in a loop would, with no call the sandbox forbids.
+[[noreturn]] void Hang() {
+    static std::atomic<int> never{0};
+    for (;;) {
+        never.wait(0);
+    }
+}
 
 bool Holds(const quorvane::photo::WorkerJob& job, const char* marker) {
     return job.bytes.find(marker) != std::string::npos;
@@ -29,9 +74,7 @@ void Fail(const quorvane::photo::WorkerJob& job) {
         std::abort();
     }
     if (Holds(job, "QUORVANE-TEST-HANG")) {
-        for (;;) {
-            ::pause();
-        }
+        Hang();
     }
     if (Holds(job, "QUORVANE-TEST-GREEDY")) {
         // Address space without end, each block touched once so that it is really taken.
@@ -47,18 +90,17 @@ void Fail(const quorvane::photo::WorkerJob& job) {
          {std::pair{"QUORVANE-TEST-SIGINT", SIGINT}, std::pair{"QUORVANE-TEST-SIGTERM", SIGTERM},
           std::pair{"QUORVANE-TEST-SIGHUP", SIGHUP}}) {
         if (Holds(job, marker)) {
-            ::kill(::getppid(), signal);
+            SignalEngine(signal);
         }
     }
     if (Holds(job, "-THEN-HANG")) {
-        for (;;) {
-            ::pause();
-        }
+        Hang();
     }
 }
 
 }  // namespace
 
 int main() {
+    StartSignaller();
     return quorvane::photo::ServePhotoJobs(&Fail);
 }

@@ -4,6 +4,7 @@
 
 #include "../made_photos.h"
 #include "../test_support.h"
+#include "jpeg_segments.h"
 
 namespace quorvane::photo {
 namespace {
@@ -49,6 +50,16 @@ struct LimitCase {
     const char* refusal;  // nullptr: taken
 };
 
+// A JPEG of `count` empty APP1 segments: each costs the file 4 bytes and a walk that keeps them
+// all far more.
+std::string JpegOfEmptySegments(std::size_t count) {
+    std::string jpeg = "\xFF\xD8"s;
+    for (std::size_t i = 0; i < count; ++i) {
+        jpeg += "\xFF\xE1\x00\x02"s;
+    }
+    return jpeg + "\xFF\xDA\0\x02\xFF\xD9"s;
+}
+
 TEST(InputLimits, MetadataAboveItsLimitIsRefusedWithTheReason) {
     const char* xmpRefusal = "Unable to open file \"p\": Its XMP is larger than 16 MiB";
     const char* iimRefusal = "Unable to open file \"p\": Its IIM data is larger than 4 MiB";
@@ -73,6 +84,9 @@ TEST(InputLimits, MetadataAboveItsLimitIsRefusedWithTheReason) {
         {"sidecar at the limit", "<?xpacket begin=\"\"?>" + std::string(kXmpLimit - 20, ' '),
          nullptr},
         {"sidecar past it", "<?xpacket begin=\"\"?>" + std::string(kXmpLimit, ' '), xmpRefusal},
+        {"JPEG, as many segments as one may have", JpegOfEmptySegments(kMostJpegSegments), nullptr},
+        {"JPEG, one segment more", JpegOfEmptySegments(kMostJpegSegments + 1),
+         "Unable to open file \"p\": It has more than 65536 JPEG segments"},
     };
     for (const LimitCase& c : cases) {
         if (c.refusal == nullptr) {

@@ -31,12 +31,14 @@ WorkerResult FullResult() {
 
 TEST(WorkerProtocol, JobsAndResultsComeBackAsSent) {
     WorkerJob job;
+    job.id = 0x8000'0000'0000'0001;
     job.kind = JobKind::WriteSidecar;
     job.path = "DSC_5.NEF.xmp";
     job.record.Set(PresetField::Byline, "Anna; Jan");
     job.describe = true;
     job.bytes = std::string("<x\0y>", 5);
     const WorkerJob back = DecodeJob(EncodeJobHead(job) + job.bytes);
+    EXPECT_EQ(back.id, job.id);
     EXPECT_EQ(back.kind, job.kind);
     EXPECT_EQ(back.path, job.path);
     EXPECT_TRUE(back.record == job.record);
@@ -44,8 +46,9 @@ TEST(WorkerProtocol, JobsAndResultsComeBackAsSent) {
     EXPECT_EQ(back.bytes, job.bytes);
 
     const WorkerResult sent = FullResult();
-    const WorkerMessage message = DecodeMessage(EncodeResult(sent));
+    const WorkerMessage message = DecodeMessage(EncodeResult(sent, job.id));
     ASSERT_FALSE(message.log);
+    EXPECT_EQ(message.job, job.id);
     const WorkerResult& got = message.result;
     EXPECT_EQ(got.failure, sent.failure);
     EXPECT_EQ(got.text.English(), "Unable to open file \"a.jpg\"");
@@ -64,7 +67,7 @@ TEST(WorkerProtocol, JobsAndResultsComeBackAsSent) {
 }
 
 TEST(WorkerProtocol, CutOrPaddedMessagesAreRefused) {
-    const std::string result = EncodeResult(FullResult());
+    const std::string result = EncodeResult(FullResult(), 1);
     for (std::size_t length = 0; length < result.size(); ++length) {
         EXPECT_THROW(DecodeMessage(result.substr(0, length)), std::runtime_error) << length;
     }
@@ -74,6 +77,56 @@ TEST(WorkerProtocol, CutOrPaddedMessagesAreRefused) {
     const std::string body = EncodeJobHead(job) + job.bytes;
     EXPECT_THROW(DecodeJob(body.substr(0, body.size() - 1)), std::runtime_error);
     EXPECT_THROW(DecodeJob(body + "x"), std::runtime_error);
+}
+
+// A worker's reason that would fill in to more than a reason is refused before it is filled in:
+// a few hundred bytes of "%1%1%1..." nested eight deep would come to petabytes.
+TEST(WorkerProtocol, TextsBeyondTheirBudgetAreRefusedUnfilled) {
+    auto nested = [](const std::string& pattern, int depth) {
+        UserText text = UserText::Verbatim("x");
+        for (int i = 0; i < depth; ++i) {
+            text = UserText::Looked("PhotoReason", pattern, {text});
+        }
+        return text;
+    };
+    std::string bomb;
+    for (int i = 0; i < 60; ++i) {
+        bomb += "%1";
+    }
+    const struct {
+        const char* name;
+        UserText reason;
+        bool refused;
+    } cases[] = {
+        {"placeholders filling in without end", nested(bomb, 8), true},
+        {"the same, two deep: 3,600 bytes", nested(bomb, 2), false},
+        {"one text too long", UserText::Verbatim(std::string(kLongestWorkerText + 1, 'a')), true},
+        {"a long reason", UserText::Verbatim(std::string(kLongestWorkerText, 'a')), false},
+    };
+    for (const auto& c : cases) {
+        WorkerResult result;
+        result.failure = JobFailure::Error;
+        result.text = Translatable("PhotoError", "Unable to read \"%1\"");
+        result.reason = c.reason;
+        const std::string body = EncodeResult(result, 1);
+        if (!c.refused) {
+            EXPECT_EQ(DecodeMessage(body).result.reason.English(), c.reason.English()) << c.name;
+            continue;
+        }
+        try {
+            DecodeMessage(body);
+            ADD_FAILURE() << c.name << ": taken";
+        } catch (const ReplyError& error) {
+            EXPECT_EQ(error.reason().English(),
+                      "the photo worker's answer holds more text than it may")
+                << c.name;
+        }
+    }
+    std::vector<UserText> many(kFieldCount, nested("%1 and %1", 8));
+    WorkerResult result;
+    result.cutInIim = many;
+    result.unread = many;
+    EXPECT_THROW(DecodeMessage(EncodeResult(result, 1)), ReplyError);  // too many texts
 }
 
 // A job's photo and a result's new bytes can travel as descriptors beside their frames; a
@@ -94,7 +147,7 @@ TEST(WorkerProtocol, DescriptorsGoBesideTheFrameAndOnlySealedBytesAreTaken) {
 
     WorkerResult result;
     result.bytes = photo;
-    const std::string body = EncodeResult(result, true);
+    const std::string body = EncodeResult(result, 1, true);
     FileCloser unused;
     EXPECT_THROW(DecodeMessage(body, &unused), std::runtime_error);  // no descriptor came
     const WorkerMessage message = DecodeMessage(body, &passed);
