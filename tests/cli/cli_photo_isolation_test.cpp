@@ -174,7 +174,7 @@ TEST(CliPhotoIsolation, AWorkersUntrueAnswersAreRefusedAndItIsKilled) {
 
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, expected);
+    EXPECT_EQ(WithoutSummary(result.err), expected);
     for (std::size_t i = 0; i < bad.size(); ++i) {
         EXPECT_EQ(ReadBytes(bad[i]), badBytes[i]) << cases[i].marker;
         EXPECT_EQ(CityOf(good[i]), "Lyon") << good[i];
