@@ -39,6 +39,7 @@ struct Invocation {
     bool keepTime = false;           // apply --keep-time
     std::string runId;               // undo ID
     bool list = false;               // undo --list
+    bool keepExisting = false;       // apply --keep-existing
     Verb verb = nullptr;
 };
 

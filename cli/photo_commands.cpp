@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "nms_writer.h"
 #include "photo_apply.h"
+#include "photo_folders.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "preset_io.h"
@@ -148,24 +149,28 @@ class TerminalReport : public photo::ApplyReport {
 
 // Each photo is done or left as it was; a failure is reported and the next photo taken. An
 // interruption stops the run where every photo is whole; a second one ends the program at once,
-// as the signal would.
+// as the signal would. Folders given stand for the photos in them.
 int RunApply(const Invocation& invocation) {
     const PresetRecord record = RequireWholePreset(ReadPreset(invocation.file), "used");
+    const std::vector<std::string> photos = photo::PhotosIn(invocation.files);
     const photo::MetadataSession session;
     WarnOfWeakSandbox();
     const SignalWatch interruption(SignalWatch::Again::EndsProgram);
-    const Progress progress(invocation.files.size());
+    const Progress progress(photos.size());
     TerminalReport report(progress, interruption);
     photo::ApplyOptions options;
     options.sidecar = invocation.sidecar;
     options.dryRun = invocation.dryRun;
     options.keepTime = invocation.keepTime;
-    const photo::ApplySummary summary =
-        photo::ApplyPresetToPhotos(record, invocation.files, options, report);
+    options.keepExisting = invocation.keepExisting;
+    const photo::ApplySummary summary = photo::ApplyPresetToPhotos(record, photos, options, report);
     if (summary.stopped) {
         progress.Report("Interrupted: " + std::to_string(summary.written) + " of " +
-                        std::to_string(invocation.files.size()) +
+                        std::to_string(photos.size()) +
                         " photos were done; the others are as they were");
+    }
+    progress.Report(photo::SummaryLine(summary, photos.size(), invocation.dryRun).English());
+    if (summary.stopped) {
         return kExitInterrupted;
     }
     return summary.failed > 0 ? kExitRefused : 0;
@@ -210,12 +215,17 @@ void AddPhotoCommands(CLI::App& app, Invocation& invocation) {
         app, "apply", "Write a preset's values into photos' XMP and IIM (raw files: sidecars)",
         invocation, &RunApply);
     apply->add_option("PRESET", invocation.file, "Preset file, - for standard input")->required();
-    apply->add_option("PHOTO", invocation.files, "Photos to write")->required();
+    apply
+        ->add_option("PHOTO", invocation.files,
+                     "Photos to write, or folders of them (searched with their subfolders)")
+        ->required();
     apply->add_flag("--sidecar", invocation.sidecar,
                     "Write every photo's values into its XMP sidecar, never the photo");
     apply->add_flag("--dry-run", invocation.dryRun, "Say what would change and write nothing");
     apply->add_flag("--keep-time", invocation.keepTime,
                     "Keep each file's modification time, so photos sorted by it stay in order");
+    apply->add_flag("--keep-existing", invocation.keepExisting,
+                    "Keep every value a photo already holds; fill only its empty fields");
 }
 
 }  // namespace quorvane::cli

@@ -18,6 +18,8 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
 #include "apply_journal.h"
 #include "background_release.h"
 #include "camera_check.h"
@@ -53,6 +55,7 @@ struct FileChange {
     std::uint64_t size = 0;
     PhotoBytes after;
     bool sidecar = false;
+    bool unchanged = false;  // the worker found nothing to change: not written
 };
 
 // A photo read here and rewritten in memory by a worker, ready to be staged.
@@ -62,6 +65,8 @@ struct PreparedPhoto {
     std::vector<FileChanges> description;  // dry run only
     std::vector<JournalEntry> journal;     // what undo needs of each change
     UserText error;                        // set when the photo is left as it was
+    bool unchanged = false;                // it holds what was asked already: nothing staged
+    bool sidecars = false;                 // its values go into its sidecars
 };
 
 // ""<file>": <reason>; left as it is": a photo that was not written.
@@ -106,6 +111,12 @@ FileChange LockPhoto(const std::string& photo, OpenedPhoto& opened) {
     return change;
 }
 
+// The kinds whose own metadata a sidecar's job reads (our own parsers read them): a new
+// sidecar starts from it, and keep-existing keeps its values.
+bool SidecarReadsPhoto(PhotoKind kind) {
+    return kind == PhotoKind::Jpeg || kind == PhotoKind::Tiff || kind == PhotoKind::TiffRaw;
+}
+
 // Every file of `photo` read and locked; `missing` is the errno its stat gave, or 0. Only a
 // sidecar may be new.
 void ReadPhotoFiles(const std::string& photo, int missing, const ApplyOptions& options,
@@ -115,11 +126,18 @@ void ReadPhotoFiles(const std::string& photo, int missing, const ApplyOptions& o
     }
     OpenedPhoto opened = OpenPhotoFile(photo);
     if (options.sidecar || IsRawPhotoName(photo) || GetsSidecar(opened.kind)) {
-        opened.file = FileCloser();
+        prepared.sidecars = true;
         for (const SidecarPath& sidecar : SidecarsFor(photo)) {
             prepared.changes.push_back(ReadTarget(sidecar.path, options.dryRun, sidecar.exists));
-            prepared.changes.back().sidecar = true;
+            FileChange& change = prepared.changes.back();
+            change.sidecar = true;
+            if (SidecarReadsPhoto(opened.kind) && (options.keepExisting || !sidecar.exists) &&
+                opened.size <= kPhotoFileLimit) {
+                change.reader = FileCloser(::dup(opened.file.get()));
+                change.size = change.reader ? opened.size : 0;
+            }
         }
+        opened.file = FileCloser();
     } else if (options.dryRun) {
         opened.file = FileCloser();
         prepared.changes.push_back(ReadTarget(photo, true, true));
@@ -149,6 +167,7 @@ void TakeOutcome(const std::string& photo, FileChange& change, WorkerOutcome out
         return;
     }
     WorkerResult& result = *outcome.result;
+    change.unchanged = result.failure == JobFailure::None && result.unchanged;
     switch (result.failure) {
         case JobFailure::None:
             break;
@@ -264,6 +283,7 @@ class Workers {
     static constexpr std::size_t kRecordingAhead = 4;
 
     PreparedPhoto Recorded(const std::string& photo, PreparedPhoto prepared) const {
+        LetGoOfUnchanged(prepared);
         if (!options_.dryRun && prepared.error.empty()) {
             RecordForUndo(photo, prepared);
         }
@@ -271,6 +291,16 @@ class Workers {
             prepared.changes.clear();  // unlocked, nothing staged
         }
         return prepared;
+    }
+
+    // A file that would not change is unlocked and not written; a photo none of whose files
+    // would is left as it was.
+    static void LetGoOfUnchanged(PreparedPhoto& prepared) {
+        if (!prepared.error.empty() || prepared.changes.empty()) {
+            return;
+        }
+        std::erase_if(prepared.changes, [](const FileChange& change) { return change.unchanged; });
+        prepared.unchanged = prepared.changes.empty();
     }
 
     std::optional<PreparedPhoto> NextRewritten(const std::function<bool()>& stopping) {
@@ -325,6 +355,7 @@ class Workers {
                               "\"%1\" is the same file as \"%2\", given before it; taken once"),
                  {UserText::Verbatim(photos_[index]),
                   UserText::Verbatim(photos_[firstNaming_[index]])}});
+            running.prepared.unchanged = true;  // written under its first name
             running_.push_back(std::move(running));
             return;
         }
@@ -348,6 +379,10 @@ class Workers {
             job.file = std::move(change.reader);
             job.fileSize = change.size;
             job.describe = options_.dryRun;
+            job.keepExisting = options_.keepExisting;
+            if (change.sidecar && job.file) {
+                job.photoPath = photos_[index];
+            }
             running.tickets.push_back(pool_.Submit(std::move(job)));
         }
         running_.push_back(std::move(running));
@@ -454,8 +489,21 @@ struct StagedPhoto {
     std::size_t fileCount;
     std::vector<UserText> warnings;
     std::vector<std::string> targets;
-    UserText error;  // left as it was before staging
+    UserText error;          // left as it was before staging
+    bool unchanged = false;  // it held what was asked: nothing to write
+    bool sidecars = false;
 };
+
+void Count(ApplySummary& summary, bool whole, bool unchanged, bool sidecars) {
+    if (!whole) {
+        ++summary.failed;
+    } else if (unchanged) {
+        ++summary.unchanged;
+    } else {
+        ++summary.written;
+        ++(sidecars ? summary.sidecars : summary.inPlace);
+    }
+}
 
 // What is to be said of each photo of a batch once it is committed, in photo order, so each
 // photo's lines stay together.
@@ -492,7 +540,7 @@ class Reporter {
                       UserText::Verbatim(staged.targets[0]),
                       UserText::Verbatim(staged.targets[1])}});
             }
-            ++(whole ? summary_.written : summary_.failed);
+            Count(summary_, whole, staged.unchanged, staged.sidecars);
             report_.Done(staged.index, whole);
         }
     }
@@ -549,8 +597,14 @@ class Run {
     Run& operator=(const Run&) = delete;
 
     void Take(std::size_t index, PreparedPhoto prepared) {
-        StagedPhoto staged{
-            index, 0, 0, std::move(prepared.warnings), {}, std::move(prepared.error)};
+        StagedPhoto staged{index,
+                           0,
+                           0,
+                           std::move(prepared.warnings),
+                           {},
+                           std::move(prepared.error),
+                           prepared.unchanged,
+                           prepared.sidecars};
         for (const FileChange& change : prepared.changes) {
             staged.targets.push_back(change.target);
         }
@@ -695,16 +749,42 @@ ApplySummary DescribePhotos(const std::vector<std::string>& photos, Workers& wor
         }
         if (!prepared.error.empty()) {
             report.Message(i, prepared.error);
-            ++summary.failed;
         } else {
             report.Description(i, prepared.description);
         }
+        Count(summary, prepared.error.empty(), prepared.unchanged, prepared.sidecars);
         report.Done(i, prepared.error.empty());
     }
     return summary;
 }
 
 }  // namespace
+
+UserText SummaryLine(const ApplySummary& summary, std::size_t total, bool dryRun) {
+    const std::size_t left = total - summary.written;
+    std::vector<UserText> counts{UserText::Verbatim(std::to_string(summary.inPlace)),
+                                 UserText::Verbatim(std::to_string(summary.sidecars)),
+                                 UserText::Verbatim(std::to_string(left))};
+    const auto count = static_cast<long long>(total);
+    if (dryRun) {
+        //: A dry run's last line: %n photos given, %1, %2 and %3 how many of them.
+        return UserText::Counted(
+            TranslatableCount("PhotoSummary",
+                              "Dry run, %n photos. Would be written in place: %1. Would get "
+                              "sidecars: %2. Would be left as they are: %3.",
+                              "Dry run, %n photo. Would be written in place: %1. Would get a "
+                              "sidecar: %2. Would be left as it is: %3."),
+            count, std::move(counts));
+    }
+    //: A run's last line: %n photos given, %1, %2 and %3 how many of them.
+    return UserText::Counted(
+        TranslatableCount("PhotoSummary",
+                          "%n photos. Written in place: %1. Sidecars written: %2. Left as they "
+                          "were: %3.",
+                          "%n photo. Written in place: %1. Sidecar written: %2. Left as it was: "
+                          "%3."),
+        count, std::move(counts));
+}
 
 ApplySummary ApplyPresetToPhotos(const PresetRecord& record, const std::vector<std::string>& photos,
                                  const ApplyOptions& options, ApplyReport& report) {

@@ -3,8 +3,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "keep_existing.h"
 #include "photo_kind.h"
 #include "photo_metadata.h"
+#include "raw_sidecar.h"
 #include "single_line.h"
 #include "worker_pool.h"
 
@@ -25,7 +27,8 @@ namespace {
 // The fields a worker read from the bytes of `path`; how it failed, thrown as it was raised;
 // nothing when `stopping` said true first (the pool kills the worker as it goes).
 std::optional<PresetRecord> ReadInWorker(const std::string& path, std::vector<UserText>& unread,
-                                         const std::function<bool()>& stopping) {
+                                         const std::function<bool()>& stopping,
+                                         PhotoKind* kind = nullptr) {
     WorkerJob job;
     job.kind = JobKind::ReadFields;
     job.path = path;
@@ -34,6 +37,9 @@ std::optional<PresetRecord> ReadInWorker(const std::string& path, std::vector<Us
     OpenedPhoto opened = OpenPhotoFile(path);
     if (opened.size > kPhotoFileLimit) {
         throw FileOpenError(path, kTooLargeReason);
+    }
+    if (kind != nullptr) {
+        *kind = opened.kind;
     }
     job.file = std::move(opened.file);
     job.fileSize = opened.size;
@@ -65,6 +71,25 @@ std::optional<PresetRecord> ReadInWorker(const std::string& path, std::vector<Us
     throw std::runtime_error(result.text.English());
 }
 
+// A raw file's values as readers that know sidecars take them: each sidecar's first (the one
+// apply writes), then the raw's own where they have none. False when `stopping` said so.
+bool ReadSidecarsOver(const std::string& path, PresetRecord& record,
+                      const std::function<bool()>& stopping) {
+    std::vector<SidecarPath> sidecars = SidecarsFor(path);
+    for (auto it = sidecars.rbegin(); it != sidecars.rend(); ++it) {
+        if (!it->exists) {
+            continue;
+        }
+        std::vector<UserText> ignored;  // a sidecar's XMP is read whole or refused
+        std::optional<PresetRecord> sidecar = ReadInWorker(it->path, ignored, stopping);
+        if (!sidecar) {
+            return false;
+        }
+        record = SidecarOverPhoto(*sidecar, record);
+    }
+    return true;
+}
+
 }  // namespace
 
 PresetRecord ImportPhoto(const std::string& path, const std::string& profile,
@@ -76,11 +101,15 @@ std::optional<PresetRecord> ImportPhoto(const std::string& path, const std::stri
                                         std::vector<UserText>* notes,
                                         const std::function<bool()>& stopping) {
     std::vector<UserText> unread;
-    std::optional<PresetRecord> read = ReadInWorker(path, unread, stopping);
+    PhotoKind kind = PhotoKind::NotAPhoto;
+    std::optional<PresetRecord> read = ReadInWorker(path, unread, stopping, &kind);
     if (!read) {
         return std::nullopt;
     }
     PresetRecord& record = *read;
+    if ((IsRawPhotoName(path) || GetsSidecar(kind)) && !ReadSidecarsOver(path, record, stopping)) {
+        return std::nullopt;
+    }
     if (!HasPhotoValues(record)) {
         // The values may well be there, in an XMP that cannot be read: that is the reason.
         if (!unread.empty()) {

@@ -26,9 +26,11 @@ std::string FileStem(const std::string& path);
 
 // The preset the photo or sidecar at `path` holds: its XMP, IIM and EXIF values
 // (ReadPhotoFields), the profile name `profile`, or the file's stem when that is empty, read by a
-// photo worker. What could not be read ("its XMP cannot be read: ...") is said in `notes`, and
-// so is each single-line field whose line breaks and control characters became spaces
-// (PutSingleLineFieldsOnOneLine).
+// photo worker. A raw file (or another photo that gets sidecars) takes its sidecars' values
+// first and its own where they have none, as sidecar-aware readers do; a sidecar that cannot be
+// read is the import's error. What could not be read ("its XMP cannot be read: ...") is said in
+// `notes`, and so is each single-line field whose line breaks and control characters became
+// spaces (PutSingleLineFieldsOnOneLine).
 // Throws a PresetError with FileOpenError's text when the file cannot be read (OpenPhotoFile,
 // RequireReadablePhoto, ReadPhotoFields), also when the photo library crashes, hangs or runs
 // out of memory on it, or when it holds no value besides an XMP that cannot be read (with that

@@ -17,6 +17,7 @@
 #include "iptc_digest.h"
 #include "jpeg_rewrite.h"
 #include "jpeg_segments.h"
+#include "keep_existing.h"
 #include "mpf_index.h"
 #include "photoshop_resources.h"
 #include "preset_error.h"
@@ -87,10 +88,21 @@ UserText UnreadableXmp(const XmpUnreadable& error) {
     return {kUnreadableXmp, {error.reason()}};
 }
 
-// A packet that cannot be read whole is never rewritten: nothing of it could be kept.
-XmpPacket PacketToWrite(std::optional<std::string_view> packet, const std::string& path) {
+//: --sidecar is an option of quorvane-cli and stays as it is.
+constexpr TextSource kWideXmpInPhoto = Translatable(
+    "PhotoReason", "its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar");
+
+enum class PacketHome { Photo, Sidecar };
+
+// A packet that cannot be read whole is never rewritten: nothing of it could be kept. A photo's
+// packet in UTF-16 is read, though, so a sidecar can take over its values.
+XmpPacket PacketToWrite(std::optional<std::string_view> packet, const std::string& path,
+                        PacketHome home) {
     try {
         XmpPacket xmp = packet ? XmpPacket(*packet) : XmpPacket::Empty();
+        if (!xmp.IsUtf8() && home == PacketHome::Photo) {
+            throw FileWriteError(path, kWideXmpInPhoto);
+        }
         if (!xmp.IsUtf8()) {
             throw XmpUnreadable(Translatable("PhotoReason", "it is not in UTF-8"));
         }
@@ -136,10 +148,16 @@ bool HasDataset(const IimBlock& iim, unsigned char record, unsigned char number)
     });
 }
 
+// What a rewrite puts into IIM: the record's values, and those the photo keeps where IIM has
+// none of its own.
+PresetRecord IimRecord(const PresetRecord& record, const PresetRecord* kept, const IimBlock& iim) {
+    return kept != nullptr ? WithKeptValuesIimLacks(record, *kept, iim) : record;
+}
+
 // The image resources with the record's IIM datasets in place of the old ones.
 std::string ResourcesWithIim(std::string_view resourceBytes, const PresetRecord& record,
-                             const std::string& path, std::vector<UserText>& cutInIim,
-                             IntendedChanges& intended) {
+                             const PresetRecord* kept, const std::string& path,
+                             std::vector<UserText>& cutInIim, IntendedChanges& intended) {
     auto resources = ReadImageResources(resourceBytes);
     if (!resources) {
         throw FileWriteError(path, kUnreadableResources);
@@ -149,7 +167,7 @@ std::string ResourcesWithIim(std::string_view resourceBytes, const PresetRecord&
     if (!iim) {
         throw FileWriteError(path, kUnreadableResources);
     }
-    intended.iim = IimReplacementsFor(record, *iim, cutInIim);
+    intended.iim = IimReplacementsFor(IimRecord(record, kept, *iim), *iim, cutInIim);
     if (!HasDataset(*iim, kApplicationRecord, 0)) {
         intended.iim.push_back({kApplicationRecord, 0, {std::string(kRecordVersion)}});
     }
@@ -193,20 +211,21 @@ bool HadIimDatasets(const JpegParts& parts) {
 }
 
 std::string WriteFieldsIntoJpeg(std::string_view bytes, const PresetRecord& record,
-                                const std::string& path, std::vector<UserText>& cutInIim) {
+                                const PresetRecord* kept, const std::string& path,
+                                std::vector<UserText>& cutInIim) {
     const auto parts = ReadJpegParts(bytes);
     if (!parts) {
         throw FileOpenError(path, kUnreadableJpeg);
     }
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     IntendedChanges intended;
-    XmpPacket xmp = PacketToWrite(parts->xmp, path);
+    XmpPacket xmp = PacketToWrite(parts->xmp, path, PacketHome::Photo);
     SetXmpValues(record, xmp, intended);
     JpegChanges changes;
     changes.xmp = xmp.Serialized();
     if (HasIimValues(record)) {
         changes.resources =
-            ResourcesWithIim(parts->resources.value_or(""), record, path, cutInIim, intended);
+            ResourcesWithIim(parts->resources.value_or(""), record, kept, path, cutInIim, intended);
     }
     if (parts->exif) {
         changes.exif = ExifWithTexts(*parts->exif, record, intended);
@@ -236,7 +255,7 @@ constexpr std::uint16_t kLongType = 4;
 constexpr std::uint16_t kAsciiType = 2;
 
 // IIM in a TIFF keeps the type it had; as LONGs (the usual) it is padded to whole ones.
-TiffValue IimValueFor(std::string_view tiff, const PresetRecord& record,
+TiffValue IimValueFor(std::string_view tiff, const PresetRecord& record, const PresetRecord* kept,
                       std::vector<UserText>& cutInIim, IntendedChanges& intended,
                       const std::string& path) {
     const auto iim = ReadIimBlock(TiffEntryData(tiff, kTiffIimTag).value_or(""));
@@ -245,7 +264,7 @@ TiffValue IimValueFor(std::string_view tiff, const PresetRecord& record,
     }
     IimBlock unpadded = *iim;
     unpadded.padding = {};
-    intended.iim = IimReplacementsFor(record, unpadded, cutInIim);
+    intended.iim = IimReplacementsFor(IimRecord(record, kept, unpadded), unpadded, cutInIim);
     if (!HasDataset(unpadded, kApplicationRecord, 0)) {
         intended.iim.push_back({kApplicationRecord, 0, {std::string(kRecordVersion)}});
     }
@@ -259,10 +278,11 @@ TiffValue IimValueFor(std::string_view tiff, const PresetRecord& record,
 }
 
 std::string WriteFieldsIntoTiff(std::string_view bytes, const PresetRecord& record,
-                                const std::string& path, std::vector<UserText>& cutInIim) {
+                                const PresetRecord* kept, const std::string& path,
+                                std::vector<UserText>& cutInIim) {
     const IptcDigestState digest = ReadIptcDigestState(bytes);
     IntendedChanges intended;
-    XmpPacket xmp = PacketToWrite(TiffEntryData(bytes, kTiffXmpTag), path);
+    XmpPacket xmp = PacketToWrite(TiffEntryData(bytes, kTiffXmpTag), path, PacketHome::Photo);
     SetXmpValues(record, xmp, intended);
     const std::uint16_t xmpType = TiffEntryType(bytes, kTiffXmpTag);
     std::vector<TiffValue> values{
@@ -270,7 +290,7 @@ std::string WriteFieldsIntoTiff(std::string_view bytes, const PresetRecord& reco
     const auto oldIim = ReadIimBlock(TiffEntryData(bytes, kTiffIimTag).value_or(""));
     const bool hadIim = !oldIim || !oldIim->datasets.empty();
     if (HasIimValues(record)) {
-        values.push_back(IimValueFor(bytes, record, cutInIim, intended, path));
+        values.push_back(IimValueFor(bytes, record, kept, cutInIim, intended, path));
     }
     const struct {
         std::uint16_t tag;
@@ -332,6 +352,20 @@ std::optional<XmpPacket> PacketToRead(std::string_view packet, std::vector<UserT
         }
         return std::nullopt;
     }
+}
+
+// The XMP packet a photo holds in itself, if any.
+std::optional<std::string> EmbeddedXmp(std::string_view bytes, const std::string& path) {
+    if (IsJpeg(bytes)) {
+        const auto parts = ReadJpegParts(bytes);
+        return parts && parts->xmp ? std::optional<std::string>(*parts->xmp) : std::nullopt;
+    }
+    if (ReadTiffHeader(bytes)) {
+        const auto packet = TiffEntryData(bytes, kTiffXmpTag);
+        return packet ? std::optional<std::string>(*packet) : std::nullopt;
+    }
+    std::string packet = OpenInMemory(bytes, path)->xmpPacket();
+    return packet.empty() ? std::nullopt : std::optional<std::string>(std::move(packet));
 }
 
 PresetRecord ReadTiffFields(std::string_view bytes, std::vector<UserText>* notes) {
@@ -439,12 +473,13 @@ bool HasPhotoValues(const PresetRecord& record) {
 }
 
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
-                                 const std::string& path, std::vector<UserText>& cutInIim) {
+                                 const std::string& path, std::vector<UserText>& cutInIim,
+                                 const PresetRecord* kept) {
     if (IsJpeg(bytes)) {
-        return WriteFieldsIntoJpeg(bytes, record, path, cutInIim);
+        return WriteFieldsIntoJpeg(bytes, record, kept, path, cutInIim);
     }
     if (ReadTiffHeader(bytes)) {
-        return WriteFieldsIntoTiff(bytes, record, path, cutInIim);
+        return WriteFieldsIntoTiff(bytes, record, kept, path, cutInIim);
     }
     if (LooksLikeXml(bytes)) {  // an XMP packet given as the photo is its own sidecar
         return WriteFieldsIntoSidecar(bytes, record, path);
@@ -455,13 +490,35 @@ std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& rec
         path, Translatable("PhotoReason", "Photos of this kind are not rewritten; use --sidecar"));
 }
 
+std::string WriteFieldsIntoNewSidecar(std::string_view photo, const PresetRecord& record,
+                                      const std::string& path, const std::string& photoPath) {
+    std::optional<std::string> packet = EmbeddedXmp(photo, photoPath);
+    if (packet) {
+        try {
+            if (!XmpPacket(*packet).IsUtf8()) {
+                packet.reset();
+            }
+        } catch (const XmpUnreadable&) {
+            packet.reset();  // the photo's values below still come from its IIM and EXIF
+        }
+    }
+    PresetRecord values = ReadPhotoFields(photo, photoPath);
+    for (const FieldMapping& mapping : kFieldMappings) {
+        if (!record.Get(mapping.field).empty()) {
+            values.Set(mapping.field, record.Get(mapping.field));
+        }
+    }
+    return WriteFieldsIntoSidecar(packet.value_or(""), values, path);
+}
+
 std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,
                                    const std::string& path) {
     if (!bytes.empty() && !LooksLikeXml(bytes)) {
         throw FileOpenError(path, Translatable("PhotoReason", "Not an XMP sidecar"));
     }
     XmpPacket xmp =
-        PacketToWrite(bytes.empty() ? std::nullopt : std::optional<std::string_view>(bytes), path);
+        PacketToWrite(bytes.empty() ? std::nullopt : std::optional<std::string_view>(bytes), path,
+                      PacketHome::Sidecar);
     IntendedChanges intended;
     SetXmpValues(record, xmp, intended);
     std::string written = xmp.Serialized();

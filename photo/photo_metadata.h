@@ -61,13 +61,22 @@ bool HasPhotoValues(const PresetRecord& record);
 // XMP packet is rewritten as WriteFieldsIntoSidecar rewrites it. Throws FileOpenError when a
 // JPEG's segments cannot be followed, FileWriteError when the photo cannot be rewritten, its
 // multi-picture index cannot be mended, or it is of any other kind ("Photos of this kind are not
-// rewritten; use --sidecar"): those get sidecars.
+// rewritten; use --sidecar"): those get sidecars. With `kept` (the values the photo keeps, as
+// keep_existing says), a rewrite of its IIM also puts each kept value there that IIM lacks.
 std::string WriteFieldsIntoPhoto(std::string_view bytes, const PresetRecord& record,
-                                 const std::string& path, std::vector<UserText>& cutInIim);
+                                 const std::string& path, std::vector<UserText>& cutInIim,
+                                 const PresetRecord* kept = nullptr);
 
 // An XMP sidecar's new bytes: `bytes` (empty for a new sidecar) with the record's non-empty
 // values merged in, every other node kept, and checked so. Throws as WriteFieldsIntoPhoto.
 std::string WriteFieldsIntoSidecar(std::string_view bytes, const PresetRecord& record,
                                    const std::string& path);
+
+// A new sidecar at `path` for the photo at `photoPath` whose bytes are `photo`, so that readers
+// that take the sidecar instead of the photo lose none of its values: the photo's own XMP
+// packet where it holds one in UTF-8, with the values ReadPhotoFields reads from the photo and
+// then the record's non-empty ones. Throws as ReadPhotoFields and WriteFieldsIntoSidecar.
+std::string WriteFieldsIntoNewSidecar(std::string_view photo, const PresetRecord& record,
+                                      const std::string& path, const std::string& photoPath);
 
 }  // namespace quorvane::photo

@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "foreign_import.h"
+#include "held_values.h"
 #include "photo_apply.h"
+#include "photo_folders.h"
 #include "photo_import.h"
 #include "photo_metadata.h"
 #include "photo_undo.h"
@@ -125,6 +127,7 @@ class Bridge final : public WindowBridge {
             outcome.failed = summary.failed;
             outcome.stopped = summary.stopped;
             outcome.undoId = summary.undoId;
+            outcome.summaryLine = SummaryLine(summary, photos.size(), options.dryRun);
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {
@@ -142,6 +145,36 @@ class Bridge final : public WindowBridge {
             outcome.left = summary.left;
             outcome.stopped = summary.stopped;
             outcome.summary = UndoSummaryLines(summary, false);
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
+    HeldOutcome HeldValueLines(const PresetRecord& record, const std::vector<std::string>& photos,
+                               const std::function<bool()>& stopping) const noexcept override {
+        HeldOutcome outcome;
+        try {
+            const MetadataSession session;
+            const HeldValues held = CountHeldValues(record, photos, stopping);
+            outcome.stopped = held.stopped;
+            if (!held.stopped) {
+                outcome.lines = photo::HeldValueLines(held, photos.size());
+            }
+        } catch (const std::exception& error) {
+            outcome.error = ErrorOf(error);
+        } catch (...) {
+            outcome.error = UnknownError();
+        }
+        return outcome;
+    }
+
+    PhotosOutcome PhotosIn(const std::vector<std::string>& given) const noexcept override {
+        PhotosOutcome outcome;
+        try {
+            outcome.photos = photo::PhotosIn(given);
         } catch (const std::exception& error) {
             outcome.error = ErrorOf(error);
         } catch (...) {

@@ -61,6 +61,7 @@ struct CleanOutcome {
 struct ApplyOutcome {
     std::size_t written = 0;           // photos whose new values are on the medium
     std::size_t failed = 0;            // photos that were told not written
+    UserText summaryLine;              // SummaryLine of the run, as the companion ends it
     bool stopped = false;              // Stopping() ended the run before the last photo
     std::optional<BridgeError> error;  // the run itself ended with this error
     std::string undoId;                // the run in the undo journal; empty when none
@@ -87,6 +88,17 @@ struct UndoOutcome {
     std::optional<BridgeError> error;  // the undo itself ended with this error
 };
 
+struct PhotosOutcome {
+    std::vector<std::string> photos;   // valid when `error` is empty
+    std::optional<BridgeError> error;  // a folder that cannot be listed
+};
+
+struct HeldOutcome {
+    std::vector<UserText> lines;       // HeldValueLines; valid when `error` is empty
+    bool stopped = false;              // `stopping` ended the count: no lines
+    std::optional<BridgeError> error;  // no photo worker could be started
+};
+
 class WindowBridge {
   public:
     virtual ~WindowBridge() = default;
@@ -107,6 +119,13 @@ class WindowBridge {
                                ApplyListener& listener) const noexcept = 0;
     // UndoApply(undoId) as `quorvane-cli undo ID` runs it; `listener` hears about each photo.
     virtual UndoOutcome Undo(const std::string& undoId, UndoListener& listener) const noexcept = 0;
+    // PhotosIn(given): the photos `quorvane-cli apply` takes for files and folders given.
+    virtual PhotosOutcome PhotosIn(const std::vector<std::string>& given) const noexcept = 0;
+    // CountHeldValues(record, photos, stopping) told as HeldValueLines, within a MetadataSession
+    // of its own; `stopping` is asked on the calling thread and must not throw.
+    virtual HeldOutcome HeldValueLines(const PresetRecord& record,
+                                       const std::vector<std::string>& photos,
+                                       const std::function<bool()>& stopping) const noexcept = 0;
 };
 
 // The name of the entry point, and its type: the one bridge, owned by the library.

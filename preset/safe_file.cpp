@@ -335,6 +335,11 @@ void RefuseDanglingLink(const std::string& path) {
                          {UserText::Verbatim(FollowLinks(path).path)}});
 }
 
+bool IsNewFileName(std::string_view name) {
+    return name.size() > kNewFileSuffix.size() + 1 && name.front() == '.' &&
+           name.ends_with(kNewFileSuffix);
+}
+
 MediumFullError::MediumFullError(const std::string& path, UserText reason)
     : FileWriteError(path, std::move(reason)) {}
 

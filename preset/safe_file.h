@@ -57,6 +57,10 @@ struct NewContents {
     std::uint64_t size = 0;
 };
 
+// True for the name (last component) of a new file a replacement writes beside its target
+// (".NAME.quorvane.tmp"), which a run that was killed may have left behind.
+bool IsNewFileName(std::string_view name);
+
 // A user's file, opened and locked from before it is read until its replacement has taken its
 // name, so that no other program's change in between is overwritten. Symbolic links are
 // followed by the kernel, under its protections, and the name they end at is the one replaced,

@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "file_kind.h"
@@ -19,6 +22,7 @@ constexpr qsizetype kNamedPhotos = 5;
 constexpr const char* kContext = "PhotoDrop";
 // Where the check box's state is remembered in the program's settings file.
 constexpr const char* kKeepTimeSetting = "photos/keepModificationTime";
+constexpr const char* kKeepExistingSetting = "photos/keepExistingValues";
 //: An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use the term
 //: your language's photo tools use for it.
 constexpr const char* kRefusal = QT_TRANSLATE_NOOP(
@@ -55,6 +59,31 @@ std::unique_ptr<QMessageBox> Question(QWidget* window, const char* name, const Q
     return box;
 }
 
+// A message box holds one check box of its own; a second goes under it, in the same place of
+// its layout.
+void AddCheckBoxes(QMessageBox& box, QCheckBox* first, QCheckBox* second) {
+    box.setCheckBox(first);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int at = grid != nullptr ? grid->indexOf(first) : -1;
+    if (at < 0) {
+        second->setParent(&box);
+        second->hide();  // never so with Qt's own layout
+        return;
+    }
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    auto* both = new QWidget(&box);
+    auto* stack = new QVBoxLayout(both);
+    stack->setContentsMargins(0, 0, 0, 0);
+    grid->removeWidget(first);
+    stack->addWidget(first);
+    stack->addWidget(second);
+    grid->addWidget(both, row, column, rows, columns);
+}
+
 void Notify(QWidget* window, const char* name, const QString& text) {
     QMessageBox box(QMessageBox::Information, window->windowTitle(), text, QMessageBox::Ok, window);
     box.setObjectName(name);
@@ -76,14 +105,20 @@ DroppedFiles ClassifyDrop(const QList<QUrl>& urls) {
     if (paths.isEmpty()) {
         return refused;
     }
+    const bool folders = std::any_of(paths.begin(), paths.end(),
+                                     [](const QString& path) { return QFileInfo(path).isDir(); });
     for (const QString& path : paths) {
+        if (folders && QFileInfo(path).isDir()) {
+            continue;
+        }
         if (!IsPhotoFile(path)) {
             const bool preset = paths.size() == 1 && !QFileInfo(path).isDir() &&
                                 (HasPresetName(path) || IsForeignPresetFile(path));
             return preset ? DroppedFiles{DroppedFiles::Kind::Preset, paths} : refused;
         }
     }
-    return {paths.size() == 1 ? DroppedFiles::Kind::Photo : DroppedFiles::Kind::Photos, paths};
+    const bool several = folders || paths.size() > 1;
+    return {several ? DroppedFiles::Kind::Photos : DroppedFiles::Kind::Photo, paths};
 }
 
 PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
@@ -108,28 +143,41 @@ PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path) {
     return box->clickedButton() == write ? PhotoAnswer::WritePreset : PhotoAnswer::Cancel;
 }
 
-PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths) {
+PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths, const QStringList& held) {
     const auto box = Question(window, "PhotosQuestion",
                               CountedText("PhotoDrop", "Write the preset into %n photos?",
                                           "Write the preset into %n photo?", paths.size()));
-    box->setInformativeText(NamesOf(paths));
+    box->setInformativeText(held.isEmpty() ? NamesOf(paths)
+                                           : NamesOf(paths) + "\n\n" + held.join(u'\n'));
     QPushButton* write =  //: Button: writes the preset into the photos.
         box->addButton(QCoreApplication::translate("PhotoDrop", "Write"), QMessageBox::AcceptRole);
     auto* keepTime = new QCheckBox(
         QCoreApplication::translate("PhotoDrop", "Keep each photo's modification time"));
     keepTime->setObjectName("KeepTimeBox");
     keepTime->setChecked(PhotosKeepTheirTime());
-    box->setCheckBox(keepTime);  // the box owns it
+    auto* keepExisting = new QCheckBox(QCoreApplication::translate(
+        "PhotoDrop", "Keep the values each photo already holds; fill only its empty fields"));
+    keepExisting->setObjectName("KeepExistingBox");
+    keepExisting->setChecked(RememberedChoice(kKeepExistingSetting, false));
+    AddCheckBoxes(*box, keepTime, keepExisting);
     box->exec();
     if (box->clickedButton() != write) {
         return {};
     }
     RememberChoice(kKeepTimeSetting, keepTime->isChecked());
-    return {true, keepTime->isChecked()};
+    RememberChoice(kKeepExistingSetting, keepExisting->isChecked());
+    return {true, keepTime->isChecked(), keepExisting->isChecked()};
 }
 
 bool PhotosKeepTheirTime() {
     return RememberedChoice(kKeepTimeSetting, false);
+}
+
+void SayNoPhotosFound(QWidget* window) {
+    Notify(window, "NoPhotosNotice",
+           QCoreApplication::translate("PhotoDrop",
+                                       "No photos were found in what was dropped. Nothing was "
+                                       "changed."));
 }
 
 void RefuseDrop(QWidget* window) {

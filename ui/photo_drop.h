@@ -16,7 +16,8 @@ struct DroppedFiles {
 };
 
 // One preset file (by its name, and not a photo by its content), one photo or sidecar, several
-// photos, or anything else (a folder, a text file, a mix, a remote URL) refused.
+// photos or folders of them (Photos: the photo layer finds the photos in a folder), or anything
+// else (a text file, a mix, a remote URL) refused.
 DroppedFiles ClassifyDrop(const QList<QUrl>& urls);
 
 enum class PhotoAnswer { TakeValues, WritePreset, Cancel };
@@ -26,18 +27,26 @@ enum class PhotoAnswer { TakeValues, WritePreset, Cancel };
 PhotoAnswer AskAboutPhoto(QWidget* window, const QString& path);
 
 struct PhotosAnswer {
-    bool write = false;     // "Write" rather than "Cancel" (the default and Escape)
-    bool keepTime = false;  // each photo keeps its modification time
+    bool write = false;         // "Write" rather than "Cancel" (the default and Escape)
+    bool keepTime = false;      // each photo keeps its modification time
+    bool keepExisting = false;  // each photo keeps the values it holds; only empty fields fill
 };
 
-// "Write the preset into N photos?", naming the first few, with the check box "KeepTimeBox"
-// that keeps each photo's modification time. The box starts as the user last left it when
-// they chose Write, and is remembered from one run of the program to the next.
-PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths);
+// "Write the preset into N photos?", naming the first few, with the check boxes "KeepTimeBox"
+// (each photo keeps its modification time) and "KeepExistingBox" (each keeps the values it
+// already holds). Each box starts as the user last left it when they chose Write, and is
+// remembered from one run of the program to the next.
+// `held` says, before anything is written, how many of them hold values of their own the
+// preset would replace.
+PhotosAnswer AskToWritePhotos(QWidget* window, const QStringList& paths,
+                              const QStringList& held = {});
 
 // Whether photos keep their modification time: the check box's remembered state, which also
 // holds for a photo dropped alone.
 bool PhotosKeepTheirTime();
+
+// Says that the folders dropped hold no photo, so nothing was changed.
+void SayNoPhotosFound(QWidget* window);
 
 // Says that the drop was refused and nothing was changed.
 void RefuseDrop(QWidget* window);

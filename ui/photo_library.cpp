@@ -7,6 +7,7 @@
 #include "background_work.h"
 #include "byte_text.h"
 #include "preset_error.h"
+#include "translated_text.h"
 #include "window_bridge.h"
 
 namespace {
@@ -76,6 +77,46 @@ quorvane::PresetRecord PhotoLibrary::CleanToAscii(const quorvane::PresetRecord& 
     quorvane::photo::CleanOutcome outcome = Bridge().CleanToAscii(record);
     ThrowIfFailed(outcome.error);
     return std::move(outcome.record);
+}
+
+std::optional<QStringList> PhotoLibrary::HeldValueLines(const quorvane::PresetRecord& record,
+                                                        const QStringList& paths,
+                                                        const std::function<bool()>& wanted) {
+    const quorvane::photo::WindowBridge& bridge = Bridge();
+    std::vector<std::string> photos;
+    for (const QString& path : paths) {
+        photos.push_back(ToBytes(path));
+    }
+    quorvane::photo::HeldOutcome outcome;
+    RunWhileHandlingEvents(
+        [&](std::stop_token stop) {
+            outcome =
+                bridge.HeldValueLines(record, photos, [stop] { return stop.stop_requested(); });
+        },
+        wanted);
+    if (outcome.stopped || !wanted()) {
+        return std::nullopt;
+    }
+    ThrowIfFailed(outcome.error);
+    QStringList lines;
+    for (const quorvane::UserText& line : outcome.lines) {
+        lines << Translated(line);
+    }
+    return lines;
+}
+
+QStringList PhotoLibrary::PhotosIn(const QStringList& paths) {
+    std::vector<std::string> given;
+    for (const QString& path : paths) {
+        given.push_back(ToBytes(path));
+    }
+    const quorvane::photo::PhotosOutcome outcome = Bridge().PhotosIn(given);
+    ThrowIfFailed(outcome.error);
+    QStringList photos;
+    for (const std::string& photo : outcome.photos) {
+        photos << ToQString(photo);
+    }
+    return photos;
 }
 
 std::optional<quorvane::PresetRecord> PhotoLibrary::ImportPhoto(

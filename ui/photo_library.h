@@ -44,6 +44,19 @@ class PhotoLibrary {
     // ImportPhoto does.
     quorvane::PresetRecord CleanToAscii(const quorvane::PresetRecord& record);
 
+    // `paths` with each folder replaced by the photos in it and its subfolders, as
+    // `quorvane-cli apply` finds them. Loads the library; throws as ImportPhoto does, also for a
+    // folder that cannot be listed.
+    QStringList PhotosIn(const QStringList& paths);
+
+    // One line for each of `record`'s fields that some of `paths` already hold a value of their
+    // own for ("312 of 800 photos have their own value for Caption."), translated; read by the
+    // photo workers while the calling thread handles its events. Nothing when `wanted` said
+    // false meanwhile. Loads the library; throws as ImportPhoto does.
+    std::optional<QStringList> HeldValueLines(const quorvane::PresetRecord& record,
+                                              const QStringList& paths,
+                                              const std::function<bool()>& wanted);
+
     // The photo layer's entry, whose calls may be made on any thread; loads the library, on the
     // calling thread. Throws a PresetError when it cannot be loaded.
     quorvane::photo::WindowBridge& Bridge();

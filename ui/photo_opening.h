@@ -8,7 +8,9 @@
 class TForm1;
 
 // Several photos are asked about with AskToWritePhotos, one with AskAboutPhoto; the answer is
-// carried out. Errors propagate.
+// carried out. A folder stands for the photos in it and its subfolders (always asked about as
+// several), and the question says first how many of them hold values of their own the preset
+// would replace. Errors propagate.
 void TakePhotos(TForm1& window, const QStringList& paths);
 
 // Take its values: the fields get the record `quorvane-cli import PATH` gives, read through

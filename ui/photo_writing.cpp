@@ -266,13 +266,18 @@ void UndoPhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
 void ShowSummary(QWidget* window, const quorvane::photo::WindowBridge& bridge,
                  const QStringList& paths, const std::vector<PhotoResult>& results,
                  const ApplyOutcome& outcome) {
-    qsizetype written = 0;
+    qsizetype finished = 0;
     bool allWritten = true;
     for (const PhotoResult& result : results) {
-        written += result.written ? 1 : 0;
+        finished += result.written ? 1 : 0;
         allWritten = allWritten && result.written && result.lines.empty();
     }
+    // A photo that already held what was asked is finished, but not written into.
+    const qsizetype written = outcome.error ? finished : static_cast<qsizetype>(outcome.written);
     QString text = CountText(paths, written, outcome.stopped);
+    if (!outcome.summaryLine.empty()) {
+        text += "\n\n" + Translated(outcome.summaryLine);
+    }
     if (outcome.error) {
         //: %1 is the error, as the companion reports it.
         text += "\n\n" +
@@ -308,7 +313,8 @@ void ShowSummary(QWidget* window, const quorvane::photo::WindowBridge& bridge,
 }  // namespace
 
 void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
-                 const quorvane::PresetRecord& record, const QStringList& paths, bool keepTime) {
+                 const quorvane::PresetRecord& record, const QStringList& paths, bool keepTime,
+                 bool keepExisting) {
     std::vector<std::string> photos;
     for (const QString& path : paths) {
         photos.push_back(ToBytes(path));
@@ -334,6 +340,7 @@ void WritePhotos(QWidget* window, const quorvane::photo::WindowBridge& bridge,
     std::jthread worker([&] {
         quorvane::photo::ApplyOptions options;
         options.keepTime = keepTime;
+        options.keepExisting = keepExisting;
         outcome = bridge.Apply(record, photos, options, listener);
         QMetaObject::invokeMethod(
             &progress, [&loop] { loop.quit(); }, Qt::QueuedConnection);

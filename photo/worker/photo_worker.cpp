@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "apply_rewrite.h"
 #include "input_limits.h"
 #include "photo_metadata.h"
 #include "preset_error.h"
@@ -78,11 +79,35 @@ void WriteFrame(int fd, std::string body, int file = -1) {
     SendOrExit(fd, body);
 }
 
-// The photo's bytes, through the descriptor the engine passed. A photo another program changes
-// meanwhile is refused by the engine's check before the rename.
+// The photo's bytes, through the descriptor the engine passed (for a sidecar's job, those of
+// the photo it is for). A photo another program changes meanwhile is refused by the engine's
+// check before the rename.
 void ReadJobFile(WorkerJob& job) {
-    job.bytes = ReadOpenFile(job.file.get(), job.path, kPhotoFileLimit);
+    if (job.kind == JobKind::WriteSidecar) {
+        job.photoBytes = ReadOpenFile(job.file.get(), job.photoPath, kPhotoFileLimit);
+    } else {
+        job.bytes = ReadOpenFile(job.file.get(), job.path, kPhotoFileLimit);
+    }
     job.file = FileCloser();
+}
+
+// The new bytes of a write, or none (`unchanged`) when the file would stay as it is.
+void RunWrite(WorkerJob& job, WorkerResult& result) {
+    std::optional<std::string> written =
+        job.kind == JobKind::WritePhoto
+            ? RewritePhotoForApply(job.bytes, job.record, job.keepExisting, job.path,
+                                   result.cutInIim)
+            : RewriteSidecarForApply(job.bytes, job.photoBytes, job.record, job.keepExisting,
+                                     job.path, job.photoPath);
+    result.unchanged = !written;
+    if (written) {
+        result.bytes = std::move(*written);
+    }
+    if (job.describe) {
+        result.before = HeldValues(job.bytes, job.path, job.kind == JobKind::WriteSidecar,
+                                   job.photoBytes, job.photoPath);
+        result.after = written ? ReadPhotoFields(result.bytes.inMemory(), job.path) : result.before;
+    }
 }
 
 // The library's messages go to the engine as they come, so that they are still known when the
@@ -179,26 +204,16 @@ WorkerResult RunJob(WorkerJob& job, JobHook hook) noexcept {
         if (!job.bytes.empty() || job.kind == JobKind::ReadFields) {
             RequireReadablePhoto(job.bytes, job.path);  // only a new sidecar has no bytes
         }
+        if (!job.photoBytes.empty()) {
+            RequireReadablePhoto(job.photoBytes, job.photoPath);
+        }
         if (hook != nullptr) {
             hook(job);
         }
-        switch (job.kind) {
-            case JobKind::WritePhoto:
-                result.bytes =
-                    WriteFieldsIntoPhoto(job.bytes, job.record, job.path, result.cutInIim);
-                break;
-            case JobKind::WriteSidecar:
-                result.bytes = WriteFieldsIntoSidecar(job.bytes, job.record, job.path);
-                break;
-            case JobKind::ReadFields:
-                result.before = ReadPhotoFields(job.bytes, job.path, &result.unread);
-                break;
-        }
-        if (job.describe && job.kind != JobKind::ReadFields) {
-            if (!job.bytes.empty()) {
-                result.before = ReadPhotoFields(job.bytes, job.path);
-            }
-            result.after = ReadPhotoFields(result.bytes.inMemory(), job.path);
+        if (job.kind == JobKind::ReadFields) {
+            result.before = ReadPhotoFields(job.bytes, job.path, &result.unread);
+        } else {
+            RunWrite(job, result);
         }
         return result;
     } catch (const PresetError& error) {

@@ -35,6 +35,12 @@ UserText RefusedResult(JobKind kind, ByteSource& before, const WorkerResult& res
         }
         return {};
     }
+    // A write that would change nothing comes back with no bytes: the file is left as it is.
+    if (result.unchanged) {
+        return result.bytes.empty()
+                   ? UserText()
+                   : Translatable("PhotoReason", "the photo worker's answer cannot be read");
+    }
     if (result.bytes.size() > LargestResult(before.size())) {
         return Translatable("PhotoReason",
                             "the photo worker's result is larger than the photo may become");

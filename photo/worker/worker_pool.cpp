@@ -271,10 +271,13 @@ void WorkerPool::Send(Worker& worker, std::size_t ticket, WorkerJob job) {
     worker.limit = TimeFor(job);
     worker.received.clear();
     worker.messages.clear();
-    worker.oldSize = job.file ? job.fileSize : job.bytes.size();
+    // A sidecar's job may carry its photo's descriptor too; what the answer replaces is the
+    // sidecar's bytes.
+    const bool fileIsOld = job.file && job.kind != JobKind::WriteSidecar;
+    worker.oldSize = fileIsOld ? job.fileSize : job.bytes.size();
     worker.oldFile =
-        job.file ? FileCloser(::fcntl(job.file.get(), F_DUPFD_CLOEXEC, 0)) : FileCloser();
-    if (job.file && !worker.oldFile) {
+        fileIsOld ? FileCloser(::fcntl(job.file.get(), F_DUPFD_CLOEXEC, 0)) : FileCloser();
+    if (fileIsOld && !worker.oldFile) {
         Ended(worker, ReasonFromErrno(errno));
         return;
     }

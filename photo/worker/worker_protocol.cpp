@@ -177,6 +177,8 @@ std::string EncodeJobHead(const WorkerJob& job) {
     out.Text(job.path);
     out.Record(job.record);
     out.Number(job.describe ? 1 : 0);
+    out.Number(job.keepExisting ? 1 : 0);
+    out.Text(job.photoPath);
     out.Number(job.file ? 1 : 0);
     out.Number(job.file ? job.fileSize : 0);
     out.Number(job.bytes.size());
@@ -207,6 +209,7 @@ std::string EncodeResult(const WorkerResult& result, std::uint64_t job, bool byt
     }
     out.Record(result.before);
     out.Record(result.after);
+    out.Number(result.unchanged ? 1 : 0);
     out.Number(bytesInFile ? 1 : 0);
     if (bytesInFile) {
         out.Number(result.bytes.size());
@@ -228,6 +231,8 @@ WorkerJob DecodeJob(std::string_view body, FileCloser file) {
     job.path = in.Text();
     job.record = in.Record();
     job.describe = in.Number() != 0;
+    job.keepExisting = in.Number() != 0;
+    job.photoPath = in.Text();
     const bool inFile = in.Number() != 0;
     job.fileSize = in.Number();
     if (inFile != static_cast<bool>(file) || (!inFile && job.fileSize != 0)) {
@@ -279,6 +284,7 @@ WorkerMessage DecodeMessage(std::string_view body, FileCloser* file) {
     }
     result.before = in.Record();
     result.after = in.Record();
+    result.unchanged = in.Number() != 0;
     if (in.Number() == 0) {
         if (file != nullptr && *file) {
             throw ReplyError(Unreadable());  // a descriptor nothing asked for

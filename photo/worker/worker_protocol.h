@@ -38,6 +38,12 @@ struct WorkerJob {
     FileCloser file;
     std::uint64_t fileSize = 0;
     bool describe = false;  // also read the fields of the old and the new bytes
+    // Fields the photo already holds a value for keep it; only its empty ones get the record's.
+    bool keepExisting = false;
+    // WriteSidecar: the photo the sidecar is for, read through `file` into `photoBytes` (none:
+    // its embedded values are not needed).
+    std::string photoPath;
+    std::string photoBytes;  // the worker's own; never sent
 };
 
 // How a job the worker ran to its end went wrong.
@@ -53,6 +59,7 @@ struct WorkerResult {
     UserText text;  // Error: the error's text and reason
     UserText reason;
     PhotoBytes bytes;                // the new bytes of a write
+    bool unchanged = false;          // a write that would change nothing: no new bytes
     std::vector<UserText> cutInIim;  // WriteFieldsIntoPhoto's fields cut short in IIM
     std::vector<UserText> unread;    // ReadFields: what of the photo could not be read
     PresetRecord before;             // ReadFields, or describe: the old bytes' fields

@@ -279,11 +279,14 @@ TEST(CliApplyBatch, InterruptedRunStopsWholeSaysHowManyWereDoneAndExits130) {
                 BackgroundRun(args, errors).StopAfter(std::chrono::milliseconds(ms), signal);
             const std::size_t done = CountWhollyNew(photos, oldBytes);
             const std::string err = ReadBytes(errors);
-            if (!err.empty()) {  // the run caught the signal
-                EXPECT_EQ(status, 130);
-                EXPECT_EQ(err, ErrorLine("Interrupted: " + std::to_string(done) +
-                                         " of 1000 photos were done; the others are as they "
-                                         "were"));
+            if (status == 130 && !err.empty()) {  // the run caught the signal
+                EXPECT_EQ(err,
+                          ErrorLine("Interrupted: " + std::to_string(done) +
+                                    " of 1000 photos were done; the others are as they "
+                                    "were") +
+                              ErrorLine("1000 photos. Written in place: " + std::to_string(done) +
+                                        ". Sidecars written: 0. Left as they were: " +
+                                        std::to_string(1000 - done) + "."));
             } else if (status == 0) {  // the run was over before the signal came
                 EXPECT_EQ(done, photos.size());
             } else {  // the signal came before the run could catch it

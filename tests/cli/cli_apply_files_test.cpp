@@ -82,7 +82,7 @@ TEST(CliApplyFiles, ANearlyFullCardIsWrittenWhereverThePhotosFit) {
     args.insert(args.end(), photos.begin(), photos.end());
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err,
+    EXPECT_EQ(WithoutSummary(result.err),
               ErrorLine("Unable to write file \"" + big + "\": No space left on device"));
     std::size_t written = 0;
     for (const std::string& photo : photos) {
@@ -122,8 +122,8 @@ TEST(CliApplyFiles, APhotoGivenByNameAndThroughALinkIsTakenOnce) {
     fs::create_symlink(photo, link);
     const CliResult result = RunCli({"apply", CityPresetFile(scratch), photo, link});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, ErrorLine("\"" + link + "\" is the same file as \"" + photo +
-                                    "\", given before it; taken once"));
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + link + "\" is the same file as \"" +
+                                                    photo + "\", given before it; taken once"));
     EXPECT_TRUE(HasCity(photo));
     EXPECT_TRUE(fs::is_symlink(link));
 }
@@ -156,7 +156,7 @@ TEST(CliApplyFiles, ALabelThatCannotBeKeptIsNamedOncePerRun) {
     const CliCopy copy;
     const CliResult result = RunAsNobody(copy.cli(), args);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err,
+    EXPECT_EQ(WithoutSummary(result.err),
               ErrorLine("\"" + photos[0] +
                         "\" could not keep its access control list or security label") +
                   ErrorLine("\"" + rootsPhoto +

@@ -64,9 +64,10 @@ TEST(CliApplySafety, ChangeByAnotherProgramDuringTheRunIsNeverOverwritten) {
 
     const CliResult result = run.get();
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, ErrorLine("\"" + theirs +
-                                    "\" was changed by another program while it was being "
-                                    "written; left as it is"));
+    EXPECT_EQ(WithoutSummary(result.err),
+              ErrorLine("\"" + theirs +
+                        "\" was changed by another program while it was being "
+                        "written; left as it is"));
     EXPECT_EQ(ReadBytes(theirs), theirBytes);
     EXPECT_EQ(CityOf(next), "Lyon");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{theirs, next, preset}));
@@ -201,11 +202,13 @@ TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
     const CliResult applied = RunProgram(
         "timeout", {"20", QUORVANE_CLI, "apply", preset, fifo, folder, "/dev/null", photo});
     EXPECT_EQ(applied.status, 1);
+    // A folder stands for the photos in it: none here.
     EXPECT_EQ(applied.err,
               ErrorLine("Unable to open file \"" + fifo +
                         "\": Is a FIFO (named pipe), not a regular file") +
-                  ErrorLine("Unable to open file \"" + folder + "\": Is a directory") +
-                  ErrorLine("Unable to open file \"/dev/null\": Is a device, not a regular file"));
+                  ErrorLine("Unable to open file \"/dev/null\": Is a device, not a regular file") +
+                  ErrorLine("3 photos. Written in place: 1. Sidecars written: 0. Left as they "
+                            "were: 2."));
     EXPECT_EQ(CityOf(photo), "Lyon");
 
     for (const std::vector<std::string>& args :
@@ -216,7 +219,8 @@ TEST(CliApplySafety, OnlyRegularFilesAreReadAsPhotosAndNothingHangs) {
             return all;
         }());
         EXPECT_NE(result.status, 124) << args[0] << " hung on the FIFO";
-        EXPECT_NE(result.err.find("Is a FIFO (named pipe), not a regular file"), std::string::npos)
+        EXPECT_NE(WithoutSummary(result.err).find("Is a FIFO (named pipe), not a regular file"),
+                  std::string::npos)
             << result.err;
     }
 }
@@ -232,8 +236,8 @@ TEST(CliApplySafety, MissingPhotoIsNamedWithTheSystemsReasonAndCreatesNothing) {
             const CliResult result = dryRun ? RunCli({"apply", "--dry-run", preset, missing, photo})
                                             : RunCli({"apply", preset, missing, photo});
             EXPECT_EQ(result.status, 1);
-            EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + missing +
-                                            "\": No such file or directory"));
+            EXPECT_EQ(WithoutSummary(result.err), ErrorLine("Unable to open file \"" + missing +
+                                                            "\": No such file or directory"));
         }
     }
     EXPECT_EQ(CityOf(photo), "Lyon");
@@ -249,8 +253,8 @@ TEST(CliApplySafety, PhotoGivenTwiceIsTakenOnce) {
     const std::string again = scratch.path().string() + "/./photo.jpg";
     const CliResult result = RunCli({"apply", preset, photo, again});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, ErrorLine("\"" + again + "\" is the same file as \"" + photo +
-                                    "\", given before it; taken once"));
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + again + "\" is the same file as \"" +
+                                                    photo + "\", given before it; taken once"));
     EXPECT_EQ(CityOf(photo), "Lyon");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset}));
 }
@@ -269,11 +273,11 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
                                  ? RunCliWithMemoryLimit(150 * 1024, {"apply", preset, huge, photo})
                                  : RunCli({"apply", preset, huge, photo});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, refused);
+    EXPECT_EQ(WithoutSummary(result.err), refused);
     EXPECT_EQ(CityOf(photo), "Lyon");
     EXPECT_EQ(fs::file_size(huge), std::uintmax_t{20} << 30);
     const CliResult imported = RunCli({"import", huge});
-    EXPECT_EQ(imported.err, refused);
+    EXPECT_EQ(WithoutSummary(imported.err), refused);
     if (!limited) {
         GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
     }
@@ -286,9 +290,10 @@ TEST(CliApplySafety, PhotoPastTheLimitIsRefusedUnreadAndAFailedAllocationIsThatP
     const std::string second = CopyPhoto(scratch, "landscape.jpg", "second.jpg");
     const CliResult starved = RunCliWithMemoryLimit(150 * 1024, {"apply", preset, large, second});
     EXPECT_EQ(starved.status, 1);
-    EXPECT_EQ(starved.err, ErrorLine("\"" + large +
-                                     "\": the photo library needed more memory than it may have "
-                                     "for one photo; left as it is"));
+    EXPECT_EQ(WithoutSummary(starved.err),
+              ErrorLine("\"" + large +
+                        "\": the photo library needed more memory than it may have "
+                        "for one photo; left as it is"));
     EXPECT_EQ(CityOf(second), "Lyon");
     EXPECT_EQ(fs::file_size(large), std::uintmax_t{200} << 20);
 }
@@ -308,7 +313,7 @@ TEST(CliApplySafety, HardLinkIsReplacedAndItsOtherNamesAreSaidToKeepTheOldBytes)
 
     const CliResult applied = RunCli({"apply", preset, photo});
     EXPECT_EQ(applied.status, 0);
-    EXPECT_EQ(applied.err, warning(photo));
+    EXPECT_EQ(WithoutSummary(applied.err), warning(photo));
     EXPECT_EQ(CityOf(photo), "Lyon");
     EXPECT_EQ(ReadBytes(snapshot), oldBytes);
 
@@ -316,7 +321,7 @@ TEST(CliApplySafety, HardLinkIsReplacedAndItsOtherNamesAreSaidToKeepTheOldBytes)
     fs::create_hard_link(preset, kept);
     const CliResult saved = RunCli({"write", preset}, R"({"Profile": "New"})");
     EXPECT_EQ(saved.status, 0);
-    EXPECT_EQ(saved.err, warning(preset));
+    EXPECT_EQ(WithoutSummary(saved.err), warning(preset));
     EXPECT_EQ(ParsePresetText(ReadBytes(preset)).Get(PresetField::Profile), "New");
     EXPECT_EQ(ParsePresetText(ReadBytes(kept)).Get(PresetField::City), "Lyon");
 }
@@ -339,14 +344,14 @@ TEST(CliApplySafety, FailedFolderFlushSaysTheFileWasWritten) {
     const CliResult applied =
         RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=5", {"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
-    EXPECT_EQ(applied.err, flushFailed(photo));
+    EXPECT_EQ(WithoutSummary(applied.err), flushFailed(photo));
     EXPECT_EQ(CityOf(photo), "Lyon");
 
     const std::string saved = scratch / "saved.nms";
     const CliResult written =
         RunCliWithFault("fsync:error=EIO:when=2", {"write", saved}, R"({"Profile": "New"})");
     EXPECT_EQ(written.status, 1);
-    EXPECT_EQ(written.err, flushFailed(saved));
+    EXPECT_EQ(WithoutSummary(written.err), flushFailed(saved));
     EXPECT_EQ(ParsePresetText(ReadBytes(saved)).Get(PresetField::Profile), "New");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, preset, saved}));
 }
@@ -369,7 +374,8 @@ TEST(CliApplySafety, WriteErrorFoundAfterTheFilesystemSyncLeavesThatPhotoWhole) 
     const CliResult result =
         RunCliWithFault("sync_file_range:error=EIO:when=5", {"apply", preset, first, second});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, ErrorLine("Unable to write file \"" + first + "\": Input/output error"));
+    EXPECT_EQ(WithoutSummary(result.err),
+              ErrorLine("Unable to write file \"" + first + "\": Input/output error"));
     EXPECT_EQ(ReadBytes(first), oldBytes);
     EXPECT_EQ(CityOf(second), "Lyon");
     EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{first, second, preset}));
@@ -403,8 +409,8 @@ TEST(CliApplySafety, RawFileWithBothSidecarsGetsBothUpdated) {
 
     const CliResult result = RunCli({"apply", preset, raw});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, ErrorLine("\"" + raw + "\" has two sidecars, \"" + plain + "\" and \"" +
-                                    named + "\"; both were updated"));
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + raw + "\" has two sidecars, \"" + plain +
+                                                    "\" and \"" + named + "\"; both were updated"));
     for (const std::string& sidecar : {plain, named}) {
         const nlohmann::json tags = ReadTagsWithExifTool(sidecar);
         EXPECT_EQ(TagText(tags, "XMP-photoshop:City"), "Lyon") << sidecar;
@@ -478,7 +484,8 @@ TEST(CliApplySafety, RawFileWhoseSecondSidecarCannotBeStagedKeepsBoth) {
 
     const CliResult result = RunCliWithFileSizeLimit(64, {"apply", preset, raw});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, ErrorLine("Unable to write file \"" + named + "\": File too large"));
+    EXPECT_EQ(WithoutSummary(result.err),
+              ErrorLine("Unable to write file \"" + named + "\": File too large"));
     EXPECT_EQ(ReadBytes(plain), plainBytes);
     EXPECT_EQ(ReadBytes(named), large);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
@@ -500,7 +507,7 @@ TEST(CliApplySafety, RawFileWhoseSidecarsFolderFlushFailsIsNotSaidUpdated) {
     EXPECT_EQ(result.status, 1);
     const std::string flushFailed =
         "\" was written, but its folder could not be flushed to the medium: Input/output error";
-    EXPECT_EQ(result.err,
+    EXPECT_EQ(WithoutSummary(result.err),
               ErrorLine("\"" + plain + flushFailed) + ErrorLine("\"" + named + flushFailed));
     EXPECT_EQ(CityOf(plain), "Lyon");
     EXPECT_EQ(CityOf(named), "Lyon");
@@ -519,7 +526,8 @@ TEST(CliApplySafety, RawAndJpegPairNeverShareASidecar) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReadBytes(jpeg), jpegBytes);
     EXPECT_EQ(CityOf(scratch / "DSC_5.JPG.xmp"), "Lyon");
-    EXPECT_EQ(TagText(ReadTagsWithExifTool(scratch / "DSC_5.JPG.xmp"), "XMP-xmp:Rating"), "");
+    // The JPEG's new sidecar starts from the JPEG's own XMP (its rating 4), never the raw's.
+    EXPECT_EQ(TagText(ReadTagsWithExifTool(scratch / "DSC_5.JPG.xmp"), "XMP-xmp:Rating"), "4");
     EXPECT_EQ(TagText(ReadTagsWithExifTool(scratch / "DSC_5.xmp"), "XMP-xmp:Rating"), "2");
     EXPECT_FALSE(fs::exists(scratch / "DSC_5.NEF.xmp"));
 }

@@ -102,7 +102,7 @@ TEST(CliApply, WritesEveryValueAndKeepsAllElseOfJpegAndTiff) {
 
     const CliResult result = RunCli({"apply", PresetFile(scratch, preset), jpeg, tiff});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(WithoutSummary(result.err), "");
 
     const nlohmann::json jpegAfter = ReadTagsWithExifTool(jpeg);
     const nlohmann::json tiffAfter = ReadTagsWithExifTool(tiff);
@@ -131,7 +131,7 @@ TEST(CliApply, ValueTooLongForIimIsCutThereKeptWholeInXmpWithAWarning) {
 
     const CliResult result = RunCli({"apply", PresetFile(scratch, preset), jpeg});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err,
+    EXPECT_EQ(WithoutSummary(result.err),
               "quorvane-cli: " + jpeg +
                   ": City (32 bytes at most) is longer than IIM allows; cut short in IIM, kept "
                   "whole in XMP\n");
@@ -359,8 +359,9 @@ TEST(CliApply, PhotoInReadOnlyFolderIsLeftAndTheNextOneDone) {
                                "\" could not keep its owner or group; the new file belongs to "
                                "the user who wrote it\n";
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: Unable to open file \"" + locked + "\": Its folder \"" +
-                              (scratch / "locked") + "\" is read-only\n" + ownerWarning);
+    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: Unable to open file \"" + locked +
+                                              "\": Its folder \"" + (scratch / "locked") +
+                                              "\" is read-only\n" + ownerWarning);
     EXPECT_EQ(ReadBytes(locked), bytes);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(open), "XMP-photoshop:City"), "Lyon");
@@ -389,7 +390,8 @@ TEST(CliApply, PhotoThatOutgrowsAFullMediumIsLeftAndTheNextOneDone) {
 
     const CliResult result = RunCliWithFileSizeLimit(64, {"apply", presetFile, large, small});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: Unable to write file \"" + large + "\": File too large\n");
+    EXPECT_EQ(WithoutSummary(result.err),
+              "quorvane-cli: Unable to write file \"" + large + "\": File too large\n");
     EXPECT_EQ(ReadBytes(large), largeBytes);
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
     EXPECT_EQ(TagText(ReadTagsWithExifTool(small), "XMP-photoshop:City"), "Lyon");
@@ -401,7 +403,7 @@ TEST(CliApply, PartlyReadPresetIsRefusedAndNoPhotoTouched) {
     const std::string bytes = ReadBytes(jpeg);
     const CliResult result = RunCli({"apply", Fixture("description_last.nms"), jpeg});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err,
+    EXPECT_EQ(WithoutSummary(result.err),
               "quorvane-cli: List index (3) out of bounds; the preset was read only in part and "
               "is not used\n");
     EXPECT_EQ(ReadBytes(jpeg), bytes);

@@ -45,16 +45,16 @@ TEST(CliPhotoContent, VideoAndPdfRefusedRawHeifAndPngGetSidecarsAmongPhotos) {
                 scratch / "clip.MOV", scratch / "DSC_0001", scratch / "DSC_0003.NEF",
                 scratch / "notes.pdf", scratch / "DSC_0002.HIF", scratch / "scan.png", last});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: \"" + scratch / "clip.mp4" +
-                              "\" is a video, not a photo\n"
-                              "quorvane-cli: \"" +
-                              scratch / "clip.MOV" +
-                              "\" is a video, not a photo\n"
-                              "quorvane-cli: \"" +
-                              scratch / "DSC_0003.NEF" +
-                              "\" is a video, not a photo\n"
-                              "quorvane-cli: \"" +
-                              scratch / "notes.pdf" + "\" is not a photo\n");
+    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: \"" + scratch / "clip.mp4" +
+                                              "\" is a video, not a photo\n"
+                                              "quorvane-cli: \"" +
+                                              scratch / "clip.MOV" +
+                                              "\" is a video, not a photo\n"
+                                              "quorvane-cli: \"" +
+                                              scratch / "DSC_0003.NEF" +
+                                              "\" is a video, not a photo\n"
+                                              "quorvane-cli: \"" +
+                                              scratch / "notes.pdf" + "\" is not a photo\n");
     for (const auto& [path, bytes] : others) {
         EXPECT_EQ(ReadBytes(path), bytes) << path;
     }
@@ -85,8 +85,9 @@ TEST(CliPhotoContent, PhotoTheLibraryCannotReadIsLeftAsItIs) {
     EXPECT_EQ(TagText(ReadTagsWithExifTool(photo), "XMP-photoshop:City"), "Lyon");
     const CliResult imported = RunCli({"import", odd});
     EXPECT_EQ(imported.status, 2);
-    EXPECT_EQ(imported.err, "quorvane-cli: Unable to open file \"" + odd +
-                                "\": The memory contains data of an unknown image type\n");
+    EXPECT_EQ(WithoutSummary(imported.err),
+              "quorvane-cli: Unable to open file \"" + odd +
+                  "\": The memory contains data of an unknown image type\n");
 }
 
 TEST(CliPhotoContent, SidecarOverTheLimitIsRefusedAndKeepsItsBytes) {
@@ -105,16 +106,16 @@ TEST(CliPhotoContent, SidecarOverTheLimitIsRefusedAndKeepsItsBytes) {
 
     const CliResult result = RunCli({"apply", presetFile, raw});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "quorvane-cli: Unable to open file \"" + sidecar +
-                              "\": Its XMP is larger than 16 MiB\n");
+    EXPECT_EQ(WithoutSummary(result.err), "quorvane-cli: Unable to open file \"" + sidecar +
+                                              "\": Its XMP is larger than 16 MiB\n");
     EXPECT_EQ(ReadBytes(sidecar), big);
     EXPECT_EQ(ReadBytes(raw), MadeNefLike());
     EXPECT_EQ(FilesIn(scratch.path()), filesBefore);
 
     const CliResult imported = RunCli({"import", sidecar});
     EXPECT_EQ(imported.status, 2);
-    EXPECT_EQ(imported.err, "quorvane-cli: Unable to open file \"" + sidecar +
-                                "\": Its XMP is larger than 16 MiB\n");
+    EXPECT_EQ(WithoutSummary(imported.err), "quorvane-cli: Unable to open file \"" + sidecar +
+                                                "\": Its XMP is larger than 16 MiB\n");
 }
 
 // A photo is passed to its worker unread: there, as for a sidecar, metadata past its limit is
@@ -164,7 +165,8 @@ TEST(CliPhotoContent, ImportOfAVideoIsRefusedWithTheReason) {
     const CliResult result = RunCli({"import", clip, "-o", scratch / "clip.nms"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "quorvane-cli: \"" + clip + "\" is a video, not a photo\n");
+    EXPECT_EQ(WithoutSummary(result.err),
+              "quorvane-cli: \"" + clip + "\" is a video, not a photo\n");
     EXPECT_FALSE(fs::exists(scratch / "clip.nms"));
 }
 

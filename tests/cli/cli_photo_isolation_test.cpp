@@ -99,7 +99,7 @@ TEST(CliPhotoIsolation, FailingPhotosAreNamedAndLeftWholeAndTheOthersWritten) {
 
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, expected);
+    EXPECT_EQ(WithoutSummary(result.err), expected);
     for (std::size_t i = 0; i < bad.size(); ++i) {
         EXPECT_EQ(ReadBytes(bad[i]), badBytes[i]) << bad[i];
     }
@@ -116,8 +116,9 @@ TEST(CliPhotoIsolation, ImportOfAPhotoThatCrashesTheLibraryNamesItAndSavesNothin
     const std::string output = scratch / "out.nms";
     const CliResult result = RunCli({"import", photo, "-o", output});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, ErrorLine("Unable to open file \"" + photo +
-                                    "\": the photo library failed on it (signal 6)"));
+    EXPECT_EQ(WithoutSummary(result.err),
+              ErrorLine("Unable to open file \"" + photo +
+                        "\": the photo library failed on it (signal 6)"));
     EXPECT_FALSE(fs::exists(output));
 }
 
@@ -173,7 +174,7 @@ TEST(CliPhotoIsolation, AWorkersUntrueAnswersAreRefusedAndItIsKilled) {
 
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, expected);
+    EXPECT_EQ(WithoutSummary(result.err), expected);
     for (std::size_t i = 0; i < bad.size(); ++i) {
         EXPECT_EQ(ReadBytes(bad[i]), badBytes[i]) << cases[i].marker;
         EXPECT_EQ(CityOf(good[i]), "Lyon") << good[i];
@@ -193,10 +194,12 @@ TEST(CliPhotoIsolation, LibraryMessagesBecomeThePhotosReason) {
         " (the photo library said: Directory IFD0 has an unexpected next pointer)";
     const CliResult applied = RunCli({"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
-    EXPECT_EQ(applied.err, LeftLine(photo, "the photo library failed on it (signal 6)" + said));
+    EXPECT_EQ(WithoutSummary(applied.err),
+              LeftLine(photo, "the photo library failed on it (signal 6)" + said));
     const CliResult imported = RunCli({"import", photo, "-o", scratch / "out.nms"});
-    EXPECT_EQ(imported.err, ErrorLine("Unable to open file \"" + photo +
-                                      "\": the photo library failed on it (signal 6)" + said));
+    EXPECT_EQ(WithoutSummary(imported.err),
+              ErrorLine("Unable to open file \"" + photo +
+                        "\": the photo library failed on it (signal 6)" + said));
 }
 
 // Ctrl+C while photo 300 of 400 is rewritten: the first batch of 256 is committed, the one being
@@ -224,8 +227,9 @@ TEST(CliPhotoIsolation, InterruptionTakesBackTheBatchBeingStaged) {
         }
         EXPECT_EQ(result.status, 130) << marker;
         EXPECT_EQ(written % 256, 0u) << marker << ": " << written;
-        EXPECT_EQ(result.err, ErrorLine("Interrupted: " + std::to_string(written) +
-                                        " of 400 photos were done; the others are as they were"));
+        EXPECT_EQ(WithoutSummary(result.err),
+                  ErrorLine("Interrupted: " + std::to_string(written) +
+                            " of 400 photos were done; the others are as they were"));
         EXPECT_EQ(FilesIn(scratch.path()).size(), args.size() - 1) << marker;
     }
     EXPECT_LT(took[1], took[0] + std::chrono::seconds(7));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -57,6 +58,24 @@ inline std::string TagText(const nlohmann::json& tags, const std::string& key) {
         return joined;
     }
     return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// What apply printed on standard error before its last line, the run's summary (which the
+// tests of that line look at whole).
+inline std::string WithoutSummary(const std::string& err) {
+    const std::size_t last = err.rfind('\n', err.size() >= 2 ? err.size() - 2 : 0);
+    const std::size_t start = last == std::string::npos ? 0 : last + 1;
+    const std::string line = err.substr(start);
+    const std::string prefix = "quorvane-cli: ";
+    if (line.compare(0, prefix.size(), prefix) != 0) {
+        return err;
+    }
+    const std::string text = line.substr(prefix.size());
+    const bool summary =
+        text.compare(0, 9, "Dry run, ") == 0 ||
+        (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) &&
+         text.find(" photo") != std::string::npos && text.find("Left as ") != std::string::npos);
+    return summary ? err.substr(0, start) : err;
 }
 
 // The entropy-coded image of a JPEG: everything from its first start-of-scan marker on.

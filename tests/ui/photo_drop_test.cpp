@@ -3,6 +3,8 @@
 // are those `quorvane-cli import` gives, byte for byte once saved; a refused drop or open
 // changes nothing.
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QProcess>
@@ -142,6 +144,7 @@ class PhotoDropTest : public QObject {
     void droppedPhotoAsksWhatToDo();
     void droppedPhotoThatBreaksTheLibraryIsReportedAndTheFieldsKept();
     void severalPhotosAskBeforeWriting();
+    void droppedFolderAsksAboutThePhotosInItAndKeepsTheirValues();
     void writingRunsTheSaveChecksFirst_data();
     void writingRunsTheSaveChecksFirst();
     void anythingElseDroppedIsRefused_data();
@@ -374,7 +377,12 @@ void PhotoDropTest::severalPhotosAskBeforeWriting() {
     QVERIFY(DropFiles(*form, photos));
     QCOMPARE(script.names(), QStringList{"PhotosQuestion"});
     QCOMPARE(script.seen()[0].text, QString("Write the preset into 7 photos?"));
-    QCOMPARE(names, QString("DSC_1.JPG\nDSC_2.JPG\nDSC_3.JPG\nDSC_4.JPG\nDSC_5.JPG\nand 2 more"));
+    // The photos' own values the preset would replace are counted before anything is written.
+    QCOMPARE(names, QString("DSC_1.JPG\nDSC_2.JPG\nDSC_3.JPG\nDSC_4.JPG\nDSC_5.JPG\nand 2 more\n\n"
+                            "7 of 7 photos have their own value for Headline.\n"
+                            "7 of 7 photos have their own value for City.\n"
+                            "7 of 7 photos have their own value for Byline.\n"
+                            "7 of 7 photos have their own value for Credit."));
     QCOMPARE(look.buttons, (QStringList{"Cancel", "Write"}));
     QCOMPARE(look.byDefault, QString("Cancel"));
     QCOMPARE(look.escape, QString("Cancel"));
@@ -382,6 +390,72 @@ void PhotoDropTest::severalPhotosAskBeforeWriting() {
     for (const QString& photo : photos) {
         QCOMPARE(ReadFile(photo), bytes);
     }
+}
+
+// A card's folder stands for the photos in it and below; the question says which of the
+// preset's fields they hold values of their own for, and "KeepExistingBox" keeps those values
+// (and is remembered). An empty folder changes nothing.
+void PhotoDropTest::droppedFolderAsksAboutThePhotosInItAndKeepsTheirValues() {
+    QTemporaryDir card;
+    QVERIFY(QDir(card.path()).mkpath("DCIM/100NCZ_6"));
+    QVERIFY(QDir(card.path()).mkpath("empty"));
+    const QString photos = card.filePath("DCIM/100NCZ_6");
+    const QString first = CopyOf(photos, PhotoFixture("landscape.jpg"), "DSC_1.JPG");
+    const QString second = CopyOf(photos, PhotoFixture("scan.tif"), "DSC_2.TIF");
+    QVERIFY(WriteFile(card.filePath("DCIM/notes.txt"), "not a photo\n"));
+    auto form = ShowForm();
+    PresetRecord preset;
+    preset.Set(PresetField::Profile, "Trip");
+    preset.Set(PresetField::City, "Lyon");
+    form->FillAllFields(preset);
+
+    // The choice is remembered: later tests start from none.
+    const struct Forget {
+        ~Forget() { ForgetSettings(); }
+    } forget;
+    QString shown;
+    bool keepShown = false;
+    {
+        ModalScript script;
+        script
+            .Then([&shown, &keepShown](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                shown = box->informativeText();
+                auto* keep = box->findChild<QCheckBox*>("KeepExistingBox");
+                keepShown = keep != nullptr && keep->isVisibleTo(box);
+                if (keep != nullptr) {
+                    keep->setChecked(true);
+                }
+                PressButton("Write")(modal);
+            })
+            .Leave("PhotosProgress")
+            .Then(Press(QMessageBox::Ok));
+        QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
+        QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
+    }
+    QCOMPARE(shown,
+             QString("DSC_1.JPG\nDSC_2.TIF\n\n1 of 2 photos have their own value for City."));
+    QVERIFY(keepShown);
+    QVERIFY(ReadFile(first).contains("Gen\xc3\xa8ve"));  // its own city kept
+    QVERIFY(!ReadFile(first).contains("Lyon"));
+    QVERIFY(ReadFile(second).contains("Lyon"));  // it had none
+
+    bool keepRemembered = false;
+    {
+        ModalScript again;
+        again.Then([&keepRemembered](QWidget* modal) {
+            auto* keep = modal->findChild<QCheckBox*>("KeepExistingBox");
+            keepRemembered = keep != nullptr && keep->isChecked();
+            Press(QMessageBox::Cancel)(modal);
+        });
+        QVERIFY(DropFiles(*form, {card.filePath("DCIM")}));
+    }
+    QVERIFY(keepRemembered);
+
+    ModalScript empty;
+    empty.Then(Press(QMessageBox::Ok));
+    QVERIFY(DropFiles(*form, {card.filePath("empty")}));
+    QCOMPARE(empty.names(), QStringList{"NoPhotosNotice"});
 }
 
 // An empty profile name is refused as Save as refuses it, and a caption that would not read
@@ -439,8 +513,7 @@ void PhotoDropTest::writingRunsTheSaveChecksFirst() {
 
 void PhotoDropTest::anythingElseDroppedIsRefused_data() {
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("a folder") << QStringList{"folder"};
-    QTest::newRow("a folder named as a preset") << QStringList{"card.NMS"};
+    QTest::newRow("a folder and a text file") << QStringList{"folder", "notes.txt"};
     QTest::newRow("a text file") << QStringList{"notes.txt"};
     QTest::newRow("a photo and a text file") << QStringList{"DSC_1.JPG", "notes.txt"};
     QTest::newRow("two presets") << QStringList{"a.NMS", "b.NMS"};
@@ -513,7 +586,9 @@ void PhotoDropTest::openAsksAboutAPhoto() {
         QCOMPARE(ReadFile(photo), bytes);
     } else if (answer == "Write the preset into it") {
         QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotoQuestion", "PhotosSummary"}));
-        QCOMPARE(script.seen()[2].text, QString("The preset was written into \"DSC_0001.JPG\"."));
+        QCOMPARE(script.seen()[2].text,
+                 QString("The preset was written into \"DSC_0001.JPG\".\n\n1 photo. Written in "
+                         "place: 1. Sidecar written: 0. Left as it was: 0."));
         QVERIFY(form->ReadAllFields() == Preset());
         QVERIFY(HoldsPreset(folder, photo));
     } else if (answer == "cut") {
@@ -550,7 +625,9 @@ void PhotoDropTest::openWritesIntoSeveralPhotos() {
 
     QCOMPARE(script.names(), (QStringList{"OpenDialog1", "PhotosQuestion", "PhotosSummary"}));
     QCOMPARE(script.seen()[1].text, QString("Write the preset into 2 photos?"));
-    QCOMPARE(script.seen()[2].text, QString("The preset was written into 2 photos."));
+    QCOMPARE(script.seen()[2].text,
+             QString("The preset was written into 2 photos.\n\n2 photos. Written in place: 2. "
+                     "Sidecars written: 0. Left as they were: 0."));
     QVERIFY(form->ReadAllFields() == Preset());
     for (const QString& photo : photos) {
         QVERIFY2(HoldsPreset(folder, photo), qPrintable(photo));

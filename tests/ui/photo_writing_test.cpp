@@ -141,10 +141,12 @@ void PhotoWritingTest::droppedPhotosGetWhatApplyGives_data() {
     QTest::addColumn<QString>("summary");
     QTest::newRow("one photo") << 1 << "Write the preset into it"
                                << QStringList{"PhotoQuestion", "PhotosSummary"}
-                               << "The preset was written into \"DSC_0001.JPG\".";
+                               << "The preset was written into \"DSC_0001.JPG\".\n\n1 photo. "
+                                  "Written in place: 1. Sidecar written: 0. Left as it was: 0.";
     QTest::newRow("several photos")
         << 3 << "Write" << QStringList{"PhotosQuestion", "PhotosSummary"}
-        << "The preset was written into 3 photos.";
+        << "The preset was written into 3 photos.\n\n3 photos. Written in place: 3. Sidecars "
+           "written: 0. Left as they were: 0.";
 }
 
 void PhotoWritingTest::droppedPhotosGetWhatApplyGives() {
@@ -218,7 +220,9 @@ void PhotoWritingTest::rawFileGetsItsSidecar() {
         .Then(Press(QMessageBox::Ok));
     QVERIFY(DropFiles(*form, {raw}));
     QCOMPARE(script.names(), (QStringList{"PhotoQuestion", "PhotosSummary"}));
-    QCOMPARE(script.seen()[1].text, QString("The preset was written into \"DSC_0002.NEF\"."));
+    QCOMPARE(script.seen()[1].text,
+             QString("The preset was written into \"DSC_0002.NEF\".\n\n1 photo. Written in "
+                     "place: 0. Sidecar written: 1. Left as it was: 0."));
     QCOMPARE(ReadFile(raw), before);
     const QString sidecar = folder.filePath("DSC_0002.xmp");
     QCOMPARE(ReadFile(sidecar), expected);
@@ -286,7 +290,9 @@ void PhotoWritingTest::photoThatCannotBeReadIsNamedInTheSummary() {
         });
     QVERIFY(DropFiles(*form, {good, cut}));
     QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
-    QCOMPARE(script.seen()[1].text, QString("The preset was written into 1 of 2 photos."));
+    QCOMPARE(script.seen()[1].text,
+             QString("The preset was written into 1 of 2 photos.\n\n2 photos. Written in place: 1. "
+                     "Sidecars written: 0. Left as they were: 1."));
     QCOMPARE(look.icon, int(QMessageBox::Warning));
     QVERIFY2(details.startsWith(QString("Not written:\nUnable to open file \"%1\": ").arg(cut)),
              qPrintable(details));
@@ -328,8 +334,10 @@ void PhotoWritingTest::cancelledRunLeavesEveryPhotoWhole() {
     QVERIFY2(written >= seenValue && written < kPhotos, qPrintable(QString::number(written)));
     QCOMPARE(script.seen()[2].text,
              QString("Writing was cancelled. The preset was written into %1 of 600 photos; the "
-                     "others are as they were.")
-                 .arg(written));
+                     "others are as they were.\n\n600 photos. Written in place: %1. Sidecars "
+                     "written: 0. Left as they were: %2.")
+                 .arg(written)
+                 .arg(kPhotos - written));
     QCOMPARE(FilesIn(folder.path()).size(), kPhotos);
 }
 
@@ -387,6 +395,9 @@ void PhotoWritingTest::keepTimeIsOfferedAndRemembered() {
         QVERIFY(DropFiles(*form, paths));
     }
     QVERIFY(ticked[1]);
+    PresetRecord other = Preset();  // photos that already hold the values are not written again
+    other.Set(PresetField::City, "Lyon");
+    form->FillAllFields(other);
     {
         ModalScript script;
         script.Leave("PhotosProgress")
@@ -459,7 +470,9 @@ void PhotoWritingTest::photosThatBreakTheLibraryAreNamedAndTheWindowKeepsItsFiel
     });
     QVERIFY(DropFiles(*form, paths));
     QCOMPARE(script.names(), (QStringList{"PhotosQuestion", "PhotosSummary"}));
-    QCOMPARE(script.seen()[1].text, QString("The preset was written into 1 of 5 photos."));
+    QCOMPARE(script.seen()[1].text,
+             QString("The preset was written into 1 of 5 photos.\n\n5 photos. Written in place: 1. "
+                     "Sidecars written: 0. Left as they were: 4."));
     QCOMPARE(details, expected.join(u'\n'));
     for (qsizetype i = 0; i < badBytes.size(); ++i) {
         QCOMPARE(ReadFile(paths[i + 1]), badBytes[i]);

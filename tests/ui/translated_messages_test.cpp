@@ -201,6 +201,7 @@ void TranslatedMessagesTest::englishIsTheCompanions() {
             "/linked.NMS\" was replaced by a new file; its other names (hard links) keep the old "
             "contents",
         "photos\tThe preset was written into 1 of 2 photos.",
+        "photos\t2 photos. Written in place: 1. Sidecars written: 0. Left as they were: 1.",
         "photos\tNot written:",
         "photos\tUnable to open file \"" + f +
             "/DSC_0002.JPG\": Another program is using this file.",
