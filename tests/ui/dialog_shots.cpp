@@ -107,14 +107,14 @@ void ShootPhotoWriting(TForm1& form) {
     const QStringList hanging{MarkedPhoto(folder.path(), "DSC_0001.JPG", "QUORVANE-TEST-HANG"),
                               MarkedPhoto(folder.path(), "DSC_0002.JPG", "")};
     const auto cancel = [](QWidget* dialog) { qobject_cast<QProgressDialog*>(dialog)->cancel(); };
-    ShootModals([&] { WritePhotos(&form, form.Photos().Bridge(), LongHeadline(), hanging, false); },
+    ShootModals([&] { WritePhotos(&form, form.Photos().Bridge(), LongHeadline(), hanging, false, false); },
                 {{"PhotosProgress", cancel}, {"PhotosSummary", Reject}});
     QFile::rename(out.filePath("PhotosSummary.png"), out.filePath("PhotosCancelled.png"));
     QStringList mixed;
     for (const char* marker : {"", "QUORVANE-TEST-CRASH", "", "QUORVANE-TEST-GREEDY"}) {
         mixed << MarkedPhoto(folder.path(), QString("DSC_%1.JPG").arg(mixed.size() + 10), marker);
     }
-    ShootModals([&] { WritePhotos(&form, form.Photos().Bridge(), LongHeadline(), mixed, false); },
+    ShootModals([&] { WritePhotos(&form, form.Photos().Bridge(), LongHeadline(), mixed, false, false); },
                 {{"PhotosSummary", Reject}});
 }
 
