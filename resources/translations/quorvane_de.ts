@@ -186,6 +186,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>„%1“ enthält keine Vorgabe mit dem Titel „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>„%1“ kann nicht als Vorgabe von %2 gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>diese Werte haben in einer Vorgabe kein Feld und wurden weggelassen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>es ist keine Vorgabe von Capture One</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>seine Parameter lassen sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>es ist eine Vorgabe des darktable-Moduls %1, nicht des Metadaten-Editors</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>es ist keine darktable-Vorgabe</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>es ist keine digiKam-Vorlagenliste</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>es hat keinen Typ und ist daher keine Metadatenvorgabe</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>es ist eine Vorgabe vom Typ %1, keine Metadatenvorgabe</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>es enthält in Zeile %1 Code statt Daten</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>in Zeile %1 bricht eine Zeichenkette oder ein Kommentar vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>es endet, bevor seine Tabelle geschlossen ist</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>seine Tabellen sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>es deklariert XML-Entitäten</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -330,6 +399,43 @@
         <source>Not a regular file</source>
         <translation>Keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>Es ist ein Link auf das nicht vorhandene Ziel „%1“</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>Die Datei endet, bevor ihr Inhalt vollständig ist</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>Die Datei ist kein Rückgängig-Protokoll</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Die Datei wurde im Format %1 geschrieben, das diese Version nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>Die Prüfsumme stimmt nicht: Die Datei wurde verändert oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>Der Inhalt, den sie ersetzt, konnte nicht aufgezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>Weder XDG_STATE_HOME noch HOME ist gesetzt</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>Ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>Das Rückgängig-Protokoll liefert die alten Bytes der Datei nicht zurück</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -344,6 +450,13 @@
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>„%1“ wurde durch eine neue Datei ersetzt; seine anderen Namen (Hardlinks) verweisen weiter auf den alten Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>„%1“ enthält mehrere Vorgaben. Welche soll es sein?</translation>
     </message>
 </context>
 <context>
@@ -404,6 +517,14 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>Mehrere Dateien auf einmal lassen sich nur öffnen, wenn es Fotos oder XMP-Sidecar-Dateien sind. Ihre Felder sind unverändert.</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>Vorhandene Werte jedes Fotos beibehalten; nur leere Felder füllen</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>Unter den abgelegten Dateien wurden keine Fotos gefunden. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -441,6 +562,26 @@
         <source>Unknown error in the photo library</source>
         <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
         <translation>Unbekannter Fehler in der Foto-Programmbibliothek</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>Das Rückgängig-Protokoll „%1“ ist beschädigt; es wurde nichts rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>Das Rückgängig-Protokoll „%1“ kann nicht geschrieben werden; die Fotos, die es aufzeichnen sollte, bleiben, wie sie waren</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>Es gibt keinen Schreibvorgang „%1“, der rückgängig gemacht werden kann; quorvane-cli undo --list listet sie auf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>„%1“ ist nicht mehr das, was dieser Schreibvorgang geschrieben hat (seitdem anderweitig oder durch einen späteren Schreibvorgang geändert); es bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>Es gibt keinen Schreibvorgang, der rückgängig gemacht werden kann</translation>
     </message>
 </context>
 <context>
@@ -647,6 +788,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>die Antwort des Foto-Hilfsprozesses enthält mehr Text als erlaubt</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>Beim Neuschreiben würde sein AFCP-Trailer beschädigt</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>sein XMP ist in UTF-16 oder UTF-32 kodiert und wird daher nie umgeschrieben; --sidecar verwenden</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -659,6 +809,71 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>Fotos werden mit weniger Schutz als üblich gelesen: Dieses System gibt dem Foto-Hilfsprozess %1, aber nicht zugleich Landlock und einen seccomp-Filter</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>Bei %1 von %n Foto hat das Feld %2 einen eigenen Wert.</numerusform>
+            <numerusform>Bei %1 von %n Fotos hat das Feld %2 einen eigenen Wert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>Probelauf, %n Foto. Würde direkt ins Foto geschrieben: %1. Würde eine Sidecar-Datei erhalten: %2. Würde unverändert bleiben: %3.</numerusform>
+            <numerusform>Probelauf, %n Fotos. Würden direkt ins Foto geschrieben: %1. Würden Sidecar-Dateien erhalten: %2. Würden unverändert bleiben: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>%n Foto. Direkt ins Foto geschrieben: %1. Sidecar-Datei geschrieben: %2. Unverändert geblieben: %3.</numerusform>
+            <numerusform>%n Fotos. Direkt ins Foto geschrieben: %1. Sidecar-Dateien geschrieben: %2. Unverändert geblieben: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>„%1“: vom Schreibvorgang angelegt; würde entfernt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>„%1“: würde seine alten Bytes zurückerhalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n Foto wäre wieder so wie vor diesem Schreibvorgang</numerusform>
+            <numerusform>%n Fotos wären wieder so wie vor diesem Schreibvorgang</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n Foto ist wieder so wie vor diesem Schreibvorgang</numerusform>
+            <numerusform>%n Fotos sind wieder so wie vor diesem Schreibvorgang</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n Foto ist unverändert geblieben; es ist oben genannt</numerusform>
+            <numerusform>%n Fotos sind unverändert geblieben; jedes ist oben genannt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -684,6 +899,11 @@
             <numerusform>%1 (höchstens %n Byte)</numerusform>
             <numerusform>%1 (höchstens %n Byte)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>Das Feld %1 enthielt Zeilenumbrüche oder Steuerzeichen; jedes wurde durch ein Leerzeichen ersetzt</translation>
     </message>
 </context>
 <context>
@@ -760,6 +980,23 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>Das Schreiben endete mit einem Fehler: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>Die Vorgabe wird wieder aus %n Foto entfernt.</numerusform>
+            <numerusform>Die Vorgabe wird wieder aus %n Fotos entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>Das Rückgängigmachen wurde abgebrochen; die noch nicht bearbeiteten Fotos behalten die Vorgabe, und quorvane-cli undo stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -784,6 +1021,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Fotos und XMP-Sidecar-Dateien</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>Vorgaben aus anderen Programmen</translation>
     </message>
 </context>
 <context>

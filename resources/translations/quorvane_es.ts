@@ -186,6 +186,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>«%1» no contiene ningún preajuste titulado «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>«%1» no se puede leer como preajuste de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>estos valores no tienen campo en un preajuste y se omitieron: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>no es un preajuste de Capture One</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>sus parámetros no se pueden descodificar</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>es un preajuste del módulo %1 de darktable, no de su editor de metadatos</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>no es un preajuste de darktable</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>no es una lista de plantillas de digiKam</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>no tiene tipo, así que no es un preajuste de metadatos</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>es un preajuste de tipo %1, no un preajuste de metadatos</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>contiene código, no datos, en la línea %1</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>una cadena o un comentario queda cortado en la línea %1</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>termina antes de que se cierre su tabla</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>sus tablas están anidadas en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>declara entidades XML</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -330,6 +399,43 @@
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>Es un enlace a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>El archivo termina antes de que su contenido esté completo</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>No es un registro para deshacer</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Se escribió en el formato %1, que esta versión no puede leer</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>Su suma de comprobación no coincide: se modificó o se truncó</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>No se pudo registrar el contenido que reemplaza</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>No están definidos ni XDG_STATE_HOME ni HOME</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>Es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>El registro para deshacer no devuelve sus bytes anteriores</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -344,6 +450,13 @@
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>«%1» se reemplazó por un archivo nuevo; sus otros nombres (enlaces duros) conservan el contenido anterior</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>«%1» contiene varios preajustes. ¿Cuál quiere usar?</translation>
     </message>
 </context>
 <context>
@@ -404,6 +517,14 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>Solo se pueden abrir varios archivos a la vez si son fotos o archivos sidecar XMP. Sus campos están como estaban.</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>Conservar los valores que ya tiene cada foto; rellenar solo sus campos vacíos</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>No se encontraron fotos en lo que se soltó. No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -441,6 +562,26 @@
         <source>Unknown error in the photo library</source>
         <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
         <translation>Error desconocido en la biblioteca de software de fotos</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>El registro para deshacer «%1» está dañado; no se ha deshecho nada</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>No se puede escribir el registro para deshacer «%1»; las fotos que iba a registrar quedan como estaban</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>No hay ninguna escritura «%1» que deshacer; quorvane-cli undo --list las enumera</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>«%1» ya no es lo que dejó esa escritura (se modificó después, o lo hizo una escritura posterior); se deja como está</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>No hay ninguna escritura que deshacer</translation>
     </message>
 </context>
 <context>
@@ -647,6 +788,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>la respuesta del proceso auxiliar de fotos contiene más texto del permitido</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>Al reescribirla se dañaría su bloque AFCP final</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>su XMP está codificado en UTF-16 o UTF-32, por lo que nunca se reescribe; use --sidecar</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -659,6 +809,71 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>Las fotos se leen con menos protección de lo habitual: este sistema da al proceso auxiliar de fotos %1, pero no Landlock y un filtro seccomp a la vez</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>En %1 de %n foto, el campo %2 tiene un valor propio.</numerusform>
+            <numerusform>En %1 de %n fotos, el campo %2 tiene un valor propio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>Simulación, %n foto. Se escribiría en la propia foto: %1. Recibiría un archivo sidecar: %2. Quedaría como está: %3.</numerusform>
+            <numerusform>Simulación, %n fotos. Se escribirían en la propia foto: %1. Recibirían archivos sidecar: %2. Quedarían como están: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>%n foto. Escrita en la propia foto: %1. Archivo sidecar escrito: %2. Quedó como estaba: %3.</numerusform>
+            <numerusform>%n fotos. Escritas en la propia foto: %1. Archivos sidecar escritos: %2. Quedaron como estaban: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>«%1»: lo creó la escritura; se eliminaría</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>«%1»: recuperaría sus bytes anteriores</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto quedaría como estaba antes de esa escritura</numerusform>
+            <numerusform>%n fotos quedarían como estaban antes de esa escritura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto está como estaba antes de esa escritura</numerusform>
+            <numerusform>%n fotos están como estaban antes de esa escritura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n foto se dejó como está, indicada arriba</numerusform>
+            <numerusform>%n fotos se dejaron como están, cada una indicada arriba</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -684,6 +899,11 @@
             <numerusform>%1 (%n byte como máximo)</numerusform>
             <numerusform>%1 (%n bytes como máximo)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>el campo %1 contenía saltos de línea o caracteres de control; cada uno se sustituyó por un espacio</translation>
     </message>
 </context>
 <context>
@@ -760,6 +980,23 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>La escritura terminó con un error: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>Quitando el preajuste de %n foto.</numerusform>
+            <numerusform>Quitando el preajuste de %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>Se canceló la operación de deshacer; las fotos aún no procesadas conservan el preajuste, y quorvane-cli undo las restaura.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>Deshacer</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -784,6 +1021,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Fotos y archivos sidecar XMP</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>Preajustes de otros programas</translation>
     </message>
 </context>
 <context>

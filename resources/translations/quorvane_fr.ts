@@ -186,6 +186,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>« %1 » ne contient aucun préréglage intitulé « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>« %1 » ne peut pas être lu comme un préréglage %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>ces valeurs n’ont pas de champ dans un préréglage et ont été ignorées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>ce n’est pas un préréglage Capture One</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>ses paramètres ne peuvent pas être décodés</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>c’est un préréglage du module %1 de darktable, pas de son éditeur de métadonnées</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>ce n’est pas un préréglage darktable</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>ce n’est pas une liste de modèles digiKam</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>il n’a pas de type, ce n’est donc pas un préréglage de métadonnées</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>c’est un préréglage de type %1, pas un préréglage de métadonnées</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>il contient du code, et non des données, à la ligne %1</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>une chaîne ou un commentaire est tronqué à la ligne %1</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>il se termine avant la fermeture de sa table</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>ses tables sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>il déclare des entités XML</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -330,6 +399,43 @@
         <source>Not a regular file</source>
         <translation>Pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>C’est un lien vers « %1 », qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>Le fichier se termine avant que son contenu soit complet</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>Ce n’est pas un journal d’annulation</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Le fichier a été écrit au format %1, que cette version ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>Sa somme de contrôle ne correspond pas : il a été modifié ou tronqué</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>Le contenu remplacé n’a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>Ni XDG_STATE_HOME ni HOME ne sont définis</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>Est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>Le journal d’annulation ne restitue pas ses anciens octets</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -344,6 +450,13 @@
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>«&#xa0;%1&#xa0;» a été remplacé par un nouveau fichier&#x202f;; ses autres noms (liens physiques) gardent l’ancien contenu</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>« %1 » contient plusieurs préréglages. Lequel choisir ?</translation>
     </message>
 </context>
 <context>
@@ -404,6 +517,14 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>Plusieurs fichiers ne peuvent être ouverts ensemble que s’il s’agit de photos ou de fichiers annexes XMP. Vos champs sont restés tels quels.</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>Conserver les valeurs que chaque photo contient déjà ; ne remplir que ses champs vides</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>Aucune photo n’a été trouvée parmi les éléments déposés. Rien n’a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -441,6 +562,26 @@
         <source>Unknown error in the photo library</source>
         <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
         <translation>Erreur inconnue dans la bibliothèque logicielle des photos</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>Le journal d’annulation « %1 » est endommagé ; rien n’a été annulé</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>Impossible d’écrire le journal d’annulation « %1 » ; les photos qu’il devait enregistrer sont restées telles quelles</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>Aucune écriture « %1 » à annuler ; quorvane-cli undo --list les énumère</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>« %1 » ne correspond plus à ce que cette écriture y avait mis (modifié depuis, ou par une écriture ultérieure) ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>Aucune écriture à annuler</translation>
     </message>
 </context>
 <context>
@@ -647,6 +788,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>la réponse du processus auxiliaire des photos contient plus de texte que permis</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>La réécrire endommagerait son bloc AFCP de fin de fichier</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>son XMP est encodé en UTF-16 ou UTF-32 et n’est donc jamais réécrit ; utilisez --sidecar</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -659,6 +809,71 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>Les photos sont lues avec moins de protection que d’habitude&#xa0;: ce système donne au processus auxiliaire des photos %1, mais pas à la fois Landlock et un filtre seccomp</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>Le champ %2 a sa propre valeur dans %1 photo sur %n.</numerusform>
+            <numerusform>Le champ %2 a sa propre valeur dans %1 des %n photos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>Simulation, %n photo. Serait écrite dans la photo même : %1. Recevrait un fichier annexe : %2. Resterait telle quelle : %3.</numerusform>
+            <numerusform>Simulation, %n photos. Seraient écrites dans la photo même : %1. Recevraient des fichiers annexes : %2. Resteraient telles quelles : %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>%n photo. Écrite dans la photo même : %1. Fichier annexe écrit : %2. Restée telle quelle : %3.</numerusform>
+            <numerusform>%n photos. Écrites dans la photo même : %1. Fichiers annexes écrits : %2. Restées telles quelles : %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>« %1 » : créé par l’écriture ; serait supprimé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>« %1 » : retrouverait ses anciens octets</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n photo retrouverait son état d’avant cette écriture</numerusform>
+            <numerusform>%n photos retrouveraient leur état d’avant cette écriture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n photo a retrouvé son état d’avant cette écriture</numerusform>
+            <numerusform>%n photos ont retrouvé leur état d’avant cette écriture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n photo a été laissée telle quelle, indiquée ci-dessus</numerusform>
+            <numerusform>%n photos ont été laissées telles quelles, chacune indiquée ci-dessus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -684,6 +899,11 @@
             <numerusform>%1 (%n octet au plus)</numerusform>
             <numerusform>%1 (%n octets au plus)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>le champ %1 contenait des sauts de ligne ou des caractères de contrôle ; chacun a été remplacé par un espace</translation>
     </message>
 </context>
 <context>
@@ -760,6 +980,23 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>L’écriture s’est terminée par une erreur&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>Retrait du préréglage de %n photo.</numerusform>
+            <numerusform>Retrait du préréglage de %n photos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>L’annulation a été interrompue ; les photos qui n’ont pas encore été traitées gardent le préréglage, et quorvane-cli undo les rétablit.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>Annuler l’écriture</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -784,6 +1021,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Photos et fichiers annexes XMP</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>Préréglages d’autres programmes</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>«%1» non contiene nessuna preimpostazione intitolata «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>«%1» non può essere letto come preimpostazione di %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>questi valori non hanno un campo in una preimpostazione e sono stati tralasciati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>non è una preimpostazione di Capture One</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>i suoi parametri non possono essere decodificati</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>è una preimpostazione del modulo %1 di darktable, non del suo editor dei metadati</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>non è una preimpostazione di darktable</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>non è un elenco di modelli di digiKam</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>non ha un tipo, quindi non è una preimpostazione di metadati</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>è una preimpostazione di tipo %1, non di metadati</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>contiene codice, non dati, alla riga %1</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>una stringa o un commento si interrompe alla riga %1</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>termina prima che la sua tabella sia chiusa</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>le sue tabelle sono annidate per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>dichiara entità XML</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -330,6 +399,43 @@
         <source>Its folder &quot;%1&quot; is read-only</source>
         <translation>La sua cartella «%1» è di sola lettura</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>È un collegamento a «%1», che non esiste</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>Il file termina prima che il suo contenuto sia completo</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>Non è un registro di annullamento</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>È stato scritto nel formato %1, che questa versione non sa leggere</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>La somma di controllo non corrisponde: è stato modificato o troncato</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>Non è stato possibile registrare il contenuto che sostituisce</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>Né XDG_STATE_HOME né HOME sono impostati</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>È un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>Il registro di annullamento non restituisce i suoi byte precedenti</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -344,6 +450,13 @@
     <message>
         <source>&quot;%1&quot; could not keep its access control list or security label</source>
         <translation>«%1» non ha potuto conservare la lista di controllo degli accessi o l’etichetta di sicurezza</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>«%1» contiene più preimpostazioni. Quale usare?</translation>
     </message>
 </context>
 <context>
@@ -404,6 +517,14 @@
         <source>Keep each photo&apos;s modification time</source>
         <translation>Conserva la data di modifica di ogni foto</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>Conserva i valori già presenti in ogni foto; compila solo i campi vuoti</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>Tra gli elementi rilasciati non è stata trovata nessuna foto. Non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -441,6 +562,26 @@
         <source>Unable to start the photo worker</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Impossibile avviare il processo ausiliario delle foto</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>Il registro di annullamento «%1» è danneggiato; non è stato annullato nulla</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>Impossibile scrivere il registro di annullamento «%1»; le foto che avrebbe registrato sono rimaste com’erano</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>Nessuna scrittura «%1» da annullare; quorvane-cli undo --list le elenca</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>«%1» non è più come l’aveva lasciato quella scrittura (modificato in seguito, o da una scrittura successiva); è stato lasciato com’era</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>Nessuna scrittura da annullare</translation>
     </message>
 </context>
 <context>
@@ -647,6 +788,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>la risposta del processo ausiliario delle foto contiene più testo del consentito</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>Riscrivendola si danneggerebbe il suo blocco AFCP finale</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>il suo XMP è codificato in UTF-16 o UTF-32 e quindi non viene mai riscritto; usare --sidecar</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -659,6 +809,71 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>Le foto vengono lette con meno protezione del solito: questo sistema dà al processo ausiliario delle foto %1, ma non insieme Landlock e un filtro seccomp</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>In %1 foto su %n il campo %2 ha un valore proprio.</numerusform>
+            <numerusform>In %1 foto su %n il campo %2 ha un valore proprio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>Simulazione, %n foto. Verrebbe scritta nella foto stessa: %1. Riceverebbe un file sidecar: %2. Resterebbe com’è: %3.</numerusform>
+            <numerusform>Simulazione, %n foto. Verrebbero scritte nella foto stessa: %1. Riceverebbero file sidecar: %2. Resterebbero come sono: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>%n foto. Scritta nella foto stessa: %1. File sidecar scritto: %2. Rimasta com’era: %3.</numerusform>
+            <numerusform>%n foto. Scritte nella foto stessa: %1. File sidecar scritti: %2. Rimaste com’erano: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>«%1»: creato dalla scrittura; verrebbe rimosso</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>«%1»: riavrebbe i suoi byte precedenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto tornerebbe com’era prima di quella scrittura</numerusform>
+            <numerusform>%n foto tornerebbero com’erano prima di quella scrittura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto è tornata com’era prima di quella scrittura</numerusform>
+            <numerusform>%n foto sono tornate com’erano prima di quella scrittura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n foto è stata lasciata com’è, indicata sopra</numerusform>
+            <numerusform>%n foto sono state lasciate come sono, ciascuna indicata sopra</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -684,6 +899,11 @@
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
         <translation>«%1» ha due file sidecar, «%2» e «%3»; sono stati aggiornati entrambi</translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>il campo %1 conteneva interruzioni di riga o caratteri di controllo; ognuno è stato sostituito da uno spazio</translation>
     </message>
 </context>
 <context>
@@ -760,6 +980,23 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>La scrittura è terminata con un errore: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>Rimozione della preimpostazione da %n foto.</numerusform>
+            <numerusform>Rimozione della preimpostazione da %n foto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>Annullamento interrotto; le foto non ancora elaborate mantengono la preimpostazione, e quorvane-cli undo le ripristina.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>Annulla scrittura</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -784,6 +1021,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Foto e file sidecar XMP</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>Preimpostazioni di altri programmi</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>「%1」には「%2」という名前のプリセットがありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>「%1」を %2 のプリセットとして読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>次の値はプリセットに対応するフィールドがないため、省きました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>Capture One のプリセットではありません</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>パラメーターをデコードできません</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>darktable の %1 モジュールのプリセットで、メタデータエディターのプリセットではありません</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>darktable のプリセットではありません</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>digiKam のテンプレートリストではありません</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>種類が指定されていないため、メタデータのプリセットではありません</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>%1 のプリセットで、メタデータのプリセットではありません</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>%1 行目にデータではなくコードが含まれています</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>%1 行目で文字列またはコメントが途中で切れています</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>テーブルが閉じられる前に終わっています</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>テーブルの入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>XML エンティティを宣言しています</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -327,6 +396,43 @@
         <source>Not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>存在しない「%1」へのリンクです</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>内容が完結する前にファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>取り消し用ジャーナルではありません</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>形式 %1 で書かれており、このバージョンでは読み込めません</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>チェックサムが一致しません：変更されたか、途中で切れています</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>置き換えられる内容を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>XDG_STATE_HOME も HOME も設定されていません</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>取り消し用ジャーナルから元のバイト列を復元できません</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -341,6 +447,13 @@
     <message>
         <source>&quot;%1&quot; was replaced by a new file; its other names (hard links) keep the old contents</source>
         <translation>「%1」は新しいファイルに置き換えられました。ほかの名前（ハードリンク）には古い内容が残っています</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>「%1」には複数のプリセットがあります。どれを使いますか？</translation>
     </message>
 </context>
 <context>
@@ -400,6 +513,14 @@
         <source>Only photos and XMP sidecars can be opened several at a time. Your fields are as they were.</source>
         <translation>一度に複数開けるのは、写真と XMP サイドカーファイルだけです。フィールドは元のままです。</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>各写真に既にある値を保持し、空のフィールドだけを埋める</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>ドロップしたものの中に写真が見つかりませんでした。何も変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -437,6 +558,26 @@
         <source>Unknown error in the photo library</source>
         <extracomment>The photo library is the program library that reads and writes photos&apos; metadata, not a collection of the user&apos;s photos.</extracomment>
         <translation>写真処理ライブラリで不明なエラーが起きました</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>取り消し用ジャーナル「%1」が破損しています。何も元に戻していません</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>取り消し用ジャーナル「%1」に書き込めません。記録する予定だった写真は元のままです</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>取り消せる適用「%1」はありません。quorvane-cli undo --list で一覧を表示できます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>「%1」はその適用で書き込んだ内容ではなくなっています（その後に変更されたか、後の適用で書き換えられました）。元のままにしてあります</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>取り消せる適用はありません</translation>
     </message>
 </context>
 <context>
@@ -643,6 +784,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>写真処理用プロセスの応答に許されるより多くのテキストがあります</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>書き直すと AFCP トレーラーが壊れます</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>XMP が UTF-16 または UTF-32 のため、書き換えません。--sidecar を使ってください</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -655,6 +805,65 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>写真はいつもより弱い保護で読み込まれます。このシステムは写真処理用プロセスに %1 を与えますが、Landlock と seccomp フィルターの両方は与えません</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>%n 枚のうち %1 枚の写真で、フィールド「%2」に独自の値があります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>ドライラン、写真 %n 枚。直接書き込む写真：%1。サイドカーファイルに書き込む写真：%2。元のままにする写真：%3。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>写真 %n 枚。直接書き込んだ写真：%1。サイドカーファイルに書き込んだ写真：%2。元のままの写真：%3。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>「%1」：その適用で作成されたため、削除されます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>「%1」：元のバイト列に戻されます</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n 枚の写真がその適用の前の状態に戻ります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n 枚の写真がその適用の前の状態に戻りました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n 枚の写真は元のままにしました（それぞれ上に記載）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,6 +888,11 @@
         <translation>
             <numerusform>%1（最大 %n バイト）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>フィールド「%1」に改行または制御文字が含まれていたため、それぞれスペースに置き換えました</translation>
     </message>
 </context>
 <context>
@@ -750,6 +964,22 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>書き込みはエラーで終了しました：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>%n 枚の写真へのプリセットの書き込みを取り消しています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>取り消しを中止しました。まだ処理していない写真にはプリセットが残っています。quorvane-cli undo で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>元に戻す</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -774,6 +1004,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>写真と XMP サイドカーファイル</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>ほかのプログラムのプリセット</translation>
     </message>
 </context>
 <context>

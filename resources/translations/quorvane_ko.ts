@@ -183,6 +183,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>“%1”에는 “%2”(이)라는 이름의 사전 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>“%1”을(를) %2 사전 설정으로 읽을 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>다음 값은 사전 설정에 해당하는 필드가 없어 제외했습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>Capture One 사전 설정이 아닙니다</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>매개변수를 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>darktable 메타데이터 편집기의 사전 설정이 아니라 %1 모듈의 사전 설정입니다</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>darktable 사전 설정이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>digiKam 템플릿 목록이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>유형이 없어서 메타데이터 사전 설정이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>메타데이터 사전 설정이 아니라 %1 사전 설정입니다</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>%1번째 줄에 데이터가 아닌 코드가 있습니다</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>%1번째 줄에서 문자열이나 주석이 중간에 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>테이블이 닫히기 전에 끝납니다</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>테이블 중첩이 %1단계보다 깊습니다</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>XML 엔터티를 선언합니다</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -327,6 +396,43 @@
         <source>Its folder &quot;%1&quot; is read-only</source>
         <translation>폴더 “%1”은(는) 읽기 전용입니다</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>존재하지 않는 “%1”에 대한 링크입니다</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>내용이 끝나기 전에 파일이 끝납니다</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>실행 취소 저널이 아닙니다</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>%1 형식으로 기록되어 이 버전에서는 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>체크섬이 일치하지 않습니다. 파일이 변경되었거나 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>바뀔 원래 내용을 기록하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>XDG_STATE_HOME과 HOME이 모두 설정되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>심볼릭 링크입니다</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>실행 취소 저널에서 이전 바이트를 되돌릴 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -341,6 +447,13 @@
     <message>
         <source>&quot;%1&quot; could not keep its access control list or security label</source>
         <translation>“%1”의 액세스 제어 목록이나 보안 레이블을 유지하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>“%1”에는 사전 설정이 여러 개 있습니다. 어느 것을 사용하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -399,6 +512,14 @@
         <source>Keep each photo&apos;s modification time</source>
         <translation>각 사진의 수정 시각 유지</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>각 사진에 이미 있는 값은 유지하고 빈 필드만 채우기</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>놓은 항목에서 사진을 찾지 못했습니다. 아무것도 바뀌지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -436,6 +557,26 @@
         <source>Unable to start the photo worker</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>사진 작업 프로세스를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>실행 취소 저널 “%1”이(가) 손상되어 아무것도 되돌리지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>실행 취소 저널 “%1”에 쓸 수 없어서 기록할 사진을 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>되돌릴 적용 작업 “%1”이(가) 없습니다. quorvane-cli undo --list로 목록을 볼 수 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>“%1”은(는) 더 이상 그 적용 작업으로 쓴 내용이 아니어서(이후에 변경되었거나 나중의 적용 작업으로 다시 쓰였음) 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>되돌릴 적용 작업이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -642,6 +783,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>사진 작업 프로세스의 응답에 허용된 것보다 많은 텍스트가 있습니다</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>다시 쓰면 AFCP 트레일러가 손상됩니다</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>XMP가 UTF-16 또는 UTF-32여서 다시 쓰지 않습니다. --sidecar를 사용하십시오</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -654,6 +804,65 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>사진을 평소보다 약한 보호로 읽습니다. 이 시스템은 사진 작업 프로세스에 %1을(를) 제공하지만 Landlock과 seccomp 필터를 함께 제공하지는 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>사진 %n장 중 %1장에는 %2 필드에 자체 값이 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>시험 실행, 사진 %n장. 직접 쓸 사진: %1. 사이드카 파일을 쓸 사진: %2. 그대로 둘 사진: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>사진 %n장. 직접 쓴 사진: %1. 사이드카 파일을 쓴 사진: %2. 그대로 둔 사진: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>“%1”: 그 적용 작업으로 만들어진 파일이라 삭제됩니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>“%1”: 이전 바이트로 되돌려집니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>사진 %n장이 그 적용 작업 전의 상태로 돌아갑니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>사진 %n장이 그 적용 작업 전의 상태로 돌아갔습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>사진 %n장은 그대로 두었습니다(각각 위에 표시)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -678,6 +887,11 @@
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
         <translation>“%1”에는 사이드카 파일이 두 개(“%2”, “%3”) 있어 둘 다 업데이트했습니다</translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>%1 필드에 줄 바꿈이나 제어 문자가 있어서 각각 공백으로 바꿨습니다</translation>
     </message>
 </context>
 <context>
@@ -749,6 +963,22 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>쓰기가 오류로 끝났습니다: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>사진 %n장에 쓴 사전 설정을 되돌리는 중입니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>되돌리기를 취소했습니다. 아직 처리하지 않은 사진에는 사전 설정이 남아 있으며 quorvane-cli undo로 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>실행 취소</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -773,6 +1003,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>사진과 XMP 사이드카 파일</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>다른 프로그램의 사전 설정</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>‘%1’ bevat geen voorinstelling met de titel ‘%2’</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>‘%1’ kan niet worden gelezen als voorinstelling van %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>deze waarden hebben geen veld in een voorinstelling en zijn weggelaten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>het is geen voorinstelling van Capture One</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>de parameters ervan kunnen niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>het is een voorinstelling van de darktable-module %1, niet van de metadata-editor</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>het is geen darktable-voorinstelling</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>het is geen lijst met digiKam-sjablonen</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>het heeft geen type en is dus geen metadatavoorinstelling</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>het is een voorinstelling van het type %1, geen metadatavoorinstelling</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>het bevat op regel %1 code in plaats van gegevens</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>op regel %1 breekt een tekenreeks of commentaar voortijdig af</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>het eindigt voordat de tabel is gesloten</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>de tabellen ervan zijn dieper dan %1 niveaus genest</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>het declareert XML-entiteiten</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -330,6 +399,43 @@
         <source>Its folder &quot;%1&quot; is read-only</source>
         <translation>De map ‘%1’ is alleen-lezen</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>Het is een koppeling naar het niet-bestaande doel ‘%1’</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>Het bestand houdt op voordat de inhoud compleet is</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>Het is geen logboek voor ongedaan maken</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Het is geschreven in formaat %1, dat deze versie niet kan lezen</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>De controlesom klopt niet: het bestand is gewijzigd of afgekapt</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>De inhoud die het vervangt, kon niet worden vastgelegd</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>Noch XDG_STATE_HOME noch HOME is ingesteld</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>Is een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>Het logboek voor ongedaan maken geeft de oude bytes ervan niet terug</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -344,6 +450,13 @@
     <message>
         <source>&quot;%1&quot; could not keep its access control list or security label</source>
         <translation>‘%1’ kon de toegangsbeheerlijst of het beveiligingslabel niet behouden</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>‘%1’ bevat meerdere voorinstellingen. Welke wilt u gebruiken?</translation>
     </message>
 </context>
 <context>
@@ -404,6 +517,14 @@
         <source>Keep each photo&apos;s modification time</source>
         <translation>Wijzigingstijd van elke foto behouden</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>Bestaande waarden van elke foto behouden; alleen lege velden invullen</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>Er zijn geen foto’s gevonden in wat u hebt neergezet. Er is niets gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -441,6 +562,26 @@
         <source>Unable to start the photo worker</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Kan het hulpproces voor foto’s niet starten</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>Het logboek voor ongedaan maken ‘%1’ is beschadigd; er is niets ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>Kan het logboek voor ongedaan maken ‘%1’ niet schrijven; de foto’s die het zou vastleggen, zijn gebleven zoals ze waren</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>Geen schrijfbewerking ‘%1’ om ongedaan te maken; quorvane-cli undo --list geeft ze weer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>‘%1’ is niet meer wat die schrijfbewerking heeft geschreven (sindsdien gewijzigd, of door een latere schrijfbewerking); het blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>Geen schrijfbewerking om ongedaan te maken</translation>
     </message>
 </context>
 <context>
@@ -647,6 +788,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>het antwoord van het hulpproces voor foto’s bevat meer tekst dan toegestaan</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>Bij het herschrijven zou de AFCP-trailer beschadigd raken</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>de XMP ervan is in UTF-16 of UTF-32 gecodeerd en wordt daarom nooit herschreven; gebruik --sidecar</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -659,6 +809,71 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>Foto’s worden met minder bescherming dan gewoonlijk gelezen: dit systeem geeft het hulpproces voor foto’s %1, maar niet Landlock en een seccomp-filter samen</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>Bij %1 van %n foto heeft het veld %2 een eigen waarde.</numerusform>
+            <numerusform>Bij %1 van %n foto’s heeft het veld %2 een eigen waarde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>Proefrun, %n foto. Zou in de foto zelf worden geschreven: %1. Zou een sidecarbestand krijgen: %2. Zou ongewijzigd blijven: %3.</numerusform>
+            <numerusform>Proefrun, %n foto’s. Zouden in de foto zelf worden geschreven: %1. Zouden sidecarbestanden krijgen: %2. Zouden ongewijzigd blijven: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>%n foto. In de foto zelf geschreven: %1. Sidecarbestand geschreven: %2. Ongewijzigd gebleven: %3.</numerusform>
+            <numerusform>%n foto’s. In de foto zelf geschreven: %1. Sidecarbestanden geschreven: %2. Ongewijzigd gebleven: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>‘%1’: door de schrijfbewerking aangemaakt; zou worden verwijderd</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>‘%1’: zou de oude bytes terugkrijgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto zou weer zijn zoals vóór die schrijfbewerking</numerusform>
+            <numerusform>%n foto’s zouden weer zijn zoals vóór die schrijfbewerking</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto is weer zoals vóór die schrijfbewerking</numerusform>
+            <numerusform>%n foto’s zijn weer zoals vóór die schrijfbewerking</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n foto is gebleven zoals hij is, hierboven genoemd</numerusform>
+            <numerusform>%n foto’s zijn gebleven zoals ze zijn, elk hierboven genoemd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -684,6 +899,11 @@
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
         <translation>‘%1’ heeft twee sidecarbestanden, ‘%2’ en ‘%3’; beide zijn bijgewerkt</translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>het veld %1 bevatte regeleinden of stuurtekens; elk ervan is vervangen door een spatie</translation>
     </message>
 </context>
 <context>
@@ -760,6 +980,23 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>Het schrijven is met een fout geëindigd: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>De voorinstelling wordt weer uit %n foto verwijderd.</numerusform>
+            <numerusform>De voorinstelling wordt weer uit %n foto’s verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>Het ongedaan maken is geannuleerd; de foto’s die nog niet aan de beurt waren, houden de voorinstelling, en quorvane-cli undo zet ze terug.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>Ongedaan maken</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -784,6 +1021,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Foto’s en XMP-sidecarbestanden</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>Voorinstellingen uit andere programma’s</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>Plik „%1” nie zawiera ustawienia wstępnego o nazwie „%2”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>Pliku „%1” nie można odczytać jako ustawienia wstępnego programu %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>te wartości nie mają odpowiednika wśród pól ustawienia wstępnego i zostały pominięte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>to nie jest ustawienie wstępne programu Capture One</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>jego parametrów nie da się zdekodować</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>to ustawienie wstępne modułu %1 programu darktable, a nie jego edytora metadanych</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>to nie jest ustawienie wstępne programu darktable</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>to nie jest lista szablonów programu digiKam</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>nie ma określonego typu, więc nie jest ustawieniem wstępnym metadanych</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>to ustawienie wstępne typu %1, a nie ustawienie wstępne metadanych</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>w wierszu %1 zawiera kod, a nie dane</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>ciąg znaków lub komentarz urywa się w wierszu %1</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>kończy się przed zamknięciem tabeli</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>głębokość zagnieżdżenia tabel przekracza %1</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>deklaruje encje XML</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -333,6 +402,43 @@
         <source>Its folder &quot;%1&quot; is read-only</source>
         <translation>Folder „%1” jest tylko do odczytu</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>To dowiązanie do nieistniejącego elementu „%1”</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>Urywa się przed końcem swojej zawartości</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>To nie jest dziennik cofania</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Zapisano go w formacie %1, którego ta wersja nie potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>Suma kontrolna się nie zgadza: plik został zmieniony lub ucięty</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>Nie udało się zarejestrować tego, co zostałoby zastąpione</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>Nie ustawiono ani XDG_STATE_HOME, ani HOME</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>To dowiązanie symboliczne</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>Z dziennika cofania nie da się odtworzyć jego dawnych bajtów</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -347,6 +453,13 @@
     <message>
         <source>&quot;%1&quot; could not keep its access control list or security label</source>
         <translation>Plik „%1” nie zachował listy kontroli dostępu ani etykiety bezpieczeństwa</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>Plik „%1” zawiera kilka ustawień wstępnych. Które wybrać?</translation>
     </message>
 </context>
 <context>
@@ -409,6 +522,14 @@
         <source>Keep each photo&apos;s modification time</source>
         <translation>Zachowaj czas modyfikacji każdego zdjęcia</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>Zachowaj wartości, które każde zdjęcie już zawiera; wypełniaj tylko jego puste pola</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>Wśród upuszczonych elementów nie znaleziono zdjęć. Nic nie zostało zmienione.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -446,6 +567,26 @@
         <source>Unable to start the photo worker</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Nie można uruchomić procesu pomocniczego do obsługi zdjęć</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>Dziennik cofania „%1” jest uszkodzony; niczego nie cofnięto</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>Nie można zapisać dziennika cofania „%1”; zdjęcia, które miał zarejestrować, pozostawiono bez zmian</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>Nie ma operacji apply „%1” do cofnięcia; listę pokazuje quorvane-cli undo --list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>„%1” nie jest już tym, co zapisała ta operacja apply (zmieniono go później lub nadpisała go późniejsza operacja apply); pozostawiono bez zmian</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>Nie ma operacji apply do cofnięcia</translation>
     </message>
 </context>
 <context>
@@ -652,6 +793,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>odpowiedź procesu pomocniczego do obsługi zdjęć zawiera więcej tekstu, niż może</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>Ponowny zapis uszkodziłby jego blok końcowy AFCP</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>jego XMP jest w UTF-16 lub UTF-32, a takie XMP nigdy nie jest przepisywane; użyj --sidecar</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -664,6 +814,77 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>Zdjęcia są odczytywane z mniejszą ochroną niż zwykle: ten system daje procesowi pomocniczemu do obsługi zdjęć %1, ale nie jednocześnie Landlock i filtr seccomp</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>Z własną wartością pola %2: %1 z %n zdjęcia.</numerusform>
+            <numerusform>Z własną wartością pola %2: %1 z %n zdjęć.</numerusform>
+            <numerusform>Z własną wartością pola %2: %1 z %n zdjęć.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>Symulacja, %n zdjęcie. Do zapisu w samym pliku: %1. Do zapisu w pliku sidecar: %2. Do pozostawienia bez zmian: %3.</numerusform>
+            <numerusform>Symulacja, %n zdjęcia. Do zapisu w samym pliku: %1. Do zapisu w plikach sidecar: %2. Do pozostawienia bez zmian: %3.</numerusform>
+            <numerusform>Symulacja, %n zdjęć. Do zapisu w samym pliku: %1. Do zapisu w plikach sidecar: %2. Do pozostawienia bez zmian: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>%n zdjęcie. Zapisane w samym pliku: %1. Zapisane w plikach sidecar: %2. Pozostawione bez zmian: %3.</numerusform>
+            <numerusform>%n zdjęcia. Zapisane w samym pliku: %1. Zapisane w plikach sidecar: %2. Pozostawione bez zmian: %3.</numerusform>
+            <numerusform>%n zdjęć. Zapisane w samym pliku: %1. Zapisane w plikach sidecar: %2. Pozostawione bez zmian: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>„%1”: utworzony przez operację apply; zostałby usunięty</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>„%1”: odzyskałby dawne bajty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n zdjęcie wróciłoby do stanu sprzed tej operacji apply</numerusform>
+            <numerusform>%n zdjęcia wróciłyby do stanu sprzed tej operacji apply</numerusform>
+            <numerusform>%n zdjęć wróciłoby do stanu sprzed tej operacji apply</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n zdjęcie wróciło do stanu sprzed tej operacji apply</numerusform>
+            <numerusform>%n zdjęcia wróciły do stanu sprzed tej operacji apply</numerusform>
+            <numerusform>%n zdjęć wróciło do stanu sprzed tej operacji apply</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n zdjęcie pozostawiono bez zmian, wymienione wyżej</numerusform>
+            <numerusform>%n zdjęcia pozostawiono bez zmian, każde wymienione wyżej</numerusform>
+            <numerusform>%n zdjęć pozostawiono bez zmian, każde wymienione wyżej</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -690,6 +911,11 @@
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
         <translation>„%1” ma dwa pliki sidecar, „%2” i „%3”; zaktualizowano oba</translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>Pole %1 zawierało podziały wiersza lub znaki sterujące; każdy z nich zastąpiono spacją</translation>
     </message>
 </context>
 <context>
@@ -771,6 +997,24 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>Zapis zakończył się błędem: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>Cofanie zapisu ustawienia wstępnego w %n zdjęciu.</numerusform>
+            <numerusform>Cofanie zapisu ustawienia wstępnego w %n zdjęciach.</numerusform>
+            <numerusform>Cofanie zapisu ustawienia wstępnego w %n zdjęciach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>Cofanie anulowano; zdjęcia, których jeszcze nie przetworzono, zachowują ustawienie wstępne, a quorvane-cli undo cofnie w nich zapis.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>Cofnij</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -795,6 +1039,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Zdjęcia i pliki sidecar XMP</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>Ustawienia wstępne z innych programów</translation>
     </message>
 </context>
 <context>

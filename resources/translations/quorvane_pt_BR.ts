@@ -186,6 +186,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>“%1” não contém nenhuma predefinição chamada “%2”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>“%1” não pode ser lido como predefinição do %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>estes valores não têm campo correspondente numa predefinição e foram deixados de fora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>não é uma predefinição do Capture One</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>os parâmetros dela não podem ser decodificados</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>é uma predefinição do módulo %1 do darktable, não do editor de metadados dele</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>não é uma predefinição do darktable</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>não é uma lista de modelos do digiKam</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>não tem tipo, então não é uma predefinição de metadados</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>é uma predefinição do tipo %1, não uma predefinição de metadados</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>contém código, não dados, na linha %1</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>uma string ou um comentário está incompleto na linha %1</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>termina antes de a tabela ser fechada</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>as tabelas estão aninhadas em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>declara entidades XML</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -330,6 +399,43 @@
         <source>Its folder &quot;%1&quot; is read-only</source>
         <translation>A pasta “%1” é somente leitura</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>É um link para “%1”, que não existe</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>Termina antes de o conteúdo estar completo</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>Não é um registro de desfazer</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Foi gravado no formato %1, que esta versão não consegue ler</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>A soma de verificação não confere: o arquivo foi alterado ou cortado</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>Não foi possível registrar o que seria substituído</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>Nem XDG_STATE_HOME nem HOME estão definidas</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>É um link simbólico</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>O registro de desfazer não devolve os bytes antigos</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -344,6 +450,13 @@
     <message>
         <source>&quot;%1&quot; could not keep its access control list or security label</source>
         <translation>“%1” não pôde manter a lista de controle de acesso ou o rótulo de segurança</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>“%1” contém várias predefinições. Qual delas usar?</translation>
     </message>
 </context>
 <context>
@@ -404,6 +517,14 @@
         <source>Keep each photo&apos;s modification time</source>
         <translation>Manter a data de modificação de cada foto</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>Manter os valores que cada foto já tem; preencher só os campos vazios</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>Nenhuma foto foi encontrada entre os itens soltos. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -441,6 +562,26 @@
         <source>Unable to start the photo worker</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>Não foi possível iniciar o processo auxiliar de fotos</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>O registro de desfazer “%1” está danificado; nada foi desfeito</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>Não foi possível gravar o registro de desfazer “%1”; as fotos que ele registraria foram deixadas como estavam</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>Não há aplicação “%1” para desfazer; quorvane-cli undo --list mostra a lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>“%1” não é mais o que essa aplicação gravou (foi alterado depois, ou por uma aplicação posterior); foi deixado como está</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>Não há aplicação para desfazer</translation>
     </message>
 </context>
 <context>
@@ -647,6 +788,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>a resposta do processo auxiliar de fotos contém mais texto do que pode</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>Regravá-la danificaria o bloco final AFCP dela</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>o XMP dela está em UTF-16 ou UTF-32, que nunca é reescrito; use --sidecar</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -659,6 +809,71 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>As fotos são lidas com menos proteção do que o normal: este sistema dá ao processo auxiliar de fotos %1, mas não Landlock e um filtro seccomp juntos</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>%1 de %n foto tem valor próprio para o campo %2.</numerusform>
+            <numerusform>%1 de %n fotos têm valor próprio para o campo %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>Simulação, %n foto. Seria gravada no próprio arquivo: %1. Ganharia arquivo sidecar: %2. Ficaria como está: %3.</numerusform>
+            <numerusform>Simulação, %n fotos. Seriam gravadas no próprio arquivo: %1. Ganhariam arquivos sidecar: %2. Ficariam como estão: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>%n foto. Gravada no próprio arquivo: %1. Arquivo sidecar gravado: %2. Deixada como estava: %3.</numerusform>
+            <numerusform>%n fotos. Gravadas no próprio arquivo: %1. Arquivos sidecar gravados: %2. Deixadas como estavam: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>“%1”: criado pela aplicação; seria removido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>“%1”: voltaria aos bytes antigos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto voltaria a ficar como estava antes dessa aplicação</numerusform>
+            <numerusform>%n fotos voltariam a ficar como estavam antes dessa aplicação</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n foto está como estava antes dessa aplicação</numerusform>
+            <numerusform>%n fotos estão como estavam antes dessa aplicação</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n foto foi deixada como está, indicada acima</numerusform>
+            <numerusform>%n fotos foram deixadas como estão, cada uma indicada acima</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -684,6 +899,11 @@
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
         <translation>“%1” tem dois arquivos sidecar, “%2” e “%3”; os dois foram atualizados</translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>O campo %1 continha quebras de linha ou caracteres de controle; cada um foi substituído por um espaço</translation>
     </message>
 </context>
 <context>
@@ -760,6 +980,23 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>A gravação terminou com um erro: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>Desfazendo a gravação da predefinição em %n foto.</numerusform>
+            <numerusform>Desfazendo a gravação da predefinição em %n fotos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>O desfazer foi cancelado; as fotos ainda não processadas mantêm a predefinição, e o quorvane-cli undo pode desfazer a gravação nelas.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>Desfazer</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -784,6 +1021,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>Fotos e arquivos sidecar XMP</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>Predefinições de outros programas</translation>
     </message>
 </context>
 <context>

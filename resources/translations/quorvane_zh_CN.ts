@@ -183,6 +183,75 @@
     </message>
 </context>
 <context>
+    <name>ExchangeError</name>
+    <message>
+        <source>&quot;%1&quot; holds no preset titled &quot;%2&quot;</source>
+        <translation>“%1”中没有名为“%2”的预设</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a %2 preset</source>
+        <translation>无法将“%1”读取为 %2 预设</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeNote</name>
+    <message>
+        <source>these values have no field in a preset and were left out: %1</source>
+        <translation>以下值在预设中没有对应的字段，已略去：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeReason</name>
+    <message>
+        <source>it is no Capture One preset</source>
+        <translation>它不是 Capture One 预设</translation>
+    </message>
+    <message>
+        <source>its parameters cannot be decoded</source>
+        <translation>无法解码其参数</translation>
+    </message>
+    <message>
+        <source>it is a preset of darktable&apos;s %1 module, not of its metadata editor</source>
+        <translation>它是 darktable %1 模块的预设，而不是其元数据编辑器的预设</translation>
+    </message>
+    <message>
+        <source>it is no darktable preset</source>
+        <translation>它不是 darktable 预设</translation>
+    </message>
+    <message>
+        <source>it is no digiKam template list</source>
+        <translation>它不是 digiKam 模板列表</translation>
+    </message>
+    <message>
+        <source>it has no type, so it is no metadata preset</source>
+        <translation>它没有类型，因此不是元数据预设</translation>
+    </message>
+    <message>
+        <source>it is a %1 preset, not a metadata preset</source>
+        <translation>它是 %1 预设，不是元数据预设</translation>
+    </message>
+    <message>
+        <source>it holds code, not data, at line %1</source>
+        <translation>第 %1 行包含代码而非数据</translation>
+    </message>
+    <message>
+        <source>a string or comment is cut short at line %1</source>
+        <translation>第 %1 行的字符串或注释被截断</translation>
+    </message>
+    <message>
+        <source>it ends before its table is closed</source>
+        <translation>它在表闭合之前就结束了</translation>
+    </message>
+    <message>
+        <source>its tables are nested deeper than %1</source>
+        <translation>其表的嵌套深度超过 %1 层</translation>
+    </message>
+    <message>
+        <source>it declares XML entities</source>
+        <translation>它声明了 XML 实体</translation>
+    </message>
+</context>
+<context>
     <name>Field</name>
     <message>
         <source>Profile name:</source>
@@ -327,6 +396,43 @@
         <source>Its folder &quot;%1&quot; is read-only</source>
         <translation>其文件夹“%1”为只读</translation>
     </message>
+    <message>
+        <source>It is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>是指向不存在的“%1”的链接</translation>
+    </message>
+    <message>
+        <source>It ends before what it holds is complete</source>
+        <translation>文件在内容完整之前就结束了</translation>
+    </message>
+    <message>
+        <source>It is not an undo journal</source>
+        <translation>不是撤销日志</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version cannot read</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>以格式 %1 写入，此版本无法读取</translation>
+    </message>
+    <message>
+        <source>Its checksum does not match: it was changed or cut short</source>
+        <translation>校验和不匹配：文件已被更改或被截断</translation>
+    </message>
+    <message>
+        <source>What it replaces could not be recorded</source>
+        <translation>无法记录将被替换的内容</translation>
+    </message>
+    <message>
+        <source>Neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>XDG_STATE_HOME 和 HOME 均未设置</translation>
+    </message>
+    <message>
+        <source>Is a symbolic link</source>
+        <translation>是符号链接</translation>
+    </message>
+    <message>
+        <source>The undo journal does not give its old bytes back</source>
+        <translation>无法从撤销日志中恢复其原有字节</translation>
+    </message>
 </context>
 <context>
     <name>FileWarning</name>
@@ -341,6 +447,13 @@
     <message>
         <source>&quot;%1&quot; could not keep its access control list or security label</source>
         <translation>“%1”未能保留其访问控制列表或安全标签</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignPreset</name>
+    <message>
+        <source>&quot;%1&quot; holds several presets. Which one?</source>
+        <translation>“%1”包含多个预设。要使用哪一个？</translation>
     </message>
 </context>
 <context>
@@ -399,6 +512,14 @@
         <source>Keep each photo&apos;s modification time</source>
         <translation>保留每张照片的修改时间</translation>
     </message>
+    <message>
+        <source>Keep the values each photo already holds; fill only its empty fields</source>
+        <translation>保留每张照片已有的值，只填写空字段</translation>
+    </message>
+    <message>
+        <source>No photos were found in what was dropped. Nothing was changed.</source>
+        <translation>放入的内容中没有找到照片。未做任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>PhotoError</name>
@@ -436,6 +557,26 @@
         <source>Unable to start the photo worker</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;; %2 the places looked at.</extracomment>
         <translation>无法启动照片处理进程</translation>
+    </message>
+    <message>
+        <source>The undo journal &quot;%1&quot; is damaged; nothing was taken back</source>
+        <translation>撤销日志“%1”已损坏；未撤销任何内容</translation>
+    </message>
+    <message>
+        <source>Unable to write the undo journal &quot;%1&quot;; the photos it would record were left as they were</source>
+        <translation>无法写入撤销日志“%1”；它要记录的照片均保持原样</translation>
+    </message>
+    <message>
+        <source>No apply &quot;%1&quot; to take back; quorvane-cli undo --list lists them</source>
+        <translation>没有可撤销的应用操作“%1”；可用 quorvane-cli undo --list 列出</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer what that apply wrote (changed since, or by a later apply); left as it is</source>
+        <translation>“%1”已不再是该次应用操作写入的内容（之后被更改，或被后来的应用操作改写）；已保持原样</translation>
+    </message>
+    <message>
+        <source>No apply to take back</source>
+        <translation>没有可撤销的应用操作</translation>
     </message>
 </context>
 <context>
@@ -642,6 +783,15 @@
         <source>the photo worker&apos;s answer holds more text than it may</source>
         <translation>照片处理进程的应答包含的文字超过了允许的数量</translation>
     </message>
+    <message>
+        <source>Rewriting it would break its AFCP trailer</source>
+        <translation>重写会破坏其 AFCP 尾部数据</translation>
+    </message>
+    <message>
+        <source>its XMP is in UTF-16 or UTF-32, which is never rewritten; use --sidecar</source>
+        <extracomment>--sidecar is an option of quorvane-cli and stays as it is.</extracomment>
+        <translation>其 XMP 为 UTF-16 或 UTF-32 编码，不会被改写；请使用 --sidecar</translation>
+    </message>
 </context>
 <context>
     <name>PhotoSandbox</name>
@@ -654,6 +804,65 @@
         <source>Photos are read with less protection than usual: this system gives the photo worker %1 but not both Landlock and a seccomp filter</source>
         <extracomment>%1 lists the protections the system does give, by the kernel&apos;s own names.</extracomment>
         <translation>照片读取时的保护比平常弱：此系统为照片处理进程提供了 %1，但没有同时提供 Landlock 和 seccomp 过滤器</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoSummary</name>
+    <message numerus="yes">
+        <source>%1 of %n photos have their own value for %2.</source>
+        <comment>%1 of %n photo has its own value for %2.</comment>
+        <extracomment>%1 photos of %n hold a value of their own for the field %2, which the preset would replace.</extracomment>
+        <translation>
+            <numerusform>%n 张照片中有 %1 张的“%2”字段已有自己的值。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run, %n photos. Would be written in place: %1. Would get sidecars: %2. Would be left as they are: %3.</source>
+        <comment>Dry run, %n photo. Would be written in place: %1. Would get a sidecar: %2. Would be left as it is: %3.</comment>
+        <extracomment>A dry run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>试运行，共 %n 张照片。将直接写入：%1。将写入附属文件：%2。将保持原样：%3。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos. Written in place: %1. Sidecars written: %2. Left as they were: %3.</source>
+        <comment>%n photo. Written in place: %1. Sidecar written: %2. Left as it was: %3.</comment>
+        <extracomment>A run&apos;s last line: %n photos given, %1, %2 and %3 how many of them.</extracomment>
+        <translation>
+            <numerusform>共 %n 张照片。直接写入：%1。已写入附属文件：%2。保持原样：%3。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUndo</name>
+    <message>
+        <source>&quot;%1&quot;: the apply made it; would be removed</source>
+        <translation>“%1”：由该次应用操作创建；将被删除</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: would get its old bytes back</source>
+        <translation>“%1”：将恢复为原有字节</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos would be as they were before that apply</source>
+        <comment>%n photo would be as it was before that apply</comment>
+        <translation>
+            <numerusform>%n 张照片将恢复到该次应用操作之前的状态</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos are as they were before that apply</source>
+        <comment>%n photo is as it was before that apply</comment>
+        <translation>
+            <numerusform>%n 张照片已恢复到该次应用操作之前的状态</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos were left as they are, each named above</source>
+        <comment>%n photo was left as it is, named above</comment>
+        <translation>
+            <numerusform>%n 张照片保持原样，均已在上方列出</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -678,6 +887,11 @@
     <message>
         <source>&quot;%1&quot; has two sidecars, &quot;%2&quot; and &quot;%3&quot;; both were updated</source>
         <translation>“%1”有两个附属文件“%2”和“%3”；两者都已更新</translation>
+    </message>
+    <message>
+        <source>%1 held line breaks or control characters; each became a space</source>
+        <extracomment>%1 is a field&apos;s name.</extracomment>
+        <translation>字段“%1”含有换行符或控制字符；均已替换为空格</translation>
     </message>
 </context>
 <context>
@@ -749,6 +963,22 @@
         <extracomment>%1 is the error, as the companion reports it.</extracomment>
         <translation>写入因错误而结束：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>Taking the preset back out of %n photos.</source>
+        <comment>Taking the preset back out of %n photo.</comment>
+        <translation>
+            <numerusform>正在撤销 %n 张照片中写入的预设。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taking back was cancelled; the photos not yet done keep the preset, and quorvane-cli undo takes them back.</source>
+        <translation>撤销已取消；尚未处理的照片仍保留预设，可用 quorvane-cli undo 撤销。</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes the photos just written back to what they were.</extracomment>
+        <translation>撤销</translation>
+    </message>
 </context>
 <context>
     <name>PresetFileDialog</name>
@@ -773,6 +1003,11 @@
         <source>Photos and XMP sidecars</source>
         <extracomment>A file dialog&apos;s filter; the name patterns follow it in parentheses. An XMP sidecar is the .xmp file beside a raw photo that holds its metadata: use your photo tools&apos; term.</extracomment>
         <translation>照片和 XMP 附属文件</translation>
+    </message>
+    <message>
+        <source>Presets from other programs</source>
+        <extracomment>A file dialog&apos;s filter: Lightroom, Capture One, digiKam, darktable and ExifTool presets.</extracomment>
+        <translation>其他程序的预设</translation>
     </message>
 </context>
 <context>
