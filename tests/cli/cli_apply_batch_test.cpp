@@ -143,7 +143,8 @@ TEST(CliApplyBatch, ThreeHundredLargerPhotosUnderALowOpenFileLimitAreAllWritten)
 
     const CliResult result = RunCliFromShell("ulimit -n 300 && exec \"$0\" \"$@\"", args);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "quorvane-cli: 300 photos. Written in place: 300. Sidecars written: 0. "
+                          "Left as they were: 0.\n");
     const CliResult cities =
         RunProgram("exiftool", {"-q", "-p", "$XMP-photoshop:City", scratch / "card"});
     std::istringstream lines(cities.out);

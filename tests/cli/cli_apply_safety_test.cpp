@@ -115,7 +115,7 @@ TEST(CliApplySafety, PhotoReplacedWhileItsHeadIsReadIsLeftAsTheOtherProgramMadeI
 
     const CliResult result = run.get();
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, ErrorLine("\"" + photo +
+    EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + photo +
                                     "\" was changed by another program while it was being "
                                     "written; left as it is"));
     EXPECT_EQ(ReadBytes(photo), theirBytes);
@@ -138,7 +138,7 @@ TEST(CliApplySafety, FailedFlushOfTheNewFileLeavesTheOldBytes) {
     const CliResult applied =
         RunCliWithFault(kNoFilesystemSync + ";fsync:error=EIO:when=3", {"apply", preset, photo});
     EXPECT_EQ(applied.status, 1);
-    EXPECT_EQ(applied.err, ErrorLine("Unable to write file \"" + photo + failed));
+    EXPECT_EQ(WithoutSummary(applied.err), ErrorLine("Unable to write file \"" + photo + failed));
     EXPECT_EQ(ReadBytes(photo), photoBytes);
 
     const CliResult written =
@@ -179,7 +179,7 @@ TEST(CliApplySafety, LinkPlantedAtANewFilesNameJustBeforeItsRenameIsLeftAlone) {
 
         const CliResult result = run.get();
         EXPECT_EQ(result.status, 1) << name;
-        EXPECT_EQ(result.err, ErrorLine("\"" + c.created +
+        EXPECT_EQ(WithoutSummary(result.err), ErrorLine("\"" + c.created +
                                         "\" was changed by another program while it was being "
                                         "written; left as it is"))
             << name;
@@ -453,7 +453,7 @@ TEST(CliApplySafety, SidecarThatIsADanglingLinkIsRefusedAndNothingCreated) {
             args.insert(args.end(), {preset, one.photo});
             const CliResult result = RunCli(args);
             EXPECT_EQ(result.status, 1) << one.sidecar;
-            EXPECT_EQ(result.err,
+            EXPECT_EQ(WithoutSummary(result.err),
                       ErrorLine("Unable to open file \"" + one.sidecar + "\": It is a link to \"" +
                                 target + "\", which does not exist"));
             EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << one.sidecar;

@@ -151,7 +151,7 @@ TEST(CliPhotoContent, PhotoWithMetadataOverTheLimitIsRefusedAndKeepsItsBytes) {
 
         const CliResult result = RunCli({"apply", presetFile, photo});
         EXPECT_EQ(result.status, 1) << c.reason;
-        EXPECT_EQ(result.err,
+        EXPECT_EQ(WithoutSummary(result.err),
                   "quorvane-cli: Unable to open file \"" + photo + "\": " + c.reason + "\n");
         EXPECT_TRUE(ReadBytes(photo) == bytes) << c.reason;
         EXPECT_EQ(FilesIn(scratch.path()), (std::vector<std::string>{photo, presetFile}));
