@@ -79,6 +79,9 @@ struct ProcCase {
 };
 
 TEST(CliWorkerSandbox, AWorkerAtWorkIsConfinedAndHasNothingOfTheCompanions) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer build leaves the worker unconfined, so that its reports survive";
+#endif
     const ScratchDir scratch;
     const std::string preset = CityPresetFile(scratch);
     const std::string secret = scratch / "secret.txt";
